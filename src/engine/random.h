@@ -1,0 +1,28 @@
+// The game's one random generator: a 32-bit linear congruential seed shared by everything that
+// draws. A numbered game replays because every world step reseeds it with the game number.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/vec_math.h"
+
+namespace vnr5 {
+
+struct RandomState {
+  uint32_t Seed = 0;
+};
+extern RandomState Random;
+void ResetRandom();
+
+// Advances the seed (seed x 134775813 + 1 mod 2^32), then returns the upper 32 bits of the
+// unsigned product seed x n: a value in [0, n) for n > 0, and 0 for n = 0.
+int32_t RandomInt(int32_t n);
+// RandomInt(round(x x 10000)) / 10000: [0, x) in steps of 0.0001.
+double RandomReal(double x);
+// The finer twin used for roughening shapes: steps of 0.000001.
+double RandomRealFine(double x);
+// t = RandomReal(x), then each of x, y, z in turn moves by RandomReal(t) - t/2.
+Vec3 JitterPoint(Vec3 p, double x);
+Vec3 JitterPointFine(Vec3 p, double x);
+
+}  // namespace vnr5

@@ -1,0 +1,123 @@
+// Loading and reading the length-prefixed byte stream.
+#include "framework/byte_stream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "framework/numbers.h"
+#include "framework/text.h"
+
+namespace vnr5 {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+int32_t OpenErrorCode(int error) {
+  switch (error) {
+    case ENOENT:
+      return kStreamFileNotFound;
+    case ENOTDIR:
+      return kStreamPathNotFound;
+    default:
+      return kStreamAccessDenied;
+  }
+}
+
+template <std::size_t N, typename Decode, typename T>
+void ReadTyped(TW4Stream& stream, T& destination, Decode decode) {
+  uint8_t bytes[N];
+  const int32_t before = stream.Position;
+  stream.ReadBytes(bytes, N);
+  if (stream.Position != before) destination = decode(bytes);
+}
+
+}  // namespace
+
+void TW4Stream::Init(int32_t capacity) {
+  Capacity = std::max(capacity, 0);
+  Buffer.assign(static_cast<std::size_t>(Capacity), 0);
+  Position = 0;
+  ErrorCode = kStreamOk;
+  dirtyEnd_ = 0;
+}
+
+void TW4Stream::Done() {
+  Buffer.clear();
+  Buffer.shrink_to_fit();
+  Capacity = 0;
+  Position = 0;
+  dirtyEnd_ = 0;
+}
+
+void TW4Stream::LoadFile(const std::string& fileName) {
+  Position = 0;
+  int32_t loaded = 0;
+  errno = 0;
+  FileHandle file(std::fopen(CutTo(fileName, kShortStringMax).c_str(), "rb"));
+  if (!file) {
+    ErrorCode = OpenErrorCode(errno);
+  } else {
+    uint8_t lengthField[4];
+    errno = 0;
+    if (std::fread(lengthField, 1, 4, file.get()) != 4) {
+      // A folder opens as a file here but cannot be read; everything else is a short file.
+      ErrorCode = errno == EISDIR ? kStreamAccessDenied : kStreamBadEnvelope;
+    } else {
+      const int32_t length = LoadInt32LE(lengthField);
+      if (length < 0 || length > Capacity) {
+        ErrorCode = kStreamBadEnvelope;
+      } else {
+        ErrorCode = kStreamOk;
+        loaded = static_cast<int32_t>(std::fread(Buffer.data(), 1, length, file.get()));
+      }
+    }
+  }
+  if (dirtyEnd_ > loaded) std::fill(Buffer.begin() + loaded, Buffer.begin() + dirtyEnd_, 0);
+  dirtyEnd_ = loaded;
+}
+
+void TW4Stream::ReadBytes(void* destination, int32_t count) {
+  if (count < 0 || static_cast<int64_t>(Position) + count > Capacity) {
+    ErrorCode = kStreamReadDidNotFit;
+    return;
+  }
+  if (count > 0) std::memcpy(destination, Buffer.data() + Position, count);
+  Position += count;
+}
+
+void TW4Stream::ReadShortString(std::string& destination) {
+  if (static_cast<int64_t>(Position) + 1 > Capacity) return;
+  const int32_t length = Buffer[Position];
+  if (static_cast<int64_t>(Position) + 1 + length > Capacity) {
+    ErrorCode = kStreamReadDidNotFit;
+    return;
+  }
+  const auto first = Buffer.begin() + Position + 1;
+  destination.assign(first, first + length);
+  Position += length + 1;
+}
+
+void TW4Stream::ReadInt32(int32_t& destination) {
+  ReadTyped<4>(*this, destination, LoadInt32LE);
+}
+
+void TW4Stream::ReadSingle(float& destination) {
+  ReadTyped<4>(*this, destination, LoadSingleLE);
+}
+
+void TW4Stream::ReadDouble(double& destination) {
+  ReadTyped<8>(*this, destination, LoadDoubleLE);
+}
+
+void TW4Stream::ReadExtended(double& destination) {
+  ReadTyped<10>(*this, destination, LoadExtendedLE);
+}
+
+}  // namespace vnr5

@@ -1,0 +1,35 @@
+// The game's clock: a wrapping millisecond tick for pacing frames and the time of day in universal
+// time for seeding the random generator. Tests install a clock they drive by hand.
+#pragma once
+
+#include <cstdint>
+
+namespace vnr5 {
+
+struct TimeOfDay {
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+  int Millisecond = 0;
+};
+
+// ((hours x 60 + minutes) x 60 + seconds) x 1000 + milliseconds.
+uint32_t MillisecondsSinceMidnight(const TimeOfDay& time);
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Milliseconds since an arbitrary start, wrapping at 2^32.
+  virtual uint32_t TickMs() = 0;
+  virtual TimeOfDay UtcTimeOfDay() = 0;
+};
+
+// The system's clock.
+Clock& SystemClock();
+
+// The clock the game reads; the system's unless a test or tool installs another.
+Clock& GameClock();
+// Installs `clock` (not owned); nullptr puts the system's clock back.
+void SetGameClock(Clock* clock);
+
+}  // namespace vnr5
