@@ -1,0 +1,11 @@
+// The table of vnr5tool's commands.
+#include "app/vnr5tool/commands.h"
+
+namespace vnr5::tool {
+
+const std::vector<Command>& AllCommands() {
+  static const std::vector<Command> commands = {};
+  return commands;
+}
+
+}  // namespace vnr5::tool

@@ -1,0 +1,252 @@
+// BMFast pixel operations: every write is bounds-tested against the picture.
+#include "framework/bmfast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/byte_stream.h"
+#include "framework/canvas.h"
+#include "framework/numbers.h"
+
+namespace vnr5 {
+
+namespace {
+
+// Steps above this are not drawn by the shell's pictures (a wild coordinate from a far body).
+constexpr int32_t kShellLineLimit = 9999;
+
+}  // namespace
+
+void BMFast::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
+  Ready = false;
+  const int32_t multiple = Group == BMFastGroup::Document ? 2 : 4;
+  Width = std::max(width, 0) / multiple * multiple;
+  Height = std::max(height, 0);
+  BytesPerPixel = std::clamp(bytesPerPixel, 1, 4);
+  const int64_t size = int64_t{Width} * Height * BytesPerPixel;
+  SizeBytes = static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX));
+  if (SizeBytes != size) {
+    // Too large to address: keep an empty picture rather than a wrong one.
+    Width = Height = SizeBytes = 0;
+  }
+  Bits.assign(static_cast<std::size_t>(SizeBytes), 0);
+  Ready = true;
+}
+
+void BMFast::Done() {
+  Bits.clear();
+  Bits.shrink_to_fit();
+  Width = Height = SizeBytes = BytesPerPixel = 0;
+  Ready = false;
+}
+
+void BMFast::Draw(BMFast& target, int32_t x, int32_t y) const {
+  DrawPart(target, x, y, Width, Height, 0, 0);
+}
+
+void BMFast::DrawPart(BMFast& target, int32_t x, int32_t y, int32_t width, int32_t height,
+                      int32_t sourceX, int32_t sourceY) const {
+  if (target.BytesPerPixel != BytesPerPixel) return;
+  for (int32_t row = 0; row < height; ++row) {
+    const int32_t fromY = sourceY + row;
+    const int32_t toY = y + row;
+    if (fromY < 0 || fromY >= Height || toY < 0 || toY >= target.Height) continue;
+    // The run of columns inside both pictures.
+    const int32_t first = std::max({0, -sourceX, -x});
+    const int32_t last = std::min({width, Width - sourceX, target.Width - x});
+    if (last <= first) continue;
+    std::memcpy(target.Bits.data() + target.Offset(x + first, toY),
+                Bits.data() + Offset(sourceX + first, fromY),
+                static_cast<std::size_t>(last - first) * BytesPerPixel);
+  }
+}
+
+void BMFast::WritePixel(int32_t offset, int32_t color, bool allFourBytes) {
+  const auto bits = static_cast<uint32_t>(color);
+  uint8_t* pixel = Bits.data() + offset;
+  if (BytesPerPixel >= 3) {
+    pixel[0] = static_cast<uint8_t>(bits >> 16);
+    pixel[1] = static_cast<uint8_t>(bits >> 8);
+    pixel[2] = static_cast<uint8_t>(bits);
+    if (BytesPerPixel == 4 && allFourBytes) pixel[3] = static_cast<uint8_t>(bits >> 24);
+  } else {
+    pixel[0] = static_cast<uint8_t>(bits);
+  }
+}
+
+void BMFast::SetPixel(int32_t x, int32_t y, int32_t color) {
+  if (!Contains(x, y)) return;
+  WritePixel(Offset(x, y), color, Group == BMFastGroup::Document);
+}
+
+int32_t BMFast::GetPixel(int32_t x, int32_t y) const {
+  if (!Contains(x, y)) return -1;
+  const uint8_t* pixel = Bits.data() + Offset(x, y);
+  if (BytesPerPixel < 3) return pixel[0];
+  uint32_t color = pixel[0] * 65536u + pixel[1] * 256u + pixel[2];
+  if (BytesPerPixel == 4 && Group == BMFastGroup::Document) color += pixel[3] * 16777216u;
+  return static_cast<int32_t>(color);
+}
+
+void BMFast::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
+  const double dx = static_cast<double>(x2) - x1;
+  const double dy = static_cast<double>(y2) - y1;
+  const double n = std::max(std::abs(dx), std::abs(dy));
+  if (n <= 0) return;
+  if (Group == BMFastGroup::Shell && n > kShellLineLimit) return;
+  const double stepX = dx / n;
+  const double stepY = dy / n;
+  const auto steps = static_cast<int64_t>(n);
+  for (int64_t k = 0; k < steps; ++k) {
+    SetPixel(x1 + RoundHalfEven(k * stepX), y1 + RoundHalfEven(k * stepY), color);
+  }
+}
+
+void BMFast::HLine(int32_t x1, int32_t x2, int32_t y, int32_t color) {
+  if (x2 < x1) return;
+  if (BytesPerPixel >= 2) {
+    for (int32_t x = std::max(x1, 0); x <= std::min(x2, Width - 1); ++x) SetPixel(x, y, color);
+    return;
+  }
+  if (y < 0 || y >= Height) return;
+  const int32_t first = std::max(x1, 0);
+  const int32_t last = std::min(x2, Width - 1);
+  if (last < first) return;
+  std::memset(Bits.data() + Offset(first, y), static_cast<uint8_t>(color), last - first + 1);
+}
+
+void BMFast::Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color,
+                  bool allFourBytes) {
+  if (Width == 0 || Height == 0) return;
+  x1 = std::clamp(x1, 0, Width - 1);
+  x2 = std::clamp(x2, 0, Width - 1);
+  y1 = std::clamp(y1, 0, Height - 1);
+  y2 = std::clamp(y2, 0, Height - 1);
+  if (x2 < x1 || y2 < y1) return;
+  for (int32_t y = y1; y <= y2; ++y) {
+    for (int32_t x = x1; x <= x2; ++x) WritePixel(Offset(x, y), color, allFourBytes);
+  }
+}
+
+void BMFast::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
+  Fill(x1, y1, x2, y2, color, Group == BMFastGroup::Document);
+}
+
+void BMFast::FillRect32(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
+  if (BytesPerPixel == 4) Fill(x1, y1, x2, y2, color, true);
+}
+
+void BMFast::FillSquare(int32_t x, int32_t y, int32_t color, int32_t side) {
+  const int32_t half = side / 2;
+  Fill(x - half, y - half, x - half + side - 1, y - half + side - 1, color, false);
+}
+
+void BMFast::Ellipse(int32_t cx, int32_t cy, bool filled, int32_t color, int32_t ry, int32_t rx) {
+  const auto plot = [&](int32_t px, int32_t py) {
+    if (filled) {
+      HLine(cx - px, cx + px, cy - py, color);
+      HLine(cx - px, cx + px, cy + py, color);
+    } else {
+      SetPixel(cx + px, cy + py, color);
+      SetPixel(cx - px, cy + py, color);
+      SetPixel(cx + px, cy - py, color);
+      SetPixel(cx - px, cy - py, color);
+    }
+  };
+  if (rx < 1 || ry < 1) {
+    if (rx >= 1) {
+      Line(cx - rx, cy, cx + rx + 1, cy, color);
+    } else if (ry < 1) {
+      SetPixel(cx, cy, color);
+    } else {
+      Line(cx, cy - ry, cx, cy + ry + 1, color);
+    }
+    return;
+  }
+  const double rx2 = static_cast<double>(rx) * rx;
+  const double ry2 = static_cast<double>(ry) * ry;
+  // First phase: step x while the curve is flat.
+  int32_t g = ry;
+  int32_t px = 0;
+  int32_t py = 0;
+  for (;;) {
+    py = RoundHalfEven(std::sqrt((rx2 - static_cast<double>(px) * px) * ry2 / rx2));
+    const int32_t d = std::abs(py - g);
+    if (d < 2) {
+      plot(px, py);
+      ++px;
+    }
+    if (px >= rx || d > 1) {
+      py += d;
+      break;
+    }
+    g = py;
+  }
+  // Second phase: step y down to the horizontal axis.
+  for (; py >= 0; --py) {
+    const double inside = std::max(0.0, (ry2 - static_cast<double>(py) * py) * rx2 / ry2);
+    plot(RoundHalfEven(std::sqrt(inside)), py);
+  }
+}
+
+void BMFast::Circle(int32_t cx, int32_t cy, int32_t color, int32_t r) {
+  if (r <= 0) {
+    SetPixel(cx, cy, color);
+    return;
+  }
+  const double r2 = static_cast<double>(r) * r;
+  for (int32_t i = 0;; ++i) {
+    const int32_t y = RoundHalfEven(std::sqrt(std::max(0.0, r2 - static_cast<double>(i) * i)));
+    for (const int32_t sx : {-1, 1}) {
+      for (const int32_t sy : {-1, 1}) {
+        SetPixel(cx + sx * i, cy + sy * y, color);
+        if (i != y) SetPixel(cx + sx * y, cy + sy * i, color);
+      }
+    }
+    if (i + 1 >= y) break;
+  }
+}
+
+void BMFast::FlipVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  for (int32_t x = x1; x <= x2; ++x) {
+    for (int32_t y = y1; y <= (y1 + y2) / 2; ++y) {
+      const int32_t mirror = y1 + y2 - y;
+      if (!Contains(x, y) || !Contains(x, mirror)) continue;
+      std::swap_ranges(Bits.begin() + Offset(x, y), Bits.begin() + Offset(x, y) + BytesPerPixel,
+                       Bits.begin() + Offset(x, mirror));
+    }
+  }
+}
+
+void BMFast::TextOut(int32_t x, int32_t y, int32_t pointSize, TextStyle style, int32_t background,
+                     int32_t textColor, std::string_view text) {
+  if (BytesPerPixel < 3) return;
+  InstalledCanvas().TextOut(*this, x, y, TextFont{"", pointSize, style}, background, textColor,
+                            text);
+}
+
+void BMFast::LoadFromStream(TW4Stream& stream) {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t bytesPerPixel = 0;
+  stream.ReadInt32(width);
+  stream.ReadInt32(height);
+  stream.ReadInt32(bytesPerPixel);
+  Init(width, height, bytesPerPixel);
+  stream.ReadBytes(Bits.data(), SizeBytes);
+}
+
+void BMFast::Assign(const BMFast& other) {
+  Init(other.Width, other.Height, other.BytesPerPixel);
+  const auto count = static_cast<std::size_t>(std::min(SizeBytes, other.SizeBytes));
+  std::copy_n(other.Bits.begin(), count, Bits.begin());
+}
+
+void BMFast::CopyPixels(const BMFast& other) {
+  if (SizeBytes != other.SizeBytes || BytesPerPixel != other.BytesPerPixel) return;
+  Bits = other.Bits;
+}
+
+}  // namespace vnr5

@@ -1,0 +1,98 @@
+// BMFast: an off-screen picture whose pixel bytes are written directly. Rows are stored bottom-up
+// without padding; 3- and 4-byte pixels hold blue, green, red (then a fourth byte). Colours are
+// integers 0x00BBGGRR. Three groups of users share the class and differ in small ways, chosen
+// when a picture is made: textures and documents, the shell's panels, and the flame effect.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vnr5 {
+
+class TW4Stream;
+
+enum class BMFastGroup {
+  // Widths rounded to a multiple of 2; the fourth byte of 4-byte pixels is written and read as
+  // bits 24..31 of the colour; loads BMP, JPEG and GIF files.
+  Document,
+  // Widths rounded to a multiple of 4; lines of more than 9999 steps are not drawn; loads BMP.
+  Shell,
+  // Widths rounded to a multiple of 4.
+  Flame,
+};
+
+struct TextStyle {
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+};
+
+class BMFast {
+ public:
+  explicit BMFast(BMFastGroup group = BMFastGroup::Document) : Group(group) {}
+
+  BMFastGroup Group;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  int32_t SizeBytes = 0;
+  int32_t BytesPerPixel = 0;
+  // SizeBytes bytes, bottom row first.
+  std::vector<uint8_t> Bits;
+  bool Ready = false;
+
+  // Clears the picture to zero at the group's rounded width. Negative sizes count as 0 and the
+  // pixel size is kept to 1..4.
+  void Init(int32_t width, int32_t height, int32_t bytesPerPixel);
+  void Done();
+
+  // Byte offset of pixel (x, y), y counted from the top; the caller checks the bounds.
+  int32_t Offset(int32_t x, int32_t y) const {
+    return (x + (Height - y - 1) * Width) * BytesPerPixel;
+  }
+  bool Contains(int32_t x, int32_t y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+
+  // Copies the whole picture to (x, y) of target, or the part (sourceX, sourceY, width, height);
+  // pixels falling outside either picture are skipped. Both must have the same pixel size.
+  void Draw(BMFast& target, int32_t x, int32_t y) const;
+  void DrawPart(BMFast& target, int32_t x, int32_t y, int32_t width, int32_t height,
+                int32_t sourceX, int32_t sourceY) const;
+
+  void SetPixel(int32_t x, int32_t y, int32_t color);
+  // The pixel as a colour (the byte itself for 1-byte pixels), or -1 outside.
+  int32_t GetPixel(int32_t x, int32_t y) const;
+  // Equal steps from (x1, y1) towards (x2, y2); the end point is never drawn.
+  void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color);
+  void HLine(int32_t x1, int32_t x2, int32_t y, int32_t color);
+  // Clamps the corners into the picture (a rectangle beside it becomes a strip along the edge).
+  void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color);
+  // As FillRect, writing all four bytes; only for 4-byte pictures.
+  void FillRect32(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color);
+  void FillSquare(int32_t x, int32_t y, int32_t color, int32_t side);
+  void Ellipse(int32_t cx, int32_t cy, bool filled, int32_t color, int32_t ry, int32_t rx);
+  void Circle(int32_t cx, int32_t cy, int32_t color, int32_t r);
+  void FlipVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+  // Text through the installed canvas (canvas.h); nothing on 1- and 2-byte pictures.
+  void TextOut(int32_t x, int32_t y, int32_t pointSize, TextStyle style, int32_t background,
+               int32_t textColor, std::string_view text);
+
+  // Loads a picture file (the group decides which kinds) stretched onto the rounded width, 4 bytes
+  // per pixel. A file that cannot be read or decoded leaves an empty 0 x 0 picture, returns false
+  // and, when `error` is given, says why there.
+  bool LoadFromFile(const std::string& fileName, std::string* error = nullptr);
+  // A BMP file with the 54-byte header, only for 3- and 4-byte pictures; false on a write error.
+  bool SaveToFile(const std::string& fileName) const;
+  // Width, height and pixel size (32-bit each), then the pixel bytes.
+  void LoadFromStream(TW4Stream& stream);
+  void Assign(const BMFast& other);
+  void CopyPixels(const BMFast& other);
+
+ private:
+  void WritePixel(int32_t offset, int32_t color, bool allFourBytes);
+  void Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color, bool allFourBytes);
+};
+
+}  // namespace vnr5

@@ -1,0 +1,28 @@
+// The canvas in use, with an empty stand-in for runs without a window.
+#include "framework/canvas.h"
+
+namespace vnr5 {
+
+namespace {
+
+class EmptyCanvas final : public CanvasDevice {
+ public:
+  void TextOut(BMFast&, int32_t, int32_t, const TextFont&, int32_t, int32_t,
+               std::string_view) override {}
+  TextExtent TextSize(const TextFont&, std::string_view) override { return {}; }
+};
+
+CanvasDevice* installed = nullptr;
+
+}  // namespace
+
+CanvasDevice& InstalledCanvas() {
+  static EmptyCanvas empty;
+  return installed ? *installed : empty;
+}
+
+void InstallCanvas(CanvasDevice* canvas) {
+  installed = canvas;
+}
+
+}  // namespace vnr5
