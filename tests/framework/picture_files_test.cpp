@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -477,6 +478,264 @@ pattern(6, 3).convert('1').save(sys.argv[1] + 'mono.bmp')
       const int32_t pixel = mono.GetPixel(x, y);
       EXPECT_TRUE(pixel == 0 || pixel == 0xFFFFFF) << pixel;
     }
+  }
+}
+
+// Colours of the four quadrants of the JPEG and GIF test pictures, 0x00BBGGRR.
+constexpr int32_t kQuadrants[] = {0x0000E0, 0x00C020, 0xD02020, 0xF0F0F0};
+
+constexpr const char* kPythonQuadrants = R"(
+colours = [(0xE0, 0, 0), (0x20, 0xC0, 0), (0x20, 0x20, 0xD0), (0xF0, 0xF0, 0xF0)]
+def quadrant(x, y, w, h):
+    return (2 if y >= h // 2 else 0) + (1 if x >= w // 2 else 0)
+def quadrants(w, h):
+    im = Image.new('RGB', (w, h))
+    for y in range(h):
+        for x in range(w):
+            im.putpixel((x, y), colours[quadrant(x, y, w, h)])
+    return im
+def quadrants_p(w, h):
+    im = Image.new('P', (w, h))
+    im.putpalette([c for colour in colours for c in colour] + [0] * (768 - 12))
+    for y in range(h):
+        for x in range(w):
+            im.putpixel((x, y), quadrant(x, y, w, h))
+    return im
+)";
+
+int32_t Quadrant(int32_t x, int32_t y, int32_t width, int32_t height) {
+  return kQuadrants[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)];
+}
+
+void ExpectNear(int32_t actual, int32_t expected, int32_t tolerance, const std::string& where) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    EXPECT_NEAR(actual >> shift & 0xFF, expected >> shift & 0xFF, tolerance)
+        << where << std::hex << ": 0x" << actual << " against 0x" << expected;
+  }
+}
+
+// Checks the middle of every quadrant, away from the blurred borders.
+void ExpectQuadrants(const BMFast& picture, int32_t tolerance) {
+  const int32_t w = picture.Width;
+  const int32_t h = picture.Height;
+  for (int32_t qy : {h / 4, h * 3 / 4}) {
+    for (int32_t qx : {w / 4, w * 3 / 4}) {
+      for (int32_t dy = -2; dy <= 2; ++dy) {
+        for (int32_t dx = -2; dx <= 2; ++dx) {
+          ExpectNear(picture.GetPixel(qx + dx, qy + dy), Quadrant(qx, qy, w, h), tolerance,
+                     "at " + std::to_string(qx + dx) + "," + std::to_string(qy + dy));
+        }
+      }
+    }
+  }
+}
+
+std::size_t FindMarker(const std::vector<uint8_t>& bytes, uint8_t marker) {
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == marker) return i;
+  }
+  return bytes.size();
+}
+
+TEST(PictureFiles, JpegWrittenByPilDecodes) {
+  REQUIRE_PIL();
+  TempFolder folder;
+  RunPython(folder, std::string(kPythonQuadrants) + R"(
+quadrants(48, 32).save(sys.argv[1] + 'plain.jpg', quality=95)
+quadrants(48, 32).save(sys.argv[1] + 'progressive.jpg', quality=95, progressive=True)
+quadrants(48, 32).save(sys.argv[1] + 'full.jpg', quality=95, subsampling=0)
+quadrants(35, 20).save(sys.argv[1] + 'odd.JPG', quality=95)
+Image.new('L', (16, 16), 0x80).save(sys.argv[1] + 'grey.jpg')
+)");
+  for (const char* name : {"plain.jpg", "progressive.jpg", "full.jpg"}) {
+    SCOPED_TRACE(name);
+    BMFast picture;
+    std::string error;
+    ASSERT_TRUE(picture.LoadFromFile(folder.File(name), &error)) << error;
+    EXPECT_EQ(picture.Width, 48);
+    EXPECT_EQ(picture.Height, 32);
+    EXPECT_EQ(picture.BytesPerPixel, 4);
+    ExpectQuadrants(picture, 12);
+    // The fourth byte of every pixel is zero.
+    for (std::size_t i = 3; i < picture.Bits.size(); i += 4) ASSERT_EQ(picture.Bits[i], 0);
+  }
+  BMFast odd;
+  ASSERT_TRUE(odd.LoadFromFile(folder.File("odd.JPG")));
+  EXPECT_EQ(odd.Width, 34);
+  EXPECT_EQ(odd.Height, 20);
+  ExpectNear(odd.GetPixel(4, 4), kQuadrants[0], 12, "odd");
+  ExpectNear(odd.GetPixel(30, 16), kQuadrants[3], 12, "odd");
+  BMFast grey;
+  ASSERT_TRUE(grey.LoadFromFile(folder.File("grey.jpg")));
+  ExpectNear(grey.GetPixel(8, 8), 0x808080, 2, "grey");
+  // The document group reads ".jpg" only: the same bytes as ".jpeg" are no picture.
+  std::filesystem::copy_file(folder.File("plain.jpg"), folder.File("plain.jpeg"));
+  BMFast jpeg;
+  EXPECT_FALSE(jpeg.LoadFromFile(folder.File("plain.jpeg")));
+  ExpectEmpty(jpeg);
+}
+
+TEST(PictureFiles, GifWrittenByPilDecodesItsFirstFrame) {
+  REQUIRE_PIL();
+  TempFolder folder;
+  RunPython(folder, std::string(kPythonQuadrants) + R"(
+paletted(6, 3).save(sys.argv[1] + 'pattern.gif')
+quadrants_p(40, 24).save(sys.argv[1] + 'interlaced.gif', interlace=True)
+first = quadrants_p(40, 24)
+second = Image.new('P', (40, 24), 1)
+second.putpalette([0, 0, 0, 0, 0xFF, 0xFF] + [0] * 762)
+first.save(sys.argv[1] + 'animated.gif', save_all=True, append_images=[second], duration=100)
+)");
+  BMFast pattern;
+  std::string error;
+  ASSERT_TRUE(pattern.LoadFromFile(folder.File("pattern.gif"), &error)) << error;
+  ExpectPattern(pattern, 6, 3);
+  for (const char* name : {"interlaced.gif", "animated.gif"}) {
+    SCOPED_TRACE(name);
+    BMFast picture;
+    ASSERT_TRUE(picture.LoadFromFile(folder.File(name), &error)) << error;
+    ASSERT_EQ(picture.Width, 40);
+    ASSERT_EQ(picture.Height, 24);
+    for (int32_t y = 0; y < 24; ++y) {
+      for (int32_t x = 0; x < 40; ++x) {
+        ASSERT_EQ(picture.GetPixel(x, y), Quadrant(x, y, 40, 24)) << x << "," << y;
+      }
+    }
+  }
+  const std::vector<uint8_t> interlaced = ReadFile(folder.File("interlaced.gif"));
+  const std::size_t descriptor = std::string(interlaced.begin(), interlaced.end()).find(',');
+  ASSERT_LT(descriptor + 9, interlaced.size());
+  EXPECT_NE(interlaced[descriptor + 9] & 0x40, 0) << "PIL wrote an interlaced GIF";
+}
+
+TEST(PictureFiles, BrokenJpegAndGifFilesGiveAnEmptyPicture) {
+  REQUIRE_PIL();
+  TempFolder folder;
+  RunPython(folder, std::string(kPythonQuadrants) + R"(
+quadrants(64, 64).save(sys.argv[1] + 'good.jpg', quality=90)
+quadrants_p(64, 64).save(sys.argv[1] + 'good.gif')
+)");
+  const std::vector<uint8_t> jpeg = ReadFile(folder.File("good.jpg"));
+  const std::vector<uint8_t> gif = ReadFile(folder.File("good.gif"));
+  ASSERT_GT(jpeg.size(), 200u);
+  ASSERT_GT(gif.size(), 100u);
+  const auto cut = [](const std::vector<uint8_t>& bytes, std::size_t length) {
+    return std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::min(length, bytes.size()));
+  };
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> broken;
+  for (std::size_t length :
+       {std::size_t{0}, std::size_t{3}, std::size_t{20}, jpeg.size() / 2, jpeg.size() - 10}) {
+    broken.emplace_back("jpg cut to " + std::to_string(length), cut(jpeg, length));
+  }
+  std::vector<uint8_t> noScan = jpeg;
+  noScan[FindMarker(noScan, 0xDA) + 1] = 0xD9;  // the start of scan becomes an end of image
+  broken.emplace_back("jpg without scan", noScan);
+  std::vector<uint8_t> huge = jpeg;
+  const std::size_t frame = FindMarker(huge, 0xC0);
+  ASSERT_LT(frame + 8, huge.size());
+  huge[frame + 5] = huge[frame + 7] = 0x4E;  // 20000 = 0x4E20 both ways
+  huge[frame + 6] = huge[frame + 8] = 0x20;
+  broken.emplace_back("jpg of 20000 x 20000", huge);
+  std::vector<uint8_t> garbage(1000);
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 7919);
+  broken.emplace_back("jpg of garbage", garbage);
+  std::vector<uint8_t> scrambled = jpeg;
+  for (std::size_t i = FindMarker(jpeg, 0xDA) + 20; i < scrambled.size() - 2; ++i) {
+    scrambled[i] = static_cast<uint8_t>(i * 31);
+  }
+  broken.emplace_back("jpg with its data overwritten", scrambled);
+
+  for (std::size_t length :
+       {std::size_t{0}, std::size_t{5}, std::size_t{12}, std::size_t{40}, gif.size() / 2}) {
+    broken.emplace_back("gif cut to " + std::to_string(length), cut(gif, length));
+  }
+  std::vector<uint8_t> signature = gif;
+  signature[0] = 'X';
+  broken.emplace_back("gif without signature", signature);
+  std::vector<uint8_t> wide = gif;
+  wide[6] = wide[7] = 0xFF;  // logical screen width 65535
+  broken.emplace_back("gif of width 65535", wide);
+  broken.emplace_back("gif of garbage", [&] {
+    std::vector<uint8_t> bytes = cut(gif, 13);
+    bytes.insert(bytes.end(), garbage.begin(), garbage.end());
+    return bytes;
+  }());
+
+  for (const auto& [what, bytes] : broken) {
+    SCOPED_TRACE(what);
+    const std::string name = what.substr(0, 3) == "jpg" ? "broken.jpg" : "broken.gif";
+    BMFast picture;
+    picture.Init(8, 8, 4);
+    std::string error;
+    EXPECT_FALSE(picture.LoadFromFile(folder.Write(name, bytes), &error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    ExpectEmpty(picture);
+    EXPECT_NE(error.find(name == "broken.jpg" ? "JPEG: " : "GIF: "), std::string::npos) << error;
+  }
+}
+
+// Damaged copies of good files, decoded from memory: every result is either a whole picture or
+// an empty one with a message. Under the sanitizers this also proves no read or write strays.
+void ExpectDamageIsHandled(const std::vector<uint8_t>& good, std::size_t firstDamaged,
+                           bool (*decode)(const uint8_t*, std::size_t, DecodedPicture&,
+                                          std::string&)) {
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t bound) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % bound;
+  };
+  const auto span = static_cast<uint32_t>(good.size() - firstDamaged);
+  int decoded = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<uint8_t> bytes = good;
+    const uint32_t flips = 1 + next(4);
+    for (uint32_t i = 0; i < flips; ++i) {
+      bytes[firstDamaged + next(span)] = static_cast<uint8_t>(next(256));
+    }
+    if (round % 3 == 0) bytes.resize(firstDamaged + next(span));
+    DecodedPicture picture;
+    std::string error;
+    if (decode(bytes.data(), bytes.size(), picture, error)) {
+      ++decoded;
+      EXPECT_EQ(picture.Pixels.size(),
+                static_cast<std::size_t>(picture.Width) * picture.Height * 4);
+    } else {
+      EXPECT_EQ(picture.Width, 0);
+      EXPECT_EQ(picture.Height, 0);
+      EXPECT_TRUE(picture.Pixels.empty());
+      EXPECT_FALSE(error.empty());
+    }
+  }
+  EXPECT_GT(decoded, 0) << "some damage (in pixel data) still decodes";
+}
+
+TEST(PictureFiles, DamagedFilesNeverBreakTheDecoders) {
+  BmpFile bmp;
+  bmp.Width = 20;
+  bmp.Height = 10;
+  bmp.Bits = 8;
+  bmp.Palette = PatternPalette(16, 16);
+  bmp.Value = [](int32_t x, int32_t y) { return static_cast<uint32_t>(x * y % 256); };
+  {
+    SCOPED_TRACE("BMP");
+    ExpectDamageIsHandled(bmp.Bytes(), 0, DecodeBmp);
+  }
+  REQUIRE_PIL();
+  TempFolder folder;
+  RunPython(folder, std::string(kPythonQuadrants) + R"(
+quadrants(64, 48).save(sys.argv[1] + 'good.jpg', quality=90)
+quadrants(64, 48).save(sys.argv[1] + 'progressive.jpg', quality=90, progressive=True)
+quadrants_p(64, 48).save(sys.argv[1] + 'good.gif')
+)");
+  // Damage is kept away from the stored sizes, so no damaged copy asks for a huge picture.
+  for (const char* name : {"good.jpg", "progressive.jpg"}) {
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> jpeg = ReadFile(folder.File(name));
+    ExpectDamageIsHandled(jpeg, FindMarker(jpeg, 0xDA), DecodeJpeg);
+  }
+  {
+    SCOPED_TRACE("GIF");
+    ExpectDamageIsHandled(ReadFile(folder.File("good.gif")), 10, DecodeGif);
   }
 }
 
