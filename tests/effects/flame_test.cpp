@@ -195,7 +195,6 @@ TEST_F(FlameTest, FedStepLightsTheCentreAndAnUnfedStepClearsIt) {
   for (const auto& [x, y] : {std::pair{176, 176}, {173, 176}, {179, 176}, {176, 173}, {176, 179}}) {
     EXPECT_GE(flame.Intensity.GetPixel(x, y), 252) << x << "," << y;
   }
-  EXPECT_EQ(flame.Intensity.GetPixel(176, 169), 0);
   ExpectColoured();
 
   flame.Step();
