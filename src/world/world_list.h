@@ -1,0 +1,46 @@
+// TAll: the world list, 260 numbered slots each empty or owning one body. A slot number is a
+// body's identity: targets, owners and the player's ship (slot 1) are slot numbers, looked up
+// again at every use because the slot may have been emptied or refilled since.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "world/tialo.h"
+
+namespace vnr5 {
+
+class TCamera;
+
+inline constexpr int32_t kSlotCount = 260;
+
+class TAll {
+ public:
+  // kSlotCount from Init to Done, then 0.
+  int32_t SlotCount = 0;
+  // Slots[0] is slot 1.
+  std::array<std::unique_ptr<TTialo>, kSlotCount> Slots;
+
+  // Sets up the world box, empties every slot and installs the hit test and sound hooks.
+  void Init();
+  // Removes the hooks and releases every body in slot order.
+  void Done();
+  // Puts the body into the lowest empty slot and sets its Index; with no empty slot the body is
+  // released and `body` becomes null.
+  void Add(std::unique_ptr<TTialo>& body);
+  // Releases the body of a slot; slots out of range or empty are ignored.
+  void Remove(int32_t slot);
+  // Counts the living ships per team and retires finished bodies.
+  void Housekeep();
+  // One world step: reseed, housekeep, step every body in slot order.
+  void Step(TCamera& camera);
+
+  // The body in slot 1..260, or null for an empty slot or a number out of range.
+  TTialo* At(int32_t slot) const;
+};
+
+// The one world list of the game.
+extern TAll World;
+
+}  // namespace vnr5
