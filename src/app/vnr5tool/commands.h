@@ -18,4 +18,7 @@ struct Command {
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();
 
+// The commands, one file each.
+int ModelInfoCommand(const Arguments& files);
+
 }  // namespace vnr5::tool
