@@ -1,6 +1,6 @@
 // TSmoke: a particle emitter owned by a body (engine exhaust, gun tracers, wreck smoke). It owns
 // a fixed number of particle slots; a slot holds at most one particle and particles never change
-// slots. Positions are in world space.
+// slots. Positions are in world space, speeds in world units per step.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,30 @@ struct Tparticle {
   int32_t Power = 0;  // damage weight of gun particles, 0 for the others
 };
 
+class TSmoke;
+
+// The hit test gun tracers call for every live particle: the segment from a to b (the particle's
+// previous and current positions), `result` preset to 0 and set above 0 on a hit, `value` =
+// 10 x the particle's Power + 1, and the emitter that shot it.
+using HitTestHookFn = void (*)(Vec3 a, Vec3 b, int32_t& result, int32_t value, TSmoke& emitter);
+// A positional sound event: the event number, where it is heard from, where it happens.
+using SoundEventFn = void (*)(int event, Vec3 listener, Vec3 source);
+
+// The values every emitter update shares. The world installs the hooks and sets EffectScale to
+// the owning body's Scale before each body updates its emitters; the speeds follow EffectScale
+// at the start of every update.
+struct ParticleState {
+  double EffectScale = 1.0;
+  double ExhaustSpeed = 30;   // engine particles: step length per unit of drift speed x 100
+  double TracerSpeed = 500;   // step length of a tracer
+  double SmokeRise = 2;       // step length of wreck smoke
+  double TracerLaunch = 850;  // how far ahead of the muzzle a tracer starts
+  HitTestHookFn HitTestHook = nullptr;
+  SoundEventFn SoundEvent = nullptr;
+};
+extern ParticleState Particles;
+void ResetParticles();
+
 class TSmoke {
  public:
   int32_t Kind = 0;
@@ -62,6 +86,17 @@ class TSmoke {
   void Init(int32_t capacity, int32_t kind, double spread, int32_t color);
   // Frees the particles, the slots and the staging data.
   void Done();
+
+  // One step: move and age the live particles, drop the expired ones, emit while Emitting, and
+  // test the tracers of a gun against the ships through the hit test hook.
+  void Update();
+
+ private:
+  // ActiveCount kept within the slots that exist.
+  int32_t ActiveSlots() const;
+  void MoveParticle(Tparticle& particle) const;
+  // Up to n new particles into the free slots, lowest first.
+  void Emit(int32_t n);
 };
 
 }  // namespace vnr5
