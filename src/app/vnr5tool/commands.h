@@ -21,4 +21,7 @@ extern const Command kFlameCommand;
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();
 
+// The commands, one file each.
+int ModelInfoCommand(const Arguments& files);
+
 }  // namespace vnr5::tool
