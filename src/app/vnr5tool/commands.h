@@ -17,11 +17,9 @@ struct Command {
 
 // The commands, one file each.
 extern const Command kFlameCommand;
+int ModelInfoCommand(const Arguments& files);
 
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();
-
-// The commands, one file each.
-int ModelInfoCommand(const Arguments& files);
 
 }  // namespace vnr5::tool
