@@ -16,6 +16,7 @@
 
 namespace vnr5 {
 
+class TCamera;
 class TSmoke;
 class TW4Stream;
 class FLClass;
@@ -155,6 +156,10 @@ class TTialo {
   // The emitters of the body's kind (ships: gun and engine; rockets: engine; plain bodies:
   // smoke; fire: none), replacing any the body has.
   void CreateEmitters();
+
+  // One simulation step of the body and of the rockets hanging under it; fire billboards turn
+  // to `camera`.
+  void Step(TCamera& camera);
 };
 
 }  // namespace vnr5

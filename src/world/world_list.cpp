@@ -1,0 +1,98 @@
+// The world list: the 260 body slots, adding into the lowest free slot, removal, the
+// housekeeping that retires finished bodies and counts the living ships, and the world step.
+#include "world/world_list.h"
+
+#include "engine/random.h"
+#include "engine/world_box.h"
+#include "framework/clock.h"
+#include "world/game_state.h"
+
+namespace vnr5 {
+
+TAll World;
+
+namespace {
+
+// Every world step starts from the same seed in a numbered game, so the battle replays.
+void SeedStep() {
+  Random.Seed = Game.RandomGame ? MillisecondsSinceMidnight(GameClock().UtcTimeOfDay())
+                                : static_cast<uint32_t>(Game.GameNumber);
+}
+
+bool Finished(const TTialo& body) {
+  return (body.LifeSpan > 0 && body.Age > body.LifeSpan) || body.Health == 0;
+}
+
+void Destroy(std::unique_ptr<TTialo>& body) {
+  body->Release();
+  body.reset();
+}
+
+}  // namespace
+
+void TAll::Init() {
+  SetupWorldBox();
+  SlotCount = kSlotCount;
+  for (auto& slot : Slots) slot.reset();
+}
+
+void TAll::Done() {
+  for (auto& slot : Slots) {
+    if (slot) Destroy(slot);
+  }
+  SlotCount = 0;
+}
+
+TTialo* TAll::At(int32_t slot) const {
+  if (slot < 1 || slot > SlotCount) return nullptr;
+  return Slots[slot - 1].get();
+}
+
+void TAll::Add(std::unique_ptr<TTialo>& body) {
+  if (!body) return;
+  for (int32_t s = 1; s <= SlotCount; ++s) {
+    if (Slots[s - 1]) continue;
+    body->Index = s;
+    Slots[s - 1] = std::move(body);
+    return;
+  }
+  Destroy(body);
+}
+
+void TAll::Remove(int32_t slot) {
+  TTialo* body = At(slot);
+  if (!body) return;
+  if (body->Kind == kKindRocket) {
+    // The launcher may fire again; whatever now holds its slot is reset.
+    if (TTialo* owner = At(body->Owner)) {
+      owner->RocketCooldown = 0;
+      owner->AimOk = false;
+      owner->Target = 0;
+    }
+  }
+  Destroy(Slots[slot - 1]);
+}
+
+void TAll::Housekeep() {
+  Game.FriendsAlive = 0;
+  Game.EnemiesAlive = 0;
+  for (int32_t s = 1; s <= SlotCount; ++s) {
+    TTialo* body = At(s);
+    if (!body) continue;
+    if (Finished(*body)) Remove(s);
+    body = At(s);
+    if (!body || body->Kind != kKindShip) continue;
+    if (body->Team == kTeamPlayer) ++Game.FriendsAlive;
+    if (body->Team == kTeamEnemy) ++Game.EnemiesAlive;
+  }
+}
+
+void TAll::Step(TCamera& camera) {
+  SeedStep();
+  Housekeep();
+  for (int32_t s = 1; s <= SlotCount; ++s) {
+    if (TTialo* body = At(s)) body->Step(camera);
+  }
+}
+
+}  // namespace vnr5
