@@ -146,6 +146,18 @@ class TTialo {
   // A turn in the body's own frame by Euler angles, then UpdateAxes.
   void RotateBy(Vec3 angles);
 
+  // Flight (flight.cpp). One turn step of a turn key 1..6; other numbers do nothing.
+  void ApplyTurnKey(int32_t key);
+  // Every turn key the player holds, in the order 1..6.
+  void ApplyHeldTurnKeys();
+  // One step of motion along Velocity, then KeepInWorld.
+  void Move();
+  // Outside the world box a ship turns back towards the middle; any other body is finished.
+  void KeepInWorld();
+  // World axes, vertices and muzzles from the current orientation; a flyer's velocity follows
+  // the new nose.
+  void Place();
+
   // World positions of all vertices from Orientation and Position; gun muzzle offsets.
   void TransformVertices();
   // Face normals from the world positions.
