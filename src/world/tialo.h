@@ -169,6 +169,27 @@ class TTialo {
   // smoke; fire: none), replacing any the body has.
   void CreateEmitters();
 
+  // Weapons (weapons*.cpp). Builds a rocket for the ship's Level and hangs it under the ship;
+  // a ship carries two at most, a third is thrown away.
+  void AttachRocket();
+  // Sends the rocket attached last into the world at its top speed along the ship's nose.
+  void LaunchRocket();
+  // The pilot step of a launched rocket: takes the nearest ship in its cone (never its
+  // launcher) and chases it; ends itself when the target's slot empties.
+  void HomeRocket();
+  // A launched ship or rocket touching a ship deals it a blow; a rocket that hits is finished.
+  void TestCollision();
+  // The emitter stage of a step: the gun aimed along the nose from both muzzles, the exhaust or
+  // smoke placed and aimed, both updated; then the collision test of a launched ship or rocket.
+  void UpdateEmitters();
+
+  // Wrecks and fire (wrecks*.cpp). Turns the body, normally a destroyed ship, into a fire
+  // billboard in its slot; the player's ship turning into fire loses the game.
+  void BecomeFire();
+  // The fire stage of a step: the billboard faces `camera`, turns by FlameAngles and shows the
+  // flame frame of its countdown.
+  void StepFire(const TCamera& camera);
+
   // One simulation step of the body and of the rockets hanging under it; fire billboards turn
   // to `camera`.
   void Step(TCamera& camera);

@@ -1,0 +1,46 @@
+// The fire billboard's step: it faces the camera with a fixed random roll and, while its
+// countdown runs, copies the next pre-rendered flame frame into its texture.
+#include "effects/flame.h"
+#include "effects/flame_frames.h"
+#include "engine/camera.h"
+#include "engine/graphics_state.h"
+#include "engine/textures.h"
+#include "framework/picture_codecs.h"
+#include "world/tialo.h"
+#include "world/wrecks.h"
+
+namespace vnr5 {
+
+void CopyFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown) {
+  TTextureEntry* entry = TextureEntry(texture);
+  if (!entry) return;
+  const BMFast* frame = FlameFrame(FlameCache.FlameFrameCount - countdown + 1);
+  if (!frame || frame->BytesPerPixel != 4 || entry->Surface.BytesPerPixel != 4) return;
+  const int32_t w = flame.Output.Width;
+  const int32_t h = flame.Output.Height;
+  // The frame, stretched to the flame picture's size when it differs, goes into the surface's
+  // top-left corner; what falls outside the surface is cut off.
+  if (frame->Width == w && frame->Height == h) {
+    frame->Draw(entry->Surface, 0, 0);
+  } else {
+    BMFast stretched(BMFastGroup::Flame);
+    stretched.Init(w, h, 4);
+    if (stretched.Width != w || stretched.Height != h) return;
+    StretchPixels(frame->Bits.data(), frame->Width, frame->Height, stretched.Bits.data(), w, h, 4);
+    stretched.Draw(entry->Surface, 0, 0);
+  }
+  if (!Graphics.Device || !entry->Texture) return;
+  Graphics.DxResult = Graphics.Device->FillTexture(*entry->Texture, entry->Surface, w, h);
+}
+
+void TTialo::StepFire(const TCamera& camera) {
+  Orientation = MatFromTransform(camera.View);
+  RotateBy(FlameAngles);
+  if (FlameCountdown <= 0 || !Flame) return;
+  // The flame goes to the first texture of the first element; without one it is not shown.
+  const bool textured = !Elements.empty() && !Elements[0].TexSlots.empty();
+  const int32_t texture = textured ? Elements[0].TexSlots[0].TextureIndex : 0;
+  CopyFlameFrame(texture, *Flame, FlameCountdown);
+}
+
+}  // namespace vnr5
