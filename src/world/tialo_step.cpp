@@ -2,14 +2,13 @@
 // billboard, new world axes and vertices, the emitters and collisions, and the rockets hanging
 // under a ship, in the order every replay of a battle relies on.
 #include "engine/camera.h"
+#include "world/game_state.h"
 #include "world/tialo.h"
 
 namespace vnr5 {
 
 namespace {
 
-// One step moves a body by Velocity x kTimeStep.
-constexpr double kTimeStep = 0.1;
 // The roll of a hanging rocket relative to its ship: a quarter of pi as a 32-bit float.
 constexpr float kHangingRoll = 0.7853982f;
 
@@ -20,13 +19,12 @@ bool IsZero(Vec3 v) {
 }  // namespace
 
 void TTialo::Step(TCamera& camera) {
+  if (Index == PlayerIndex) ApplyHeldTurnKeys();
   ++Age;
   if (FlameCountdown > 0) --FlameCountdown;
   if (RocketCooldown > 0) --RocketCooldown;
-  Position = VecAdd(Position, VecScale(Velocity, kTimeStep));
-  UpdateAxes();
-  TransformVertices();
-  if (Flyer) AlignVelocity();
+  Move();
+  Place();
   if (!IsZero(Spin)) Orientation = MatMul(Orientation, RotationFromAngles(Spin));
   for (int32_t i = 1; i <= AttachedCount && i <= kMaxAttached; ++i) {
     TTialo& rocket = *Attached[i - 1];

@@ -2,10 +2,12 @@
 // housekeeping that retires finished bodies and counts the living ships, and the world step.
 #include "world/world_list.h"
 
+#include "effects/smoke.h"
 #include "engine/random.h"
 #include "engine/world_box.h"
 #include "framework/clock.h"
 #include "world/game_state.h"
+#include "world/sound_events.h"
 
 namespace vnr5 {
 
@@ -34,9 +36,12 @@ void TAll::Init() {
   SetupWorldBox();
   SlotCount = kSlotCount;
   for (auto& slot : Slots) slot.reset();
+  Particles.SoundEvent = SoundEvent;
 }
 
 void TAll::Done() {
+  Particles.HitTestHook = nullptr;
+  Particles.SoundEvent = nullptr;
   for (auto& slot : Slots) {
     if (slot) Destroy(slot);
   }
