@@ -158,6 +158,17 @@ class TTialo {
   // the new nose.
   void Place();
 
+  // Pilot (pilot.cpp). One pilot step of a ship or a launched rocket.
+  void Pilot();
+  // Distance to the target body; -1 without a target or when its slot is empty.
+  double TargetRange() const;
+  // One steering step towards the body in the target slot; nothing when the slot is empty.
+  void Pursue();
+  // Forgets the target and stops firing; a piloted body goes to top speed.
+  void DropTarget();
+  // Veers 30 degrees to the left about the body's up axis.
+  void Evade();
+
   // World positions of all vertices from Orientation and Position; gun muzzle offsets.
   void TransformVertices();
   // Face normals from the world positions.
