@@ -23,9 +23,13 @@ void TTialo::Step(TCamera& camera) {
   ++Age;
   if (FlameCountdown > 0) --FlameCountdown;
   if (RocketCooldown > 0) --RocketCooldown;
+  const bool pilotable = Kind == kKindShip || Kind == kKindRocket;
+  if (pilotable && (Piloted || (Game.ShowMode && Launched))) Pilot();
   Move();
+  if (Kind == kKindFire) StepFire(camera);
   Place();
   if (!IsZero(Spin)) Orientation = MatMul(Orientation, RotationFromAngles(Spin));
+  UpdateEmitters();
   for (int32_t i = 1; i <= AttachedCount && i <= kMaxAttached; ++i) {
     TTialo& rocket = *Attached[i - 1];
     rocket.Orientation = Orientation;

@@ -8,12 +8,19 @@
 #include "framework/clock.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
+#include "world/weapons.h"
+#include "world/wrecks.h"
 
 namespace vnr5 {
 
 TAll World;
 
 namespace {
+
+// Size of the wreck pieces a destroyed ship breaks into; 4 to 7 of them.
+constexpr double kDestroyedShipPieceSize = 2.3;
+constexpr int32_t kDestroyedShipLeastPieces = 4;
+constexpr int32_t kDestroyedShipMorePieces = 4;
 
 // Every world step starts from the same seed in a numbered game, so the battle replays.
 void SeedStep() {
@@ -36,6 +43,7 @@ void TAll::Init() {
   SetupWorldBox();
   SlotCount = kSlotCount;
   for (auto& slot : Slots) slot.reset();
+  Particles.HitTestHook = GunHitTest;
   Particles.SoundEvent = SoundEvent;
 }
 
@@ -84,7 +92,16 @@ void TAll::Housekeep() {
   for (int32_t s = 1; s <= SlotCount; ++s) {
     TTialo* body = At(s);
     if (!body) continue;
-    if (Finished(*body)) Remove(s);
+    if (Finished(*body)) {
+      if (body->Kind == kKindShip && body->Health == 0) {
+        // The destroyed ship stays in its slot as a fire billboard.
+        SpawnWrecks(s, kDestroyedShipLeastPieces + RandomInt(kDestroyedShipMorePieces),
+                    kDestroyedShipPieceSize);
+        body->BecomeFire();
+      } else {
+        Remove(s);
+      }
+    }
     body = At(s);
     if (!body || body->Kind != kKindShip) continue;
     if (body->Team == kTeamPlayer) ++Game.FriendsAlive;

@@ -18,6 +18,7 @@ struct Command {
 // The commands, one file each.
 extern const Command kFlameCommand;
 int ModelInfoCommand(const Arguments& files);
+extern const Command kSimulateCommand;
 
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();

@@ -1,46 +1,21 @@
 // Runs the built vnr5tool inside a data folder written by the test.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
+#include "support/tool_run.h"
 
 namespace vnr5 {
 namespace {
 
+using testing::RunTool;
 using testing::TempFolder;
 using testing::TestElement;
 using testing::TestModel;
+using testing::ToolRun;
 using testing::UnitTriangle;
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-ToolRun RunTool(const TempFolder& folder, const std::string& arguments) {
-  const std::string command =
-      "cd '" + folder.File("") + "' && '" VNR5TOOL_PATH "' " + arguments + " >tool.out 2>tool.err";
-  ToolRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadAll(folder.File("tool.out"));
-  run.err = ReadAll(folder.File("tool.err"));
-  return run;
-}
 
 TEST(ModelInfoCommand, DescribesEachModelOnALineOfItsOwn) {
   TempFolder folder;

@@ -1,0 +1,111 @@
+// Building the world of a game: its ships placed at random around the player's ship, the seed of
+// the generator, and the game modes the frame loop acts on.
+#include "shell/game_flow.h"
+
+#include <memory>
+#include <numbers>
+
+#include "engine/random.h"
+#include "engine/world_box.h"
+#include "framework/clock.h"
+#include "framework/file_names.h"
+#include "world/game_state.h"
+#include "world/model_templates.h"
+#include "world/pilot_tuning.h"
+#include "world/tialo.h"
+#include "world/world_list.h"
+
+namespace vnr5 {
+
+namespace {
+
+// Pilot levels (rows of the pilot tuning table) of the ships.
+constexpr int32_t kLevelEnemyEasy = 1;
+constexpr int32_t kLevelEnemy = 2;
+constexpr int32_t kLevelPlayer = 3;
+// The player's ship starts turned a quarter to the left: -pi/2 as a 32-bit float.
+constexpr float kPlayerYaw = -static_cast<float>(std::numbers::pi / 2);
+// Enemies appear within a cube of this edge around the origin, never this near the player.
+constexpr double kEnemySpread = kWorldHalfX * kWorldFactor;
+constexpr double kEnemyMinDistance = 200;
+// Size of the random starting turn of an enemy ship (radians).
+constexpr double kEnemyTurnSpread = std::numbers::pi / 2;
+
+// Top and cruise speed of the pilot level, emitters for its level and team, two rockets.
+void Arm(TTialo& ship, int32_t level, int32_t team) {
+  ship.Level = level;
+  ship.MaxSpeed = PilotTuningRow(level).TopSpeed;
+  ship.SetSpeed(PilotTuningRow(level).CruiseSpeed);
+  ship.SetTeam(team);
+  ship.ReleaseEmitters();
+  ship.CreateEmitters();
+  ship.AttachRocket();
+  ship.AttachRocket();
+}
+
+void PlaceEnemy(TTialo& ship) {
+  const TTialo* player = World.At(PlayerIndex);
+  do {
+    ship.Position = JitterPoint({0, 0, 0}, kEnemySpread);
+  } while (player && VecLength(VecSub(player->Position, ship.Position)) <= kEnemyMinDistance);
+  ship.Position = ClampToWorld(ship.Position);
+  ship.RotateBy(JitterPoint({0, 0, 0}, kEnemyTurnSpread));
+}
+
+}  // namespace
+
+void NewGame(bool show, int32_t mode) {
+  Game.GameRunning = false;
+  World.Done();
+  Game.ResultPending = false;
+  World.Init();
+  ReseedGame();
+  CreateShips();
+  Game.ShowMode = show;
+  Game.ShowView = show;
+  Game.GameRunning = true;
+  SetMode(mode);
+}
+
+void SetMode(int32_t mode) {
+  Game.GameMode = mode;
+}
+
+void ReseedGame() {
+  if (Game.GameNumber != 0) {
+    Random.Seed = static_cast<uint32_t>(Game.GameNumber);
+    return;
+  }
+  Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
+  Game.RandomGame = true;
+}
+
+void CreateShips() {
+  CreateShip(kShipPlayer);
+  for (int32_t i = 0; i < Game.EnemyCount; ++i) CreateShip(kShipEnemy);
+}
+
+void CreateShip(int32_t type) {
+  const char* file = type == kShipPlayer ? kPlayerShipFile : kEnemyShipFile;
+  if (!FileExists(file)) return;
+  auto ship = std::make_unique<TTialo>();
+  if (!ship->LoadFromFile(file)) return;
+  if (type == kShipPlayer) {
+    ship->InitialAngles = {0, kPlayerYaw, 0};
+    ship->Orientation = RotationFromAngles(ship->InitialAngles);
+    ship->Place();
+    Arm(*ship, kLevelPlayer, kTeamPlayer);
+  } else {
+    PlaceEnemy(*ship);
+    ship->Piloted = true;
+    Arm(*ship, Game.EasyLevel == 2 ? kLevelEnemy : kLevelEnemyEasy, kTeamEnemy);
+  }
+  World.Add(ship);
+}
+
+void LoadTemplates() {
+  LoadShapeTemplate(kWreckModelFile);
+  LoadShapeTemplate(kFireModelFile);
+}
+
+}  // namespace vnr5

@@ -1,0 +1,91 @@
+// Runs vnr5tool simulate inside a folder holding small battle models written by the test.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "support/battle_models.h"
+#include "support/tool_run.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::RunTool;
+using testing::TempFolder;
+using testing::ToolRun;
+using testing::WriteBattleModels;
+
+struct Outcome {
+  std::string line;
+  int64_t steps = -1;
+  int64_t result = -1;
+  std::string digest;
+};
+
+int64_t Field(const std::string& line, const std::string& name) {
+  std::smatch match;
+  if (!std::regex_search(line, match, std::regex("\"" + name + "\":(-?[0-9]+)"))) return -999;
+  return std::stoll(match[1]);
+}
+
+class SimulateCommand : public ::testing::Test {
+ protected:
+  SimulateCommand() { WriteBattleModels(folder_); }
+
+  Outcome Simulate(const std::string& options) {
+    const ToolRun run = RunTool(folder_, "simulate " + options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    Outcome outcome;
+    outcome.line = run.out;
+    outcome.steps = Field(run.out, "steps");
+    outcome.result = Field(run.out, "result");
+    std::smatch match;
+    if (std::regex_search(run.out, match, std::regex("\"digest\":\"([0-9a-f]{16})\""))) {
+      outcome.digest = match[1];
+    }
+    return outcome;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(SimulateCommand, ReportsTheBattleOnOneLine) {
+  const Outcome outcome = Simulate("--game 5 --play --easy --steps 3");
+  EXPECT_TRUE(std::regex_match(
+      outcome.line,
+      std::regex("\\{\"game\":5,\"mode\":\"play\",\"easy\":true,\"steps\":3,\"result\":0,"
+                 "\"friends\":1,\"enemies\":10,\"bodies\":11,\"digest\":\"[0-9a-f]{16}\"\\}\n")))
+      << outcome.line;
+}
+
+TEST_F(SimulateCommand, ANumberedGameReplaysAndAnotherNumberDiffers) {
+  for (const char* mode : {"--show", "--play"}) {
+    SCOPED_TRACE(mode);
+    const std::string options = std::string(mode) + " --steps 400";
+    const Outcome first = Simulate("--game 11 " + options);
+    const Outcome again = Simulate("--game 11 " + options);
+    const Outcome other = Simulate("--game 12 " + options);
+    EXPECT_EQ(first.line, again.line);
+    EXPECT_NE(first.digest, other.digest);
+  }
+}
+
+TEST_F(SimulateCommand, AShowBattleEndsWithAResult) {
+  const Outcome outcome = Simulate("--game 3 --show");
+  EXPECT_NE(outcome.result, 0) << outcome.line;
+  EXPECT_LT(outcome.steps, 30000);
+}
+
+TEST_F(SimulateCommand, RefusesArgumentsItDoesNotKnow) {
+  for (const char* options :
+       {"--game", "--game 0", "--game x", "--game 2147483648", "--steps -1", "--fast"}) {
+    SCOPED_TRACE(options);
+    const ToolRun run = RunTool(folder_, std::string("simulate ") + options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("vnr5tool simulate:"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vnr5

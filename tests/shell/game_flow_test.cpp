@@ -1,0 +1,157 @@
+#include "shell/game_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "effects/smoke.h"
+#include "engine/random.h"
+#include "engine/world_box.h"
+#include "framework/canvas.h"
+#include "framework/clock.h"
+#include "shell/cameras.h"
+#include "shell/settings.h"
+#include "support/battle_models.h"
+#include "support/current_folder.h"
+#include "world/game_state.h"
+#include "world/model_templates.h"
+#include "world/pilot_tuning.h"
+#include "world/world_list.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::CurrentFolder;
+using testing::TempFolder;
+using testing::WriteBattleModels;
+
+class FixedClock final : public Clock {
+ public:
+  uint32_t TickMs() override { return 0; }
+  TimeOfDay UtcTimeOfDay() override { return {1, 2, 3, 4}; }
+};
+
+class GameFlow : public ::testing::Test {
+ protected:
+  GameFlow() : here_(folder_.File("")) {
+    WriteBattleModels(folder_);
+    ResetGameState();
+    ResetRandom();
+    ResetSettings();
+    ResetModelTemplates();
+    InitPilotTuning();
+    SetGameClock(&clock_);
+    CreateCameras(800, 600, &InstalledCanvas());
+    World.Init();
+  }
+  ~GameFlow() override {
+    World.Done();
+    SetGameClock(nullptr);
+  }
+
+  static std::vector<Vec3> ShipPositions() {
+    std::vector<Vec3> positions;
+    for (int32_t s = 1; s <= kSlotCount; ++s) {
+      if (const TTialo* body = World.At(s)) positions.push_back(body->Position);
+    }
+    return positions;
+  }
+
+  TempFolder folder_;
+  CurrentFolder here_;
+  FixedClock clock_;
+};
+
+TEST_F(GameFlow, ThePlayerTakesSlotOneAndTheEnemiesFollow) {
+  CreateShips();
+  const TTialo& player = *World.At(PlayerIndex);
+  EXPECT_EQ(player.Kind, kKindShip);
+  EXPECT_EQ(player.Team, kTeamPlayer);
+  EXPECT_EQ(player.Level, 3);
+  EXPECT_FALSE(player.Piloted);
+  EXPECT_EQ(player.MaxSpeed, PilotTuningRow(3).TopSpeed);
+  EXPECT_NEAR(player.Speed, PilotTuningRow(3).CruiseSpeed, 1e-3);
+  EXPECT_EQ(player.AttachedCount, 2);
+  EXPECT_EQ(player.Gun->Capacity, Settings.NumParticlesGunEx);
+  for (int32_t s = 2; s <= 11; ++s) {
+    SCOPED_TRACE(s);
+    const TTialo& enemy = *World.At(s);
+    EXPECT_EQ(enemy.Team, kTeamEnemy);
+    EXPECT_TRUE(enemy.Piloted);
+    EXPECT_EQ(enemy.Level, 2);
+    EXPECT_EQ(enemy.AttachedCount, 2);
+    EXPECT_EQ(enemy.Gun->Capacity, Settings.NumParticlesGun);
+    EXPECT_GT(VecLength(VecSub(player.Position, enemy.Position)), 200);
+    EXPECT_EQ(BoxSide(enemy.Position, WorldBox), 0);
+  }
+  EXPECT_EQ(World.At(12), nullptr);
+}
+
+TEST_F(GameFlow, EasyEnemiesFlyAtLevelOne) {
+  Game.EasyLevel = 1;
+  Game.EnemyCount = 3;
+  CreateShips();
+  for (int32_t s = 2; s <= 4; ++s) {
+    EXPECT_EQ(World.At(s)->Level, 1);
+    EXPECT_EQ(World.At(s)->MaxSpeed, PilotTuningRow(1).TopSpeed);
+  }
+  EXPECT_EQ(World.At(5), nullptr);
+}
+
+TEST_F(GameFlow, AMissingShipModelMakesNoShipOfItsType) {
+  std::filesystem::remove(folder_.File("SHIP2.DES"));
+  Game.EnemyCount = 2;
+  CreateShips();
+  EXPECT_EQ(World.At(1)->Team, kTeamEnemy);
+  EXPECT_EQ(World.At(2)->Team, kTeamEnemy);
+  EXPECT_EQ(World.At(3), nullptr);
+}
+
+TEST_F(GameFlow, ReseedingTakesTheClockOrTheGameNumber) {
+  Game.RandomGame = false;
+  ReseedGame();
+  EXPECT_EQ(Random.Seed, MillisecondsSinceMidnight({1, 2, 3, 4}));
+  EXPECT_TRUE(Game.RandomGame);
+  Game.GameNumber = 4242;
+  Game.RandomGame = false;
+  ReseedGame();
+  EXPECT_EQ(Random.Seed, 4242u);
+  EXPECT_FALSE(Game.RandomGame);
+}
+
+TEST_F(GameFlow, ANewGameReplacesTheWorldAndEntersTheMode) {
+  CreateShips();
+  Game.ResultPending = true;
+  NewGame(false, kModeWaiting);
+  EXPECT_EQ(ShipPositions().size(), 11u);
+  EXPECT_FALSE(Game.ShowMode);
+  EXPECT_FALSE(Game.ShowView);
+  EXPECT_FALSE(Game.ResultPending);
+  EXPECT_TRUE(Game.GameRunning);
+  EXPECT_EQ(Game.GameMode, kModeWaiting);
+  NewGame(true, kModeRunning);
+  EXPECT_TRUE(Game.ShowMode);
+  EXPECT_EQ(Game.GameMode, kModeRunning);
+}
+
+TEST_F(GameFlow, ANumberedGamePlacesItsShipsTheSameEveryTime) {
+  Game.GameNumber = 77;
+  Game.RandomGame = false;
+  NewGame(true, kModeRunning);
+  const auto first = ShipPositions();
+  RandomInt(1000);
+  NewGame(true, kModeRunning);
+  EXPECT_EQ(ShipPositions(), first);
+  Game.GameNumber = 78;
+  NewGame(true, kModeRunning);
+  EXPECT_NE(ShipPositions(), first);
+}
+
+TEST_F(GameFlow, TemplatesComeFromTheirModelFiles) {
+  LoadTemplates();
+  EXPECT_FALSE(ModelTemplates.WreckTemplate.Vertices.empty());
+  EXPECT_FALSE(ModelTemplates.FireTemplate.Vertices.empty());
+}
+
+}  // namespace
+}  // namespace vnr5

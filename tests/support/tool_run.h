@@ -1,0 +1,40 @@
+// Runs the built vnr5tool inside a folder and collects its exit status and both output streams.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace vnr5::testing {
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// `arguments` is put on a shell command line as it is.
+inline ToolRun RunTool(const TempFolder& folder, const std::string& arguments) {
+  const std::string command =
+      "cd '" + folder.File("") + "' && '" VNR5TOOL_PATH "' " + arguments + " >tool.out 2>tool.err";
+  ToolRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadAll(folder.File("tool.out"));
+  run.err = ReadAll(folder.File("tool.err"));
+  return run;
+}
+
+}  // namespace vnr5::testing
