@@ -63,6 +63,9 @@ void NewGame(bool show, int32_t mode) {
   CreateShips();
   Game.ShowMode = show;
   Game.ShowView = show;
+  // A result or countdown left from the previous battle would end this one at once.
+  Game.GameResult = kResultOpen;
+  Game.EndCountdown = 0;
   Game.GameRunning = true;
   SetMode(mode);
 }
@@ -72,6 +75,7 @@ void SetMode(int32_t mode) {
 }
 
 void ReseedGame() {
+  // A numbered game also places its ships from its number, so the whole battle replays.
   if (Game.GameNumber != 0) {
     Random.Seed = static_cast<uint32_t>(Game.GameNumber);
     return;

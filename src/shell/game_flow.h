@@ -13,8 +13,9 @@ inline constexpr int32_t kShipEnemy = 2;
 inline constexpr char kPlayerShipFile[] = "SHIP2.DES";
 inline constexpr char kEnemyShipFile[] = "SHIP2109_1.DES";
 
-// Frees the old world and builds a new one: ships, seed, Show or Play, then enters `mode` (1
-// waiting for Enter, 2 running). Who plays a Play game is settled by the caller beforehand.
+// Frees the old world and builds a new one: seed, ships, Show or Play, no result yet, then enters
+// `mode` (1 waiting for Enter, 2 running). Who plays a Play game, the frame counters and the
+// capture files are the caller's business.
 void NewGame(bool show, int32_t mode);
 void SetMode(int32_t mode);
 // Seeds the generator for a new game: from the clock when no game number is set (and the game

@@ -122,7 +122,11 @@ TEST_F(GameFlow, ReseedingTakesTheClockOrTheGameNumber) {
 TEST_F(GameFlow, ANewGameReplacesTheWorldAndEntersTheMode) {
   CreateShips();
   Game.ResultPending = true;
+  Game.GameResult = kResultWon;
+  Game.EndCountdown = 12;
   NewGame(false, kModeWaiting);
+  EXPECT_EQ(Game.GameResult, kResultOpen);
+  EXPECT_EQ(Game.EndCountdown, 0);
   EXPECT_EQ(ShipPositions().size(), 11u);
   EXPECT_FALSE(Game.ShowMode);
   EXPECT_FALSE(Game.ShowView);

@@ -118,7 +118,8 @@ int32_t ListedBodies() {
   return n;
 }
 
-// The start-up preparation of the game: templates, pilot tuning, a world with its ships.
+// The start-up preparation of the game: cameras, templates, pilot tuning; the ships come with the
+// new game.
 void PrepareBattle(const SimulateOptions& options) {
   ResetGameState();
   ResetRandom();
@@ -134,11 +135,6 @@ void PrepareBattle(const SimulateOptions& options) {
   CreateCameras(kViewWidth, kViewHeight, &InstalledCanvas());
   LoadTemplates();
   InitPilotTuning();
-  World.Done();
-  World.Init();
-  CreateShips();
-  Game.GameRunning = true;
-  SetMode(kModeWaiting);
 }
 
 // One frame's world work: the step, then the cameras and the fire billboards.

@@ -1,7 +1,6 @@
 // Runs vnr5tool simulate inside a folder holding small battle models written by the test.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "support/battle_models.h"
@@ -22,10 +21,15 @@ struct Outcome {
   std::string digest;
 };
 
-int64_t Field(const std::string& line, const std::string& name) {
-  std::smatch match;
-  if (!std::regex_search(line, match, std::regex("\"" + name + "\":(-?[0-9]+)"))) return -999;
-  return std::stoll(match[1]);
+// The text after "name": up to the next comma or closing brace, without quotes.
+std::string Field(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + key.size();
+  std::string value = line.substr(from, line.find_first_of(",}", from) - from);
+  if (value.size() >= 2 && value.front() == '"') value = value.substr(1, value.size() - 2);
+  return value;
 }
 
 class SimulateCommand : public ::testing::Test {
@@ -37,12 +41,13 @@ class SimulateCommand : public ::testing::Test {
     EXPECT_EQ(run.status, 0) << run.err;
     Outcome outcome;
     outcome.line = run.out;
-    outcome.steps = Field(run.out, "steps");
-    outcome.result = Field(run.out, "result");
-    std::smatch match;
-    if (std::regex_search(run.out, match, std::regex("\"digest\":\"([0-9a-f]{16})\""))) {
-      outcome.digest = match[1];
-    }
+    const auto number = [&](const char* name) {
+      const std::string text = Field(run.out, name);
+      return text.empty() ? -999 : std::stoll(text);
+    };
+    outcome.steps = number("steps");
+    outcome.result = number("result");
+    outcome.digest = Field(run.out, "digest");
     return outcome;
   }
 
@@ -51,11 +56,12 @@ class SimulateCommand : public ::testing::Test {
 
 TEST_F(SimulateCommand, ReportsTheBattleOnOneLine) {
   const Outcome outcome = Simulate("--game 5 --play --easy --steps 3");
-  EXPECT_TRUE(std::regex_match(
-      outcome.line,
-      std::regex("\\{\"game\":5,\"mode\":\"play\",\"easy\":true,\"steps\":3,\"result\":0,"
-                 "\"friends\":1,\"enemies\":10,\"bodies\":11,\"digest\":\"[0-9a-f]{16}\"\\}\n")))
-      << outcome.line;
+  EXPECT_EQ(outcome.line.substr(0, outcome.line.find("\"digest\"")),
+            "{\"game\":5,\"mode\":\"play\",\"easy\":true,\"steps\":3,\"result\":0,"
+            "\"friends\":1,\"enemies\":10,\"bodies\":11,");
+  EXPECT_EQ(outcome.digest.size(), 16u);
+  EXPECT_EQ(outcome.digest.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(outcome.line.back(), '\n');
 }
 
 TEST_F(SimulateCommand, ANumberedGameReplaysAndAnotherNumberDiffers) {

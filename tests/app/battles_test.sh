@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Numbered battles run by vnr5tool simulate inside the game's data folder: every battle reports
+# one line, a numbered game replays to the same digest, different numbers give different battles,
+# and most Show battles end with a result. Prints how many ended and the steps they took.
+#   battles_test.sh TOOL DATA_FOLDER COUNT STEP_CAP
+# Exits 77 (skipped) when the data folder holds no ship models.
+set -u
+tool=$(realpath "$1")
+data=$2
+count=$3
+cap=$4
+[ -f "$data/SHIP2.DES" ] && [ -f "$data/SHIP2109_1.DES" ] || {
+  echo "no game data in $data"
+  exit 77
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$data"/*.DES "$data"/*.bmp "$data"/*.jpg "$data"/*.gif "$work"/ 2>/dev/null
+cd "$work" || exit 1
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+field() { sed -n "s/.*\"$1\":\"\{0,1\}\([-0-9a-f]*\).*/\1/p" <<<"$2"; }
+
+ended=0
+total_steps=0
+digests=""
+for game in $(seq 1 "$count"); do
+  line=$("$tool" simulate --game "$game" --show --steps "$cap" 2>"$work/err") ||
+    fail "game $game exited $?: $(cat "$work/err")"
+  [ -s "$work/err" ] && fail "game $game wrote to standard error: $(cat "$work/err")"
+  result=$(field result "$line")
+  steps=$(field steps "$line")
+  [ -n "$result" ] && [ -n "$steps" ] || {
+    fail "game $game gave no report: $line"
+    continue
+  }
+  if [ "$result" != 0 ]; then
+    ended=$((ended + 1))
+    total_steps=$((total_steps + steps))
+  fi
+  digests="$digests $(field digest "$line")"
+done
+echo "$ended of $count Show battles ended within $cap steps, after $total_steps steps in all"
+[ $((ended * 2)) -gt "$count" ] || fail "only $ended of $count battles ended"
+distinct=$(tr ' ' '\n' <<<"$digests" | sed '/^$/d' | sort -u | wc -l)
+[ "$distinct" -eq "$count" ] || fail "$count battles gave only $distinct different digests"
+
+for mode in --show --play; do
+  first=$("$tool" simulate --game 1 $mode --steps 300)
+  again=$("$tool" simulate --game 1 $mode --steps 300)
+  [ "$first" = "$again" ] || fail "game 1 $mode did not replay: $first / $again"
+done
+
+[ "$failures" -eq 0 ]
