@@ -1,0 +1,16 @@
+// Writing pictures in the three formats the game decodes: BMP (24 bits per pixel, through the
+// game's own fast bitmap), JPEG and GIF. Each returns false and says why in `error` on failure.
+#pragma once
+
+#include <string>
+
+#include "picture.h"
+#include "textures.h"
+
+namespace vnr5::data {
+
+bool WriteBmp(const Picture& picture, const std::string& path, std::string& error);
+bool WriteJpeg(const Picture& picture, const std::string& path, int quality, std::string& error);
+bool WriteGif(const IndexedPicture& picture, const std::string& path, std::string& error);
+
+}  // namespace vnr5::data
