@@ -3,7 +3,6 @@
 #include "game_data.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -36,15 +35,6 @@ constexpr uint32_t kWreckColour = 0x404040;
 
 std::string Join(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
-}
-
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) error = path + ": cannot write the file";
-  return static_cast<bool>(out);
 }
 
 struct Models {
@@ -140,7 +130,7 @@ bool GenerateGameData(const std::string& dataFolder, const std::string& previewF
                                                             {kFireFile, &models.Fire}};
   try {
     for (const auto& [name, model] : files) {
-      if (!WriteBytes(Join(dataFolder, name), EncodeModel(*model), error)) return false;
+      if (!WriteFileBytes(Join(dataFolder, name), EncodeModel(*model), error)) return false;
     }
   } catch (const std::invalid_argument& problem) {
     error = problem.what();

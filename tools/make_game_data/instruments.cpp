@@ -91,12 +91,14 @@ float MedalRelief(float x, float y) {
   if (r > 1) return -1;
   float height = 0.25f * (1 - r * r);
   if (r > 0.84f) height += 0.18f * SmoothStep(0.84f, 0.9f, r) * (1 - SmoothStep(0.95f, 1.0f, r));
-  // The star: its edge radius swings between an inner and an outer radius five times around.
+  // The star: straight edges from each outer point (radius 0.64) to the inner corners (0.27).
+  constexpr float outer = 0.64f, inner = 0.27f, half = kPi / 5;
   const float angle = std::atan2(x, -y);
-  const float sector = std::fmod(angle + 2 * kPi + kPi / 5, 2 * kPi / 5) - kPi / 5;
-  const float t = std::abs(sector) / (kPi / 5);
-  const float edge = 0.62f * (1 - t) + 0.26f * t;
-  if (r < edge) height += 0.2f * (1 - r / edge) + 0.06f;
+  const float phi = std::abs(std::fmod(angle + 2 * kPi + half, 2 * half) - half);
+  const float edge =
+      outer * inner * std::sin(half) /
+      (inner * std::sin(half) * std::cos(phi) + (outer - inner * std::cos(half)) * std::sin(phi));
+  if (r < edge) height += 0.3f * (1 - r / edge) + 0.05f;
   return height;
 }
 

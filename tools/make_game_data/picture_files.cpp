@@ -1,4 +1,4 @@
-// Picture file writers. JPEG is compressed in memory and then written, so a failing disk is
+// Picture file writers. JPEG and GIF are encoded in memory and then written, so a failing disk is
 // reported like any other write error; the GIF is one 256-colour frame.
 #include "picture_files.h"
 
@@ -24,7 +24,24 @@ uint8_t Byte(float component) {
   return static_cast<uint8_t>(std::lround(Clamp01(component) * 255));
 }
 
+// giflib's output callback: the encoder's bytes go into the vector given as user data.
+int AppendGifBytes(GifFileType* gif, const GifByteType* data, int length) {
+  auto& bytes = *static_cast<std::vector<uint8_t>*>(gif->UserData);
+  bytes.insert(bytes.end(), data, data + length);
+  return length;
+}
+
 }  // namespace
+
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                    std::string& error) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) error = path + ": cannot write the file";
+  return static_cast<bool>(out);
+}
 
 bool WriteBmp(const Picture& picture, const std::string& path, std::string& error) {
   BMFast bitmap(BMFastGroup::Shell);
@@ -72,19 +89,13 @@ bool WriteJpeg(const Picture& picture, const std::string& path, int quality, std
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(buffer), static_cast<std::streamsize>(size));
-  out.close();
-  if (!out) {
-    error = path + ": cannot write the file";
-    return false;
-  }
-  return true;
+  return WriteFileBytes(path, std::vector<uint8_t>(buffer, buffer + size), error);
 }
 
 bool WriteGif(const IndexedPicture& picture, const std::string& path, std::string& error) {
+  std::vector<uint8_t> bytes;
   int code = 0;
-  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &code);
+  GifFileType* gif = EGifOpen(&bytes, AppendGifBytes, &code);
   if (gif == nullptr) {
     error = path + ": " + GifErrorString(code);
     return false;
@@ -110,7 +121,7 @@ bool WriteGif(const IndexedPicture& picture, const std::string& path, std::strin
     error = path + ": " + GifErrorString(code);
     ok = false;
   }
-  return ok;
+  return ok && WriteFileBytes(path, bytes, error);
 }
 
 }  // namespace vnr5::data

@@ -18,8 +18,8 @@ namespace {
 // so that it looks broken off; all faces share their corner vertices so that the roughening the
 // game applies to every piece bends the surface without tearing it.
 constexpr int kGrid = 3;
-constexpr float kHalfSide = 64;
-constexpr float kJitter = 13;
+constexpr float kHalfSide = 60;
+constexpr float kJitter = 14;
 
 Vec3 ChunkPoint(int i, int j, int k) {
   const auto coordinate = [](int n) {
@@ -27,14 +27,12 @@ Vec3 ChunkPoint(int i, int j, int k) {
   };
   Vec3 p{coordinate(i), coordinate(j), coordinate(k)};
   const int extremes = (i == 0 || i == kGrid) + (j == 0 || j == kGrid) + (k == 0 || k == kGrid);
-  // Corners and edges are knocked in, one corner much more than the others.
-  float pull = extremes == 3 ? 0.72f : extremes == 2 ? 0.86f : 1.0f;
-  if (i == kGrid && j == kGrid && k == 0) pull = 0.45f;
-  p = VecScale(p, pull);
-  const auto noise = [&](int seed) {
-    return (Hash(i * 7 + j, k * 5 + j, seed) - 0.5f) * 2 * kJitter;
-  };
-  return {p.x + noise(11), p.y + noise(12), p.z + noise(13)};
+  // Corners and edges are knocked in.
+  p = VecScale(p, extremes == 3 ? 0.76f : extremes == 2 ? 0.88f : 1.0f);
+  // Mostly in and out, a little sideways, so the faces stay faces.
+  const auto noise = [&](int seed) { return (Hash(i * 7 + j, k * 5 + j, seed) - 0.5f) * 2; };
+  const Vec3 out = VecScale(VecNormalize(p), noise(11) * kJitter);
+  return {p.x + out.x + noise(12) * 4, p.y + out.y + noise(13) * 4, p.z + out.z + noise(14) * 4};
 }
 
 ElementEntry Chunk() {
@@ -49,7 +47,7 @@ ElementEntry Chunk() {
     if (slot < 0) slot = builder.AddVertex({ChunkPoint(i, j, k), {}, 0, 0});
     return slot;
   };
-  // Each face: the axis it faces along, its side (0 or kGrid) and the two axes across it.
+  // Each side of the cube: the axis it faces along, which end (0 or kGrid), the two axes across.
   for (int axis = 0; axis < 3; ++axis) {
     for (int side : {0, kGrid}) {
       for (int a = 0; a < kGrid; ++a) {
@@ -61,11 +59,14 @@ ElementEntry Chunk() {
             c[static_cast<std::size_t>((axis + 2) % 3)] = b + db;
             return vertex(c[0], c[1], c[2]);
           };
-          Vec3 outward;
-          (axis == 0 ? outward.x : axis == 1 ? outward.y : outward.z) = side == 0 ? -1.0f : 1.0f;
+          // The chunk is star-shaped around its centre: every face looks away from it.
+          const auto away = [&](int a, int b, int c) {
+            return VecAdd(VecAdd(builder.Vertex(a).Pos, builder.Vertex(b).Pos),
+                          builder.Vertex(c).Pos);
+          };
           const int c00 = corner(0, 0), c10 = corner(1, 0), c01 = corner(0, 1), c11 = corner(1, 1);
-          builder.AddTriangle(0, c00, c10, c11, outward);
-          builder.AddTriangle(0, c00, c11, c01, outward);
+          builder.AddTriangle(0, c00, c10, c11, away(c00, c10, c11));
+          builder.AddTriangle(0, c00, c11, c01, away(c00, c11, c01));
         }
       }
     }
