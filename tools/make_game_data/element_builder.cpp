@@ -62,7 +62,7 @@ void ElementBuilder::AddFlatTriangle(int group, const MeshVertex& a, const MeshV
   AddTriangle(group, first, first + 1, first + 2, outward);
 }
 
-void ElementBuilder::SmoothNormals(int first) {
+void ElementBuilder::SmoothNormals() {
   std::vector<Vec3> sums(vertices_.size());
   for (const auto& group : groups_) {
     for (const Triangle& t : group) {
@@ -73,7 +73,7 @@ void ElementBuilder::SmoothNormals(int first) {
       }
     }
   }
-  for (std::size_t i = static_cast<std::size_t>(first); i < vertices_.size(); ++i) {
+  for (std::size_t i = 0; i < vertices_.size(); ++i) {
     vertices_[i].Normal = VecNormalize(sums[i]);
   }
 }

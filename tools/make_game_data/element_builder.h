@@ -40,9 +40,8 @@ class ElementBuilder {
   // A flat triangle with its own three vertices, all carrying the face normal.
   void AddFlatTriangle(int group, const MeshVertex& a, const MeshVertex& b, const MeshVertex& c,
                        Vec3 outward);
-  // Vertex normals from the area-weighted normals of the faces using them, for vertices
-  // first..VertexCount()-1.
-  void SmoothNormals(int first);
+  // Every vertex normal from the area-weighted normals of the faces using the vertex.
+  void SmoothNormals();
 
   int VertexCount() const { return static_cast<int>(vertices_.size()); }
   const MeshVertex& Vertex(int index) const { return vertices_[static_cast<std::size_t>(index)]; }

@@ -47,7 +47,7 @@ ElementEntry Fuselage() {
   for (const auto& s : kFuselage) {
     rings.push_back(SuperEllipseRing({0, s[1], s[0]}, s[2], s[3], 1.7f, kRingPoints));
   }
-  SweepSpec hull;
+  SweepOptions hull;
   hull.GroupOf = [](int i, int j) {
     return i >= kMarkFirstRing && i <= kMarkLastRing && j >= kMarkFirstPoint && j <= kMarkLastPoint
                ? kMarkGroup
@@ -67,24 +67,24 @@ ElementEntry Wings() {
   ElementBuilder builder = ElementBuilder::Plain("wings");
   const Vec3 up{0, 1, 0};
   const Vec3 across{1, 0, 0};
-  SweepSpec spec;
-  spec.Uv = AroundAlong();
-  spec.Smooth = false;
-  spec.CapLast = true;
+  SweepOptions options;
+  options.Uv = AroundAlong();
+  options.Smooth = false;
+  options.CapLast = true;
   // Forward-swept main wings ending in down-turned tips.
   AddMirroredPair(builder,
                   {AirfoilRing({38, 24, -20}, {38, 24, -252}, up, 14),
                    AirfoilRing({236, 28, 44}, {236, 28, -52}, up, 6)},
-                  spec);
+                  options);
   AddMirroredPair(builder,
                   {AirfoilRing({238, 28, 46}, {238, 28, -52}, across, 8),
                    AirfoilRing({254, -38, 14}, {254, -38, -44}, across, 4)},
-                  spec);
+                  options);
   // Canards ahead of the canopy.
   AddMirroredPair(builder,
                   {AirfoilRing({22, 6, 168}, {22, 6, 92}, up, 8),
                    AirfoilRing({104, 10, 114}, {104, 10, 94}, up, 3)},
-                  spec);
+                  options);
   AddPylons(builder, 0, 133, 21, 10, -70, -150);
   Placement place;
   place.Rotation = {0, static_cast<float>(std::numbers::pi), static_cast<float>(std::numbers::pi)};
@@ -94,14 +94,14 @@ ElementEntry Wings() {
 ElementEntry DorsalFin() {
   ElementBuilder builder = ElementBuilder::Plain("fin");
   const Vec3 across{1, 0, 0};
-  SweepSpec spec;
-  spec.Uv = AroundAlong();
-  spec.Smooth = false;
-  spec.CapLast = true;
+  SweepOptions options;
+  options.Uv = AroundAlong();
+  options.Smooth = false;
+  options.CapLast = true;
   Sweep(builder,
         {AirfoilRing({0, TopAt(-100) - 6, -100}, {0, TopAt(-268) - 6, -268}, across, 12),
          AirfoilRing({0, 128, -236}, {0, 128, -284}, across, 4)},
-        spec);
+        options);
   Placement place;
   place.Rotation = {0.4f, 0.3f, 0.2f};
   return MakeEntry(builder.Finish(), place, "fin", "fin");
@@ -131,17 +131,17 @@ ElementEntry Cockpit() {
   std::vector<Ring> canopy;
   for (const auto& s : glass)
     canopy.push_back(ArcRing({0, TopAt(s[0]) - 6, s[0]}, s[1], s[2], 2, 11));
-  SweepSpec spec;
-  spec.Group = 1;
-  spec.Uv = AroundAlong();
-  spec.ClosedRings = false;
-  spec.Smooth = false;
-  Sweep(builder, canopy, spec);
+  SweepOptions options;
+  options.Group = 1;
+  options.Uv = AroundAlong();
+  options.ClosedRings = false;
+  options.Smooth = false;
+  Sweep(builder, canopy, options);
   const float spine[][3] = {{30, 0, 0}, {6, 12, 10}, {-60, 13, 9}, {-130, 0, 0}};
   std::vector<Ring> back;
   for (const auto& s : spine)
     back.push_back(ArcRing({0, TopAt(s[0]) - 5, s[0]}, s[1], s[2], 1.4f, 7));
-  SweepSpec hump = spec;
+  SweepOptions hump = options;
   hump.Group = 0;
   Sweep(builder, back, hump);
   Placement place;

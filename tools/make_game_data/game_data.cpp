@@ -122,31 +122,32 @@ bool GenerateGameData(const std::string& dataFolder, const std::string& previewF
     error = dataFolder + ": " + failure.message();
     return false;
   }
-  Models models;
-  const std::pair<const char*, const ModelFile*> files[] = {{kPlayerShipFile, &models.Player},
-                                                            {kEnemyShipFile, &models.Enemy},
-                                                            {kRocketFile, &models.Rocket},
-                                                            {kWreckFile, &models.Wreck},
-                                                            {kFireFile, &models.Fire}};
   try {
+    const Models models;
+    const std::pair<const char*, const ModelFile*> files[] = {{kPlayerShipFile, &models.Player},
+                                                              {kEnemyShipFile, &models.Enemy},
+                                                              {kRocketFile, &models.Rocket},
+                                                              {kWreckFile, &models.Wreck},
+                                                              {kFireFile, &models.Fire}};
     for (const auto& [name, model] : files) {
       if (!WriteFileBytes(Join(dataFolder, name), EncodeModel(*model), error)) return false;
     }
+    TextureSet textures;
+    if (!WriteTextures(dataFolder, textures, error)) return false;
+    if (!WriteBmp(SpeedDial(), Join(dataFolder, kSpeedDialFile), error)) return false;
+    if (!WriteBmp(Medal(), Join(dataFolder, kMedalFile), error)) return false;
+    if (previewFolder.empty()) return true;
+    std::filesystem::create_directories(previewFolder, failure);
+    if (failure) {
+      error = previewFolder + ": " + failure.message();
+      return false;
+    }
+    return WritePreviews(previewFolder, models, textures, error);
   } catch (const std::invalid_argument& problem) {
+    // A model the file format cannot hold.
     error = problem.what();
     return false;
   }
-  TextureSet textures;
-  if (!WriteTextures(dataFolder, textures, error)) return false;
-  if (!WriteBmp(SpeedDial(), Join(dataFolder, kSpeedDialFile), error)) return false;
-  if (!WriteBmp(Medal(), Join(dataFolder, kMedalFile), error)) return false;
-  if (previewFolder.empty()) return true;
-  std::filesystem::create_directories(previewFolder, failure);
-  if (failure) {
-    error = previewFolder + ": " + failure.message();
-    return false;
-  }
-  return WritePreviews(previewFolder, models, textures, error);
 }
 
 }  // namespace vnr5::data

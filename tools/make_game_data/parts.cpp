@@ -7,11 +7,11 @@
 namespace vnr5::data {
 
 void AddMirroredPair(ElementBuilder& builder, const std::vector<Ring>& rightRings,
-                     const SweepSpec& spec) {
-  Sweep(builder, rightRings, spec);
+                     const SweepOptions& options) {
+  Sweep(builder, rightRings, options);
   std::vector<Ring> left;
   for (const Ring& ring : rightRings) left.push_back(MirrorX(ring));
-  Sweep(builder, left, spec);
+  Sweep(builder, left, options);
 }
 
 void AddGunPods(ElementBuilder& builder, int group, Vec3 muzzle, float radius, float length) {
@@ -28,12 +28,12 @@ void AddGunPods(ElementBuilder& builder, int group, Vec3 muzzle, float radius, f
     rings.push_back(
         SuperEllipseRing({muzzle.x, muzzle.y, muzzle.z - step[0]}, step[1], step[1], 2, 12));
   }
-  SweepSpec spec;
-  spec.Group = group;
-  spec.Uv = AroundAlong();
-  spec.CapFirst = true;
-  spec.CapLast = true;
-  AddMirroredPair(builder, rings, spec);
+  SweepOptions options;
+  options.Group = group;
+  options.Uv = AroundAlong();
+  options.CapFirst = true;
+  options.CapLast = true;
+  AddMirroredPair(builder, rings, options);
 }
 
 void AddPylons(ElementBuilder& builder, int group, float x, float top, float bottom, float zFront,
@@ -42,12 +42,12 @@ void AddPylons(ElementBuilder& builder, int group, float x, float top, float bot
   const std::vector<Ring> rings = {
       AirfoilRing({x, top, zFront}, {x, top, zBack}, across, 6),
       AirfoilRing({x, bottom, zFront + 10}, {x, bottom, zBack}, across, 5)};
-  SweepSpec spec;
-  spec.Group = group;
-  spec.Uv = AroundAlong();
-  spec.Smooth = false;
-  spec.CapLast = true;
-  AddMirroredPair(builder, rings, spec);
+  SweepOptions options;
+  options.Group = group;
+  options.Uv = AroundAlong();
+  options.Smooth = false;
+  options.CapLast = true;
+  AddMirroredPair(builder, rings, options);
 }
 
 void AddNozzle(ElementBuilder& builder, int shellGroup, int glowGroup, const NozzleShape& shape) {
@@ -57,20 +57,20 @@ void AddNozzle(ElementBuilder& builder, int shellGroup, int glowGroup, const Noz
   };
   std::vector<Ring> shell;
   for (const auto& step : shape.Shell) shell.push_back(ring(step[0], step[1], step[2]));
-  SweepSpec outer;
+  SweepOptions outer;
   outer.Group = shellGroup;
   outer.Uv = AroundAlong();
   Sweep(builder, shell, outer);
 
   const auto& back = shape.Shell.back();
   const Ring lipInner = ring(back[0] - 1, back[1] - shape.LipInset, back[2] - shape.LipInset);
-  SweepSpec lip = outer;
+  SweepOptions lip = outer;
   lip.Facing = Vec3{0, 0, -1};
   Sweep(builder, {shell.back(), lipInner}, lip);
 
   const Ring core = ring(back[0] - 1 + shape.Depth, (back[1] - shape.LipInset) * shape.InnerShrink,
                          (back[2] - shape.LipInset) * shape.InnerShrink);
-  SweepSpec inner = outer;
+  SweepOptions inner = outer;
   inner.Inward = true;
   Sweep(builder, {lipInner, core}, inner);
 

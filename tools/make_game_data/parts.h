@@ -12,7 +12,7 @@ namespace vnr5::data {
 
 // Sweeps the right-hand rings (x > 0) and their mirror image on the left.
 void AddMirroredPair(ElementBuilder& builder, const std::vector<Ring>& rightRings,
-                     const SweepSpec& spec);
+                     const SweepOptions& options);
 
 // A gun pod on each side, its barrel ending at `muzzle` (right side; mirrored to the left) and its
 // body reaching `length` behind it.

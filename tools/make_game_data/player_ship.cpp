@@ -56,7 +56,7 @@ ElementEntry Fuselage() {
     return i >= kEmblemFirstRing && i <= kEmblemLastRing && j >= kEmblemFirstPoint &&
            j <= kEmblemLastPoint;
   };
-  SweepSpec hull;
+  SweepOptions hull;
   hull.GroupOf = [&](int i, int j) { return inPatch(i, j) ? kEmblemGroup : kHullGroup; };
   hull.Uv = AroundAlong();
   hull.GroupUv[kEmblemGroup] = emblem;
@@ -72,16 +72,16 @@ ElementEntry Wings() {
   const std::vector<Ring> wing = {AirfoilRing({40, 26, 40}, {40, 26, -252}, up, 16),
                                   AirfoilRing({150, 22, -92}, {150, 22, -248}, up, 10),
                                   AirfoilRing({214, 19, -168}, {214, 19, -240}, up, 6)};
-  SweepSpec spec;
-  spec.Uv = AroundAlong();
-  spec.Smooth = false;
-  spec.CapLast = true;
-  AddMirroredPair(builder, wing, spec);
+  SweepOptions options;
+  options.Uv = AroundAlong();
+  options.Smooth = false;
+  options.CapLast = true;
+  AddMirroredPair(builder, wing, options);
   // Sensor rails along the wing tips.
   const float rail[][2] = {{-30, 0}, {-70, 6}, {-150, 8}, {-262, 8}, {-282, 4}};
   std::vector<Ring> rails;
   for (const auto& s : rail) rails.push_back(SuperEllipseRing({220, 19, s[0]}, s[1], s[1], 2, 8));
-  SweepSpec round;
+  SweepOptions round;
   round.Uv = AroundAlong();
   round.CapLast = true;
   AddMirroredPair(builder, rails, round);
@@ -99,11 +99,11 @@ ElementEntry Fins() {
   const std::vector<Ring> fin = {
       AirfoilRing({24, TopAt(-130) - 8, -130}, {24, TopAt(-278) - 8, -278}, across, 11),
       AirfoilRing({76, 122, -252}, {76, 122, -300}, across, 4)};
-  SweepSpec spec;
-  spec.Uv = AroundAlong();
-  spec.Smooth = false;
-  spec.CapLast = true;
-  AddMirroredPair(builder, fin, spec);
+  SweepOptions options;
+  options.Uv = AroundAlong();
+  options.Smooth = false;
+  options.CapLast = true;
+  AddMirroredPair(builder, fin, options);
   Placement place;
   place.Rotation = {0, static_cast<float>(std::numbers::pi), 0};
   return MakeEntry(builder.Finish(), place, "fins", "fins");
@@ -124,9 +124,9 @@ ElementEntry Engine() {
     std::vector<Ring> rings;
     for (const auto& s : nacelle)
       rings.push_back(SuperEllipseRing({x, -14, s[0]}, s[1], s[1], 2, 16));
-    SweepSpec spec;
-    spec.Uv = AroundAlong();
-    Sweep(builder, rings, spec);
+    SweepOptions options;
+    options.Uv = AroundAlong();
+    Sweep(builder, rings, options);
     NozzleShape thruster;
     thruster.X = x;
     thruster.Y = -14;
@@ -152,17 +152,17 @@ ElementEntry Cockpit() {
   std::vector<Ring> canopy;
   for (const auto& s : glass)
     canopy.push_back(ArcRing({0, TopAt(s[0]) - 7, s[0]}, s[1], s[2], 2.2f, 13));
-  SweepSpec spec;
-  spec.Group = 1;
-  spec.Uv = AroundAlong();
-  spec.ClosedRings = false;
-  Sweep(builder, canopy, spec);
+  SweepOptions options;
+  options.Group = 1;
+  options.Uv = AroundAlong();
+  options.ClosedRings = false;
+  Sweep(builder, canopy, options);
 
   const float fairing[][3] = {{20, 0, 0}, {0, 15, 12}, {-40, 17, 12}, {-90, 12, 7}, {-140, 0, 0}};
   std::vector<Ring> back;
   for (const auto& s : fairing)
     back.push_back(ArcRing({0, TopAt(s[0]) - 5, s[0]}, s[1], s[2], 2.2f, 13));
-  SweepSpec hump = spec;
+  SweepOptions hump = options;
   hump.Group = 0;
   Sweep(builder, back, hump);
   Placement place;

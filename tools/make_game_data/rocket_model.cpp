@@ -31,15 +31,15 @@ void AddFins(ElementBuilder& builder, float rootFront, float rootBack, float tip
                               : Vec3{0, -1, 0};
     const Vec3 across = {out.y, -out.x, 0};
     const auto at = [&](float r, float z) { return Vec3{out.x * r, out.y * r, z}; };
-    SweepSpec spec;
-    spec.Group = kFinGroup;
-    spec.Uv = AroundAlong();
-    spec.Smooth = false;
-    spec.CapLast = true;
+    SweepOptions options;
+    options.Group = kFinGroup;
+    options.Uv = AroundAlong();
+    options.Smooth = false;
+    options.CapLast = true;
     Sweep(builder,
           {AirfoilRing(at(kRadius - 6, rootFront), at(kRadius - 6, rootBack), across, thickness),
            AirfoilRing(at(span, tipFront), at(span, tipBack), across, thickness * 0.5f)},
-          spec);
+          options);
   }
 }
 
@@ -50,11 +50,11 @@ ElementEntry Body() {
   std::vector<Ring> rings;
   for (const auto& s : kBody)
     rings.push_back(SuperEllipseRing({0, 0, s[0]}, s[1], s[1], 2, kRingPoints));
-  SweepSpec spec;
-  spec.GroupOf = [](int i, int) { return i < kNoseRings - 1 ? kFinGroup : kBodyGroup; };
-  spec.Uv = AroundAlong();
-  spec.CapLast = true;
-  Sweep(builder, rings, spec);
+  SweepOptions options;
+  options.GroupOf = [](int i, int) { return i < kNoseRings - 1 ? kFinGroup : kBodyGroup; };
+  options.Uv = AroundAlong();
+  options.CapLast = true;
+  Sweep(builder, rings, options);
   AddFins(builder, -560, -686, -640, -690, 88, 7);
   AddFins(builder, -150, -205, -178, -208, 62, 5);
   return MakeEntry(builder.Finish(), {}, "body", "rocket body");

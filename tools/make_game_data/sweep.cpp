@@ -17,8 +17,8 @@ constexpr double kTinyLength = 1e-6;
 
 class SweepBuilder {
  public:
-  SweepBuilder(ElementBuilder& builder, const std::vector<Ring>& rings, const SweepSpec& spec)
-      : builder_(builder), rings_(rings), spec_(spec), points_(rings.front().Points.size()) {
+  SweepBuilder(ElementBuilder& builder, const std::vector<Ring>& rings, const SweepOptions& options)
+      : builder_(builder), rings_(rings), options_(options), points_(rings.front().Points.size()) {
     along_.push_back(0);
     for (std::size_t i = 1; i < rings.size(); ++i) {
       along_.push_back(along_.back() +
@@ -28,32 +28,24 @@ class SweepBuilder {
   }
 
   void Sides() {
-    const int segments = spec_.ClosedRings ? points_ : points_ - 1;
+    const int segments = options_.ClosedRings ? points_ : points_ - 1;
     for (int i = 0; i + 1 < static_cast<int>(rings_.size()); ++i) {
       const Vec3 middle = VecLerp(rings_[i].Centre, rings_[i + 1].Centre, 0.5);
       for (int j = 0; j < segments; ++j) {
-        const int group = spec_.GroupOf ? spec_.GroupOf(i, j) : spec_.Group;
+        const int group = options_.GroupOf ? options_.GroupOf(i, j) : options_.Group;
         const Corner c00{i, j}, c01{i, j + 1}, c10{i + 1, j}, c11{i + 1, j + 1};
-        Quad(group, {c00, c01, c11}, middle);
-        Quad(group, {c00, c11, c10}, middle);
+        // Each quad between the rings as two triangles.
+        Triangle(group, {c00, c01, c11}, middle);
+        Triangle(group, {c00, c11, c10}, middle);
       }
     }
   }
 
   void Cap(int ring, int neighbour) {
-    const Vec3 centre = rings_[ring].Centre;
-    const Vec3 outward = VecNormalize(VecSub(rings_[neighbour].Centre, centre));
-    const UvMap& uv = spec_.CapUv ? spec_.CapUv : spec_.Uv;
+    const Vec3 outward = VecNormalize(VecSub(rings_[neighbour].Centre, rings_[ring].Centre));
     const float along = along_[ring];
-    const auto vertex = [&](Vec3 pos, float around) {
-      const auto t = uv(pos, around, along);
-      return MeshVertex{pos, outward, t[0], t[1]};
-    };
-    for (int j = 0; j < points_; ++j) {
-      const int k = (j + 1) % points_;
-      builder_.AddFlatTriangle(spec_.Group, vertex(centre, 0), vertex(Point(ring, j), Around(j)),
-                               vertex(Point(ring, k), Around(j + 1)), outward);
-    }
+    Fan(builder_, options_.Group, rings_[ring], outward,
+        [&](Vec3 pos, float around, float) { return options_.Uv(pos, around, along); });
   }
 
  private:
@@ -67,14 +59,14 @@ class SweepBuilder {
   }
   float Around(int index) const {
     return static_cast<float>(index) /
-           static_cast<float>(spec_.ClosedRings ? points_ : points_ - 1);
+           static_cast<float>(options_.ClosedRings ? points_ : points_ - 1);
   }
-  Vec3 Away(Vec3 direction) const { return spec_.Inward ? VecScale(direction, -1) : direction; }
+  Vec3 Away(Vec3 direction) const { return options_.Inward ? VecScale(direction, -1) : direction; }
 
   MeshVertex Make(int group, Corner c) const {
     const Vec3 pos = Point(c.Ring, c.Index);
-    const auto own = spec_.GroupUv.find(group);
-    const UvMap& uv = own != spec_.GroupUv.end() ? own->second : spec_.Uv;
+    const auto own = options_.GroupUv.find(group);
+    const UvMap& uv = own != options_.GroupUv.end() ? own->second : options_.Uv;
     const auto t = uv(pos, Around(c.Index), along_[c.Ring]);
     return {pos, SmoothNormal(c), t[0], t[1]};
   }
@@ -82,15 +74,15 @@ class SweepBuilder {
   // The normal from the tangent around the ring and the tangent along the sweep.
   Vec3 SmoothNormal(Corner c) const {
     const int last = static_cast<int>(rings_.size()) - 1;
-    const int before = spec_.ClosedRings ? c.Index + points_ - 1 : std::max(c.Index - 1, 0);
-    const int after = spec_.ClosedRings ? c.Index + 1 : std::min(c.Index + 1, points_ - 1);
+    const int before = options_.ClosedRings ? c.Index + points_ - 1 : std::max(c.Index - 1, 0);
+    const int after = options_.ClosedRings ? c.Index + 1 : std::min(c.Index + 1, points_ - 1);
     const Vec3 around = VecSub(Point(c.Ring, before), Point(c.Ring, after));
     const Vec3 along =
         VecSub(Point(std::max(c.Ring - 1, 0), c.Index), Point(std::min(c.Ring + 1, last), c.Index));
     Vec3 normal = VecCross(around, along);
     Vec3 hint = Away(VecSub(rings_[c.Ring].Centre, Point(c.Ring, c.Index)));
-    if (spec_.Facing) {
-      hint = *spec_.Facing;
+    if (options_.Facing) {
+      hint = *options_.Facing;
     } else if (VecLength(hint) < kTinyLength) {
       // A ring shrunk to a point: the tip of the surface faces along the axis.
       const int neighbour = c.Ring == 0 ? 1 : c.Ring - 1;
@@ -110,12 +102,14 @@ class SweepBuilder {
     return index;
   }
 
-  void Quad(int group, std::array<Corner, 3> corners, Vec3 middle) {
+  // A triangle facing away from `middle`, the middle of its segment of the sweep's axis.
+  void Triangle(int group, std::array<Corner, 3> corners, Vec3 middle) {
     Vec3 centroid;
-    for (const Corner& c : corners)
+    for (const Corner& c : corners) {
       centroid = VecAdd(centroid, VecScale(Point(c.Ring, c.Index), 1.0 / 3));
-    const Vec3 outward = spec_.Facing ? *spec_.Facing : Away(VecSub(middle, centroid));
-    if (spec_.Smooth) {
+    }
+    const Vec3 outward = options_.Facing ? *options_.Facing : Away(VecSub(middle, centroid));
+    if (options_.Smooth) {
       builder_.AddTriangle(group, Shared(group, corners[0]), Shared(group, corners[1]),
                            Shared(group, corners[2]), outward);
     } else {
@@ -126,7 +120,7 @@ class SweepBuilder {
 
   ElementBuilder& builder_;
   const std::vector<Ring>& rings_;
-  const SweepSpec& spec_;
+  const SweepOptions& options_;
   int points_;
   std::vector<float> along_;
   std::map<std::tuple<int, int, int>, int> shared_;
@@ -134,7 +128,7 @@ class SweepBuilder {
 
 }  // namespace
 
-void Sweep(ElementBuilder& builder, const std::vector<Ring>& rings, const SweepSpec& spec) {
+void Sweep(ElementBuilder& builder, const std::vector<Ring>& rings, const SweepOptions& options) {
   if (rings.size() < 2 || rings.front().Points.size() < 2) {
     throw std::invalid_argument("a sweep needs two rings of at least two points");
   }
@@ -143,11 +137,11 @@ void Sweep(ElementBuilder& builder, const std::vector<Ring>& rings, const SweepS
       throw std::invalid_argument("the rings of a sweep differ in size");
     }
   }
-  SweepBuilder sweep(builder, rings, spec);
+  SweepBuilder sweep(builder, rings, options);
   sweep.Sides();
   const int last = static_cast<int>(rings.size()) - 1;
-  if (spec.CapFirst) sweep.Cap(0, 1);
-  if (spec.CapLast) sweep.Cap(last, last - 1);
+  if (options.CapFirst) sweep.Cap(0, 1);
+  if (options.CapLast) sweep.Cap(last, last - 1);
 }
 
 void Fan(ElementBuilder& builder, int group, const Ring& ring, Vec3 outward, const UvMap& uv) {

@@ -25,12 +25,10 @@ using UvMap = std::function<std::array<float, 2>(Vec3 pos, float around, float a
 // The colour group of the quad from point j of ring i to point j + 1 of ring i + 1.
 using GroupChooser = std::function<int(int ring, int point)>;
 
-struct SweepSpec {
+struct SweepOptions {
   int Group = 0;
   GroupChooser GroupOf;
   UvMap Uv;
-  // Texture coordinates of the caps; the side mapping when not given.
-  UvMap CapUv;
   // Mappings of particular colour groups chosen by GroupOf, in place of Uv.
   std::map<int, UvMap> GroupUv;
   bool Smooth = true;
@@ -43,7 +41,7 @@ struct SweepSpec {
   std::optional<Vec3> Facing;
 };
 
-void Sweep(ElementBuilder& builder, const std::vector<Ring>& rings, const SweepSpec& spec);
+void Sweep(ElementBuilder& builder, const std::vector<Ring>& rings, const SweepOptions& options);
 // A flat fan from the ring's centre to its points, facing `outward`.
 void Fan(ElementBuilder& builder, int group, const Ring& ring, Vec3 outward, const UvMap& uv);
 

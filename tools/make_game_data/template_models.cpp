@@ -71,7 +71,7 @@ ElementEntry Chunk() {
       }
     }
   }
-  builder.SmoothNormals(0);
+  builder.SmoothNormals();
   return MakeEntry(builder.Finish(), {}, "wreck", "debris");
 }
 

@@ -32,7 +32,7 @@ float Plating(float x, float y, float panelWidth, float panelHeight, int seed) {
   const float edge = std::min({px, py, panelWidth - px, panelHeight - py});
   float light = 1 + (Hash(column, row, seed) - 0.5f) * 0.12f;
   light += (Fractal(x / 16, y / 16, seed + 3, 1 << 12, 3) - 0.5f) * 0.08f;
-  if (Hash(column, row, seed + 1) < 0.18f) {
+  if (Hash(column, row, seed + 1) < 0.12f) {
     // A hatch: a recessed rectangle inside the panel.
     const float inset = std::min({px - 6, py - 6, panelWidth - 6 - px, panelHeight - 6 - py});
     if (std::abs(inset) < 0.8f) light *= 0.72f;
@@ -42,8 +42,8 @@ float Plating(float x, float y, float panelWidth, float panelHeight, int seed) {
     const float spot = std::abs(Fraction(along / 7) - 0.5f) * 7;
     if (spot < 0.9f) light *= 0.7f;
   }
-  if (edge < 1.1f) return light * 0.45f;
-  if (px < 2.2f || py < 2.2f) light *= 1.12f;
+  if (edge < 1.1f) return light * 0.55f;
+  if (px < 2.2f || py < 2.2f) light *= 1.06f;
   return light;
 }
 
@@ -89,11 +89,11 @@ Picture HullTexture() {
   const Rgb base = FromHex(0xC4CAD2);
   const Rgb stripe = FromHex(0x1C3A7A);
   return Paint(256, 256, 2, [&](float x, float y) {
-    Rgb colour = Shade(base, Plating(x, y, 256.0f / 6, 32, 1));
+    Rgb colour = Shade(base, Plating(x, y, 256.0f / 6, 48, 1));
     // A navy band along each side with a thin white edge.
     for (float side : {64.0f, 192.0f}) {
       const float d = std::abs(x - side);
-      if (d < 7) colour = Shade(stripe, 0.9f + 0.1f * Plating(x, y, 256.0f / 6, 32, 1));
+      if (d < 7) colour = Shade(stripe, 0.9f + 0.1f * Plating(x, y, 256.0f / 6, 48, 1));
       if (d >= 7 && d < 9) colour = FromHex(0xE8ECF0);
     }
     // Soot towards the tail.
@@ -114,7 +114,7 @@ Picture CrossEmblemTexture() {
     if (r < 46) return Mix(FromHex(0x2850A8), FromHex(0x102050), r / 46);
     if (r < 51) return FromHex(0xF2F4F8);
     if (r < 53) return FromHex(0x202830);
-    return Shade(base, Plating(x + 21, y + 8, 256.0f / 6, 32, 1));
+    return Shade(base, Plating(x + 21, y + 8, 256.0f / 6, 48, 1));
   });
 }
 
