@@ -17,6 +17,14 @@ namespace {
 // Steps above this are not drawn by the shell's pictures (a wild coordinate from a far body).
 constexpr int32_t kShellLineLimit = 9999;
 
+// Halves to even, for the offsets along a line: at most 2^32 in size, so 64 bits always hold them.
+int64_t RoundOffset(double value) {
+  const double lower = std::floor(value);
+  const double fraction = value - lower;
+  const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0);
+  return static_cast<int64_t>(up ? lower + 1 : lower);
+}
+
 }  // namespace
 
 void BMFast::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
@@ -99,8 +107,34 @@ void BMFast::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color)
   const double stepX = dx / n;
   const double stepY = dy / n;
   const auto steps = static_cast<int64_t>(n);
-  for (int64_t k = 0; k < steps; ++k) {
-    SetPixel(x1 + RoundHalfEven(k * stepX), y1 + RoundHalfEven(k * stepY), color);
+  // Only the steps that can land inside the picture are taken (with a step to spare at either
+  // end), so a line from a wild coordinate costs no more than one across the picture; the pixels
+  // drawn are the same.
+  int64_t first = 0;
+  int64_t last = steps - 1;
+  const auto keepInside = [&](int32_t start, double step, int32_t size) {
+    if (step == 0) {
+      if (start < 0 || start >= size) last = -1;
+      return;
+    }
+    // start + round(k * step) lies in [0, size - 1] only if k * step lies in this range.
+    double low = (-0.5 - start) / step;
+    double high = (size - 0.5 - start) / step;
+    if (low > high) std::swap(low, high);
+    low = std::clamp(std::floor(low) - 1, -1.0, static_cast<double>(steps));
+    high = std::clamp(std::ceil(high) + 1, -1.0, static_cast<double>(steps));
+    first = std::max(first, static_cast<int64_t>(low));
+    last = std::min(last, static_cast<int64_t>(high));
+  };
+  keepInside(x1, stepX, Width);
+  keepInside(y1, stepY, Height);
+  for (int64_t k = first; k <= last; ++k) {
+    // In 64 bits: a line may be more than 2^31 steps long.
+    const int64_t x = x1 + RoundOffset(k * stepX);
+    const int64_t y = y1 + RoundOffset(k * stepY);
+    if (x >= 0 && x < Width && y >= 0 && y < Height) {
+      SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), color);
+    }
   }
 }
 

@@ -163,6 +163,52 @@ TEST(BMFast, LineNeverDrawsItsEndPoint) {
   EXPECT_EQ(SetPixels(steep), (std::set<Point>{{0, 0}, {0, 1}, {1, 2}, {2, 3}}));
 }
 
+// Every step of the line as the description gives it, for comparison.
+std::set<Point> LineByDefinition(const BMFast& picture, int32_t x1, int32_t y1, int32_t x2,
+                                 int32_t y2) {
+  std::set<Point> points;
+  const double dx = static_cast<double>(x2) - x1;
+  const double dy = static_cast<double>(y2) - y1;
+  const double n = std::max(std::abs(dx), std::abs(dy));
+  for (int64_t k = 0; k < static_cast<int64_t>(n); ++k) {
+    // Halves to even: the default rounding mode.
+    const int64_t x = x1 + static_cast<int64_t>(std::nearbyint(k * (dx / n)));
+    const int64_t y = y1 + static_cast<int64_t>(std::nearbyint(k * (dy / n)));
+    if (x >= 0 && x < picture.Width && y >= 0 && y < picture.Height) {
+      points.insert({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+    }
+  }
+  return points;
+}
+
+TEST(BMFast, LinesFromFarAwayDrawTheSameStepsQuickly) {
+  struct Case {
+    int32_t x1, y1, x2, y2;
+  };
+  const Case cases[] = {
+      {-500, -300, 700, 900}, {37, -1000, 2, 1000},   {-2000, 15, 2000, 16}, {0, 0, 31, 19},
+      {31, 19, 0, 0},         {-5, 40, 40, -5},       {100, 100, 200, 200},  {5, -100, 5, 100},
+      {-100, 7, 100, 7},      {-100, -100, -50, -50}, {15, 10, -7000, 3333},
+  };
+  for (const auto& c : cases) {
+    BMFast picture = Picture(32, 20, 4);
+    picture.Line(c.x1, c.y1, c.x2, c.y2, kWhite);
+    EXPECT_EQ(SetPixels(picture), LineByDefinition(picture, c.x1, c.y1, c.x2, c.y2))
+        << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+  }
+  // Billions of steps, of which a few dozen cross the picture.
+  BMFast picture = Picture(32, 20, 4);
+  picture.Line(INT32_MIN, -1, INT32_MAX, 40, kWhite);
+  picture.Line(-2000000000, 10, 2000000000, 10, kWhite);
+  picture.Line(16, INT32_MIN, 16, INT32_MAX, kWhite);
+  picture.Line(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, kWhite);
+  EXPECT_EQ(picture.GetPixel(0, 10), kWhite);
+  EXPECT_EQ(picture.GetPixel(31, 10), kWhite);
+  EXPECT_EQ(picture.GetPixel(16, 0), kWhite);
+  EXPECT_EQ(picture.GetPixel(16, 19), kWhite);
+  EXPECT_EQ(picture.GetPixel(5, 5), kWhite) << "the main diagonal crosses (5, 5)";
+}
+
 TEST(BMFast, ShellGroupSkipsLinesOfMoreThan9999Steps) {
   BMFast shell = Picture(8, 4, 4, BMFastGroup::Shell);
   shell.Line(0, 1, 10000, 1, kWhite);
