@@ -342,6 +342,35 @@ TEST(BMFast, EllipseOutlineAndFill) {
   EXPECT_TRUE(SetPixels(clipped).empty());
 }
 
+TEST(BMFast, FiguresAtTheEdgesOfTheCoordinateRange) {
+  BMFast picture = Picture(12, 12, 4);
+  picture.Ellipse(INT32_MAX - 2, 5, true, kWhite, 3, 3);
+  picture.Ellipse(INT32_MIN + 1, INT32_MIN + 1, false, kWhite, 4, 4);
+  picture.Ellipse(5, INT32_MAX, false, kWhite, 0, 3);
+  picture.Circle(INT32_MAX, 5, kWhite, 10);
+  picture.Circle(5, INT32_MIN, kWhite, 10);
+  EXPECT_TRUE(SetPixels(picture).empty());
+  // A flat ellipse as wide as the number range is a line across the picture.
+  picture.Ellipse(5, 5, false, kWhite, 0, INT32_MAX);
+  picture.Ellipse(INT32_MAX, 8, true, kWhite, 0, INT32_MAX);
+  for (int32_t x = 0; x < 12; ++x) {
+    EXPECT_EQ(picture.GetPixel(x, 5), kWhite) << x;
+    EXPECT_EQ(picture.GetPixel(x, 8), kWhite) << x;
+  }
+  EXPECT_EQ(SetPixels(picture).size(), 24u);
+  // Squares are clamped, not clipped: far beside the picture they become strips along its edge.
+  BMFast squares = Picture(12, 12, 4);
+  squares.FillSquare(INT32_MAX, INT32_MIN, kWhite, INT32_MAX);
+  EXPECT_EQ(SetPixels(squares), (std::set<Point>{{11, 0}}));
+  squares.FillSquare(INT32_MIN, 3, kWhite, 7);
+  EXPECT_EQ(SetPixels(squares).size(), 1u + 7u);
+  EXPECT_EQ(squares.GetPixel(0, 6), kWhite);
+  // A square larger than the number range covers everything.
+  picture.FillSquare(6, 6, 0x0000FF, INT32_MAX);
+  EXPECT_EQ(picture.GetPixel(0, 0), 0x0000FF);
+  EXPECT_EQ(picture.GetPixel(11, 11), 0x0000FF);
+}
+
 TEST(BMFast, FlipVerticalMirrorsTheRectangle) {
   BMFast picture = Picture(4, 5, 4);
   for (int32_t y = 0; y < 5; ++y) picture.SetPixel(1, y, y + 1);
