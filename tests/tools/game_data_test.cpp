@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "framework/bmfast.h"
 #include "framework/numbers.h"
 #include "support/temp_folder.h"
 #include "tools/stored_model.h"
@@ -235,6 +236,10 @@ TEST_F(GameData, TexturesExistInEveryFormatTheGameDecodes) {
         ASSERT_TRUE(magic.contains(extension)) << loaded;
         const std::vector<uint8_t>& start = magic.at(extension);
         EXPECT_TRUE(std::equal(start.begin(), start.end(), bytes.begin())) << loaded;
+        BMFast picture(BMFastGroup::Document);
+        std::string why;
+        EXPECT_TRUE(picture.LoadFromFile(DataFile(loaded), &why)) << why;
+        EXPECT_GT(picture.Width, 0) << loaded;
         ++formats[extension];
       }
     }
@@ -245,25 +250,28 @@ TEST_F(GameData, TexturesExistInEveryFormatTheGameDecodes) {
   EXPECT_GT(formats["gif"], 0);
 }
 
-struct Bitmap {
-  int32_t Width = 0, Height = 0, Bits = 0;
-};
-
-Bitmap BitmapHeader(const std::vector<uint8_t>& bytes) {
-  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return {};
-  const int32_t bits = bytes[28] | bytes[29] << 8;
-  const Bitmap header{LoadInt32LE(&bytes[18]), LoadInt32LE(&bytes[22]), bits};
-  const auto rows = static_cast<std::size_t>(header.Width * bits / 8);
-  return bytes.size() == 54 + rows * static_cast<std::size_t>(header.Height) ? header : Bitmap{};
+BMFast ShellPicture(const std::string& path) {
+  BMFast picture(BMFastGroup::Shell);
+  std::string why;
+  EXPECT_TRUE(picture.LoadFromFile(path, &why)) << why;
+  return picture;
 }
 
+// The dial's scale must match the needle, which the game draws at x = W x speed / 330: every
+// numbered tick (each 50) sits where the needle stands at that speed.
 TEST_F(GameData, ShellPicturesFitTheSidePanelAndTheWinText) {
-  const Bitmap dial = BitmapHeader(ReadFileBytes(DataFile("kilometraj.bmp")));
+  const BMFast dial = ShellPicture(DataFile("kilometraj.bmp"));
   EXPECT_GT(dial.Width, 100);
   EXPECT_LE(dial.Width, 164);
   EXPECT_GT(dial.Height, 40);
   EXPECT_LE(dial.Height, 84);
-  const Bitmap medal = BitmapHeader(ReadFileBytes(DataFile("medal.bmp")));
+  for (int speed = 0; speed <= 300; speed += 50) {
+    const int x = RoundHalfEven(dial.Width * speed / 330.0);
+    const int32_t colour = dial.GetPixel(x, 12);
+    EXPECT_GT(colour & 0xFF, 0xC0) << "no tick at speed " << speed;
+    EXPECT_LT(dial.GetPixel(x + 2, 12) & 0xFF, 0x60) << "a blur around speed " << speed;
+  }
+  const BMFast medal = ShellPicture(DataFile("medal.bmp"));
   EXPECT_GE(medal.Width, 100);
   EXPECT_LE(medal.Width, 140);
   EXPECT_GE(medal.Height, 100);
@@ -344,7 +352,8 @@ TEST_F(GameData, FireSquareShowsTheWholeFlameFrameAtTwiceAShipsLength) {
   const std::vector<std::string> names = TextureNames(square);
   ASSERT_FALSE(names.empty());
   EXPECT_NE(names[0].find("flame"), std::string::npos);
-  const Bitmap flame = BitmapHeader(ReadFileBytes(DataFile(Resolve(names[0], &GameData::Exists))));
+  BMFast flame(BMFastGroup::Document);
+  ASSERT_TRUE(flame.LoadFromFile(DataFile(Resolve(names[0], &GameData::Exists))));
   EXPECT_EQ(flame.Width, 352);
   EXPECT_EQ(flame.Height, 352);
   float uLow = 1, uHigh = 0, vLow = 1, vHigh = 0;
