@@ -137,7 +137,7 @@ ElementEntry Cockpit() {
   options.ClosedRings = false;
   options.Smooth = false;
   Sweep(builder, canopy, options);
-  const float spine[][3] = {{30, 0, 0}, {6, 12, 10}, {-60, 13, 9}, {-130, 0, 0}};
+  const float spine[][3] = {{30, 0, 0}, {8, 12, 10}, {-22, 11, 8}, {-52, 0, 0}};
   std::vector<Ring> back;
   for (const auto& s : spine)
     back.push_back(ArcRing({0, TopAt(s[0]) - 5, s[0]}, s[1], s[2], 1.4f, 7));

@@ -205,11 +205,11 @@ IndexedPicture EnemyHullTexture() {
 
 Picture EnemyMarkTexture() {
   const Rgb base = FromHex(0x4A4454);
-  return Paint(144, 256, 4, [&](float x, float y) {
+  return Paint(128, 256, 4, [&](float x, float y) {
     Rgb colour = Shade(base, Plating(x + y * 0.35f, y, 48, 40, 7));
     // A red arrowhead pointing forward with a black claw cut into it.
-    const float cx = 72, top = 40, bottom = 150;
-    const float half = (y - top) / (bottom - top) * 52;
+    const float cx = 64, top = 40, bottom = 150;
+    const float half = (y - top) / (bottom - top) * 48;
     if (y > top && y < bottom && std::abs(x - cx) < half) {
       colour = Mix(FromHex(0xF04828), FromHex(0x801008), (y - top) / (bottom - top));
       const float claw = Fraction((x - cx + y * 0.6f) / 26);
