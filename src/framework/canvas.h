@@ -15,6 +15,8 @@ struct TextFont {
   std::string Face;
   int32_t PointSize = 10;
   TextStyle Style;
+  // When positive, the character (em) height in pixels, used instead of PointSize.
+  int32_t PixelHeight = 0;
 };
 
 struct TextExtent {
