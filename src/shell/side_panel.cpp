@@ -101,8 +101,9 @@ void DrawVolumeSlider(const MenuPanelInput& input) {
   PanelButton& slider = SidePanel.VolumeSlider;
   const PanelRect r = slider.Rect;
   const int32_t track = input.SoundOn ? kSliderOnColor : kSliderOffColor;
-  const int32_t thumbLeft =
-      r.Left + RoundHalfEven(input.SoundVolume * (r.Right - r.Left) / kSoundVolumeMax);
+  // The slider only ever sets 0 to just under the maximum; anything else stays on the track.
+  const double volume = std::clamp(input.SoundVolume, 0.0, kSoundVolumeMax);
+  const int32_t thumbLeft = r.Left + RoundHalfEven(volume * (r.Right - r.Left) / kSoundVolumeMax);
   // A volume or a Sound switch changed elsewhere shows without being marked.
   if (track != slider.BackColor || thumbLeft != SidePanel.SliderThumb.Left) slider.Dirty = true;
   if (!slider.Dirty) return;

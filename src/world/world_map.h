@@ -1,6 +1,7 @@
 // The world map: the battle space drawn as a wire box in a fixed oblique projection, with every
 // body marked by three axis lines from wall to wall and a dot. Farther points (larger world z) lie
-// up and to the left; world y grows upwards, map y downwards. Everything is clipped by the bitmap.
+// up and to the left; world y grows upwards, map y downwards. Everything is clipped by the bitmap,
+// a shell-group picture, which also skips the endless lines of bodies far outside the box.
 #pragma once
 
 #include <cstdint>

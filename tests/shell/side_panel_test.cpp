@@ -153,7 +153,8 @@ TEST_F(SidePanelTest, SliderThumbFollowsTheVolume) {
   };
   const Case cases[] = {
       {10, true, 32, 0x808000},     {25, true, 80, 0x808000},   {0, false, 0, 0x404000},
-      {49.5, false, 158, 0x404000}, {12.5, true, 40, 0x808000},
+      {49.5, false, 158, 0x404000}, {12.5, true, 40, 0x808000}, {-3, true, 0, 0x808000},
+      {75, true, W, 0x808000},
   };
   const int32_t top = H + 37;
   for (const auto& c : cases) {
@@ -250,9 +251,9 @@ TEST_F(SidePanelTest, ElementsRedrawWhenTheirStateChanges) {
 TEST_F(SidePanelTest, WildValuesAndTinyPicturesDrawSafely) {
   input.HudHealth = 50;
   input.HudSpeed = 1e12;
-  input.SoundVolume = -1e12;
   for (const int32_t dial : {W, 0}) {
     SCOPED_TRACE(dial);
+    input.SoundVolume = dial == 0 ? -1e12 : 1e12;
     SidePanel.SpeedDial.Init(dial, dial, 4);
     RebuildSidePanel(20, 10);
     SetPanelRects({});
