@@ -98,7 +98,7 @@ Mat3 MatIdentity() {
   return identity;
 }
 
-Mat3 MatFromTransform(const std::array<float, 16>& t) {
+Mat3 MatFromTransform(const Mat4& t) {
   return Mat3{{t[0], t[1], t[2], t[4], t[5], t[6], t[8], t[9], t[10]}};
 }
 

@@ -14,6 +14,9 @@ struct Vec3 {
   bool operator==(const Vec3&) const = default;
 };
 
+// A row-major 4x4 transform (view and projection matrices).
+using Mat4 = std::array<float, 16>;
+
 struct Mat3 {
   // m[0..2] is row 0, m[3..5] row 1, m[6..8] row 2.
   std::array<float, 9> m{};
@@ -40,7 +43,7 @@ Vec3 MatMulVec(const Mat3& m, Vec3 v);
 Mat3 MatMul(const Mat3& a, const Mat3& b);
 Mat3 MatIdentity();
 // The upper-left 3x3 of a row-major 4x4 transform.
-Mat3 MatFromTransform(const std::array<float, 16>& transform);
+Mat3 MatFromTransform(const Mat4& transform);
 
 struct BodyAxes {
   Vec3 Forward;

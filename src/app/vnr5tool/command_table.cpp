@@ -4,7 +4,9 @@
 namespace vnr5::tool {
 
 const std::vector<Command>& AllCommands() {
-  static const std::vector<Command> commands = {};
+  static const std::vector<Command> commands = {
+      kFlameCommand,
+  };
   return commands;
 }
 

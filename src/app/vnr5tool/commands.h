@@ -15,6 +15,9 @@ struct Command {
   int (*Run)(const Arguments& arguments);
 };
 
+// The commands, one file each.
+extern const Command kFlameCommand;
+
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();
 

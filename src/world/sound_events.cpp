@@ -1,0 +1,64 @@
+// Distance and direction gains of the world's sound events, and the tones they play.
+#include "world/sound_events.h"
+
+#include <array>
+#include <cmath>
+
+#include "audio/tone_player.h"
+#include "framework/numbers.h"
+
+namespace vnr5 {
+
+SoundEventState SoundEvents;
+
+void ResetSoundEvents() {
+  SoundEvents = SoundEventState();
+}
+
+namespace {
+
+struct EventTone {
+  double Duration;  // seconds
+  double VolumeFactor;
+  double Frequency;  // Hz
+};
+
+constexpr std::array<EventTone, 4> kEventTones{{
+    {0.1, 20, 3000},
+    {2, 200, 1000},
+    {2, 100, 1500},
+    {0.1, 80, 5000},
+}};
+
+// 0.3 close by, 1.0 from 400 to 900 units, then falling as 2500 / r.
+double DistanceGain(double r) {
+  if (r > 900) return 2500 / r;
+  if (r < 400) return 0.3;
+  return 1.0;
+}
+
+}  // namespace
+
+void SoundEvent(int event, Vec3 listener, Vec3 source) {
+  SoundEventState& s = SoundEvents;
+  if (!s.SoundOn) return;
+  const Vec3 d = VecSub(listener, source);
+  const double g = DistanceGain(VecLength(d));
+  const Vec3 left = MatMulVec(s.ListenerAxes, {-1, 0, 0});
+  const double c = VecDot(VecNormalize(d), left);
+  if (c >= 0) {
+    s.LeftGain = std::sqrt(c);
+    s.RightGain = 1 - s.LeftGain;
+  } else {
+    s.RightGain = std::sqrt(-c);
+    s.LeftGain = 1 - s.RightGain;
+  }
+  s.LeftGain *= g;
+  s.RightGain *= g;
+  if (event < kSoundFriendlyShot || event > kSoundEnemyShot) return;
+  const EventTone& tone = kEventTones[event - 1];
+  InstalledTonePlayer().PlayTone(event, tone.Frequency,
+                                 RoundHalfEven(s.SoundVolume * tone.VolumeFactor), tone.Duration);
+}
+
+}  // namespace vnr5
