@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "framework/numbers.h"
+#include "world/game_state.h"
+#include "world/sound_events.h"
 
 namespace vnr5 {
 
@@ -75,8 +77,8 @@ void DrawHealthBar(const MenuPanelInput& input) {
   const PanelRect bar = SidePanel.HealthBar;
   FillPanelRect(panel, bar, 0);
   int32_t color = kHealthColor;
-  if (input.ShowMode && input.HudTarget > 0) color = kHealthTargetColor;
-  if (input.ShowMode && input.HudAimOk) color = kHealthAimColor;
+  if (Game.ShowMode && input.HudTarget > 0) color = kHealthTargetColor;
+  if (Game.ShowMode && input.HudAimOk) color = kHealthAimColor;
   const PanelRect inner{bar.Left + 1, bar.Top + 1, bar.Right - 1, bar.Bottom - 1};
   // The length is measured from the panel's left edge, not from the bar's inner one; it never
   // runs past the bar whatever the health.
@@ -97,12 +99,12 @@ void DrawPlayerLabel(const MenuPanelInput& input) {
   DrawPanelButton(SidePanel.Bitmap, label);
 }
 
-void DrawVolumeSlider(const MenuPanelInput& input) {
+void DrawVolumeSlider() {
   PanelButton& slider = SidePanel.VolumeSlider;
   const PanelRect r = slider.Rect;
-  const int32_t track = input.SoundOn ? kSliderOnColor : kSliderOffColor;
+  const int32_t track = SoundEvents.SoundOn ? kSliderOnColor : kSliderOffColor;
   // The slider only ever sets 0 to just under the maximum; anything else stays on the track.
-  const double volume = std::clamp(input.SoundVolume, 0.0, kSoundVolumeMax);
+  const double volume = std::clamp(SoundEvents.SoundVolume, 0.0, kSoundVolumeMax);
   const int32_t thumbLeft = r.Left + RoundHalfEven(volume * (r.Right - r.Left) / kSoundVolumeMax);
   // A volume or a Sound switch changed elsewhere shows without being marked.
   if (track != slider.BackColor || thumbLeft != SidePanel.SliderThumb.Left) slider.Dirty = true;
@@ -138,22 +140,22 @@ void DrawLikePlay(PanelButton& button, const char* caption) {
   DrawPanelButton(SidePanel.Bitmap, button);
 }
 
-void DrawButtons(const MenuPanelInput& input) {
+void DrawButtons() {
   SidePanelState& s = SidePanel;
   const int32_t w = s.SpeedDial.Width;
-  const int32_t showColor = StateColor(input.ShowMode);
+  const int32_t showColor = StateColor(Game.ShowMode);
   if (DueWithColor(s.ShowButton, showColor)) {
     DrawMenuButton(s.ShowButton, ShowRect(w), "Show", showColor);
   }
-  const int32_t playColor = StateColor(!input.ShowMode);
+  const int32_t playColor = StateColor(!Game.ShowMode);
   if (DueWithColor(s.PlayButton, playColor)) {
     DrawMenuButton(s.PlayButton, {w + 54, 4, w + 101, 24}, "Play", playColor);
   }
-  const int32_t soundColor = StateColor(input.SoundOn);
+  const int32_t soundColor = StateColor(SoundEvents.SoundOn);
   if (DueWithColor(s.SoundButton, soundColor)) {
     DrawMenuButton(s.SoundButton, BelowShow(w, 0), "Sound", soundColor);
   }
-  const int32_t easyColor = StateColor(input.EasyLevel == 1);
+  const int32_t easyColor = StateColor(Game.EasyLevel == 1);
   if (DueWithColor(s.EasyButton, easyColor)) {
     DrawMenuButton(s.EasyButton, BelowShow(w, 52), "Easy", easyColor);
   }
@@ -222,8 +224,8 @@ void DrawMenuPanel(const MenuPanelInput& input, BMFast& window, int32_t x, int32
   DrawScoreLabel(input);
   DrawHealthBar(input);
   DrawPlayerLabel(input);
-  DrawVolumeSlider(input);
-  DrawButtons(input);
+  DrawVolumeSlider();
+  DrawButtons();
   panel.Draw(window, x, y);
 }
 

@@ -18,14 +18,9 @@ inline constexpr double kSpeedDialMax = 330;
 // The top of the volume slider's range.
 inline constexpr double kSoundVolumeMax = 50;
 
-// What the panel shows, filled by the game at every update.
+// The frame loop's values for the panel. The panel reads the rest itself: the kind of game and
+// the Easy level (Game), the Sound switch and the volume (SoundEvents).
 struct MenuPanelInput {
-  bool ShowMode = true;
-  bool SoundOn = true;
-  // 1 = Easy on, 2 = Easy off.
-  int32_t EasyLevel = 2;
-  // 0 to kSoundVolumeMax.
-  double SoundVolume = 10;
   // The viewed body: health 0..100, speed on the dial's scale, the slot of its target (0 for
   // none) and whether the target lies in its aiming cone.
   double HudHealth = 0;

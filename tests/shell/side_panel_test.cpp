@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/fake_canvas.h"
+#include "world/game_state.h"
+#include "world/sound_events.h"
 
 namespace vnr5 {
 namespace {
@@ -18,6 +22,8 @@ constexpr int32_t kGreen = 0x003000;
 class SidePanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetGameState();
+    ResetSoundEvents();
     ResetSidePanel();
     SidePanel.SpeedDial.Init(W, H, 4);
     SidePanel.SpeedDial.FillRect(0, 0, W - 1, H - 1, kDialColor);
@@ -26,7 +32,11 @@ class SidePanelTest : public ::testing::Test {
     window.Init(700, 400, 4);
     input.ScoreText = "1:10";
   }
-  void TearDown() override { ResetSidePanel(); }
+  void TearDown() override {
+    ResetSidePanel();
+    ResetSoundEvents();
+    ResetGameState();
+  }
 
   // Draws the panel and returns the texts drawn by this update.
   std::vector<std::string> Update() {
@@ -44,9 +54,9 @@ class SidePanelTest : public ::testing::Test {
 };
 
 TEST_F(SidePanelTest, ElementsSitAtTheirRectanglesInTheWindow) {
-  input.ShowMode = false;
-  input.SoundOn = true;
-  input.EasyLevel = 1;
+  Game.ShowMode = false;
+  SoundEvents.SoundOn = true;
+  Game.EasyLevel = 1;
   SetFpsBoxCaption("24 fps");
   Update();
   EXPECT_EQ(SidePanel.Bitmap.Width, 344);
@@ -127,7 +137,7 @@ TEST_F(SidePanelTest, HealthBarColourAndLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << c.show << " " << c.target << " " << c.aim << " " << c.health);
-    input.ShowMode = c.show;
+    Game.ShowMode = c.show;
     input.HudTarget = c.target;
     input.HudAimOk = c.aim;
     input.HudHealth = c.health;
@@ -159,8 +169,8 @@ TEST_F(SidePanelTest, SliderThumbFollowsTheVolume) {
   const int32_t top = H + 37;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.volume);
-    input.SoundVolume = c.volume;
-    input.SoundOn = c.soundOn;
+    SoundEvents.SoundVolume = c.volume;
+    SoundEvents.SoundOn = c.soundOn;
     Update();
     EXPECT_EQ(SidePanel.SliderThumb, (PanelRect{c.left, top, c.left + 6, top + 7}));
     EXPECT_EQ(Pixel(c.left, top), c.track);
@@ -200,7 +210,7 @@ TEST_F(SidePanelTest, DamagedShipRedrawsEverythingAtEveryUpdate) {
 }
 
 TEST_F(SidePanelTest, PlayGreenReachesHelpAndAboutOnlyWhenTheyAreRedrawn) {
-  input.ShowMode = false;
+  Game.ShowMode = false;
   Update();
   const int32_t playInside = Pixel(W + 99, 22);
   const int32_t helpInside = Pixel(W + 48, H + 32);
@@ -208,7 +218,7 @@ TEST_F(SidePanelTest, PlayGreenReachesHelpAndAboutOnlyWhenTheyAreRedrawn) {
   EXPECT_EQ(Pixel(W + 47, 22), 0) << "Show";
   EXPECT_EQ(helpInside, kGreen);
 
-  input.ShowMode = true;
+  Game.ShowMode = true;
   EXPECT_EQ(Update(), (std::vector<std::string>{"Show", "Play"}));
   EXPECT_EQ(Pixel(W + 47, 22), kGreen);
   EXPECT_EQ(Pixel(W + 99, 22), 0);
@@ -225,19 +235,19 @@ TEST_F(SidePanelTest, ElementsRedrawWhenTheirStateChanges) {
   EXPECT_TRUE(Update().empty());
   struct Case {
     const char* what;
-    void (*change)(MenuPanelInput&);
+    std::function<void()> change;
     std::vector<std::string> redrawn;
   };
   const Case cases[] = {
-      {"sound off", [](MenuPanelInput& in) { in.SoundOn = false; }, {"Sound"}},
-      {"easy on", [](MenuPanelInput& in) { in.EasyLevel = 1; }, {"Easy"}},
-      {"score", [](MenuPanelInput& in) { in.ScoreText = "1:9"; }, {"1:9"}},
-      {"log on", [](MenuPanelInput& in) { in.CurrentName = "Ada"; }, {"Ada"}},
-      {"log off", [](MenuPanelInput& in) { in.CurrentName.clear(); }, {"nobody"}},
-      {"volume", [](MenuPanelInput& in) { in.SoundVolume = 30; }, {}},
+      {"sound off", [] { SoundEvents.SoundOn = false; }, {"Sound"}},
+      {"easy on", [] { Game.EasyLevel = 1; }, {"Easy"}},
+      {"score", [this] { input.ScoreText = "1:9"; }, {"1:9"}},
+      {"log on", [this] { input.CurrentName = "Ada"; }, {"Ada"}},
+      {"log off", [this] { input.CurrentName.clear(); }, {"nobody"}},
+      {"volume", [] { SoundEvents.SoundVolume = 30; }, {}},
   };
   for (const auto& c : cases) {
-    c.change(input);
+    c.change();
     EXPECT_EQ(Update(), c.redrawn) << c.what;
     EXPECT_TRUE(Update().empty()) << c.what;
   }
@@ -253,7 +263,7 @@ TEST_F(SidePanelTest, WildValuesAndTinyPicturesDrawSafely) {
   input.HudSpeed = 1e12;
   for (const int32_t dial : {W, 0}) {
     SCOPED_TRACE(dial);
-    input.SoundVolume = dial == 0 ? -1e12 : 1e12;
+    SoundEvents.SoundVolume = dial == 0 ? -1e12 : 1e12;
     SidePanel.SpeedDial.Init(dial, dial, 4);
     RebuildSidePanel(20, 10);
     SetPanelRects({});
