@@ -163,7 +163,7 @@ TEST(BMFast, LineNeverDrawsItsEndPoint) {
   EXPECT_EQ(SetPixels(steep), (std::set<Point>{{0, 0}, {0, 1}, {1, 2}, {2, 3}}));
 }
 
-// Every step of the line as the description gives it, for comparison.
+// Every step of the line, walked one by one, for comparison.
 std::set<Point> LineByDefinition(const BMFast& picture, int32_t x1, int32_t y1, int32_t x2,
                                  int32_t y2) {
   std::set<Point> points;
