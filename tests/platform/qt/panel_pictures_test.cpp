@@ -1,5 +1,5 @@
 // Draws the map panel, the side panel and the status texts of a 1232 x 672 window and saves them
-// as BMP files for a person to look at. Text appears only when a canvas backend is installed.
+// as BMP files for a person to look at, with text drawn by the Qt canvas.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 
 #include "engine/world_box.h"
 #include "framework/numbers.h"
+#include "platform/qt/qt_canvas.h"
 #include "shell/map_counters.h"
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
@@ -78,6 +79,7 @@ void FrameBox(BMFast& window, int32_t x, int32_t y, int32_t width, int32_t heigh
 }
 
 TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
+  QtCanvasInstaller canvas;
   ResetGameState();
   ResetSidePanel();
   ResetStatusText();
