@@ -5,7 +5,8 @@ namespace vnr5::tool {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      {"model-info", "FILE...", ModelInfoCommand},
+      kFlameCommand,
+      kModelInfoCommand,
   };
   return commands;
 }

@@ -15,10 +15,11 @@ struct Command {
   int (*Run)(const Arguments& arguments);
 };
 
+// The commands, one file each.
+extern const Command kFlameCommand;
+extern const Command kModelInfoCommand;
+
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();
-
-// The commands, one file each.
-int ModelInfoCommand(const Arguments& files);
 
 }  // namespace vnr5::tool

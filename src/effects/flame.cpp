@@ -1,0 +1,175 @@
+// The burst simulation: octagonal rings walked outward from the centre, one ring per round, each
+// pixel handing its intensity less a random decay to its outer neighbour.
+#include "effects/flame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/random.h"
+#include "framework/message_pump.h"
+#include "framework/numbers.h"
+
+namespace vnr5 {
+
+namespace {
+
+struct Direction {
+  int32_t Dx;
+  int32_t Dy;
+};
+
+// Index r, y counted downwards on the picture.
+constexpr std::array<Direction, 8> kDirections = {
+    {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}}};
+
+// Radius in pixels of the disc fed at the centre.
+constexpr int32_t kFeedRadius = 3;
+// The decay base is this divided by the width: wider pictures spread the fire further.
+constexpr double kDecayWidth = 1250;
+
+uint8_t ClampByte(double value) {
+  return static_cast<uint8_t>(std::clamp(RoundHalfEven(value), 0, 255));
+}
+
+}  // namespace
+
+FlamePalette MakeFlamePalette() {
+  FlamePalette palette{};
+  for (int32_t i = 0; i < 256; ++i) {
+    FlameColor& entry = palette[i];
+    entry.Red = i >= 128 ? 255 : ClampByte(255 - (128 - i) * (128 - i) * 0.02);
+    entry.Green = static_cast<uint8_t>(i);
+    entry.Blue = i < 128 ? 0 : ClampByte(255 * std::cos(2 * std::numbers::pi * i / 255));
+  }
+  return palette;
+}
+
+int32_t FlameDecay(int32_t width) {
+  // An empty picture has no width to divide by; nothing is written to it anyway.
+  return width > 0 ? RoundHalfEven(kDecayWidth / width) : 0;
+}
+
+void FLClass::Init(int32_t width, int32_t height, int32_t mode) {
+  Output.Init(width, height, 4);
+  Intensity.Init(width, height, 1);
+  Palette = MakeFlamePalette();
+  Mode = mode;
+  Feed = 0;
+}
+
+void FLClass::Done() {
+  Output.Done();
+  Intensity.Done();
+}
+
+void FLClass::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
+  if (r < 0 || r >= static_cast<int32_t>(kDirections.size())) return;
+  const auto [dx, dy] = kDirections[r];
+  // The last target of this call: a target equal to it is not written again.
+  int32_t lastX = 0;
+  int32_t lastY = 0;
+  for (int32_t n = 0; n < len; ++n) {
+    const int32_t x = CentreX + walker.X;
+    const int32_t y = CentreY + walker.Y;
+    if (write) {
+      const int32_t read = Intensity.GetPixel(x, y);
+      if (read >= 0) walker.Value = read;
+      // The neighbour across the walking direction, on the outer side of the ring, jittered.
+      int32_t tx = x + dy;
+      int32_t ty = y - dx;
+      int32_t k = walker.Decay;
+      if (r % 2 == 0) {
+        if (dx == 0) {
+          ty += RandomInt(3) - 1;
+        } else {
+          tx += RandomInt(3) - 1;
+        }
+      } else {
+        ty -= (RandomInt(3) - 1) * dy;
+        tx -= (RandomInt(3) - 1) * dx;
+        k = walker.Decay + 1;
+      }
+      if (tx != lastX || ty != lastY) {
+        const int32_t value = k <= walker.Value ? walker.Value - RandomInt(k) : 0;
+        Intensity.SetPixel(tx, ty, value);
+        lastX = tx;
+        lastY = ty;
+      }
+    }
+    walker.X += dx;
+    walker.Y += dy;
+  }
+}
+
+void FLClass::Step() {
+  if (Mode != kFlameBurst) return;
+  const int32_t width = Intensity.Width;
+  const int32_t height = Intensity.Height;
+  CentreX = width / 2;
+  CentreY = RoundHalfEven(height * 0.5);
+  const int32_t rounds = std::min(width / 2, height / 2);
+  Intensity.Ellipse(CentreX, CentreY, true, Feed > 0 ? 255 : 0, kFeedRadius, kFeedRadius);
+
+  FlameWalker w;
+  w.Decay = FlameDecay(width);
+  for (int32_t i = 0; i <= rounds; ++i) {
+    w.X += 1;
+    if (i % 2 == 1) {
+      // An octagon with all eight sides i pixels long.
+      w.Y -= 1;
+      w.X += 1;
+      for (int32_t r = 0; r < 8; ++r) Walk(w, i, r, true);
+      continue;
+    }
+    // An octagon with straight sides i - 1 and diagonal sides i pixels long ...
+    const int32_t startX = w.X;
+    const int32_t startY = w.Y;
+    for (int32_t r = 0; r < 8; ++r) Walk(w, r % 2 == 1 ? i : i - 1, r, true);
+    const int32_t endX = w.X;
+    const int32_t endY = w.Y;
+    // ... then a second pass one pixel further out that fills the gaps beside the diagonals.
+    w.X = startX + 1;
+    w.Y = startY;
+    for (int32_t r = 0; r < 8; ++r) {
+      const int32_t beforeX = w.X;
+      const int32_t beforeY = w.Y;
+      Walk(w, r % 2 == 1 ? i + 1 : i - 1, r, r % 2 == 0);
+      if (r % 2 == 1) {
+        const int32_t afterX = w.X;
+        const int32_t afterY = w.Y;
+        const auto [dx, dy] = kDirections[r];
+        w.X = beforeX;
+        w.Y = beforeY;
+        if (r == 1 || r == 5) {
+          w.Y -= dx;
+        } else {
+          w.X += dy;
+        }
+        Walk(w, i + 1, r, true);
+        w.X = afterX;
+        w.Y = afterY;
+      }
+    }
+    w.X = endX;
+    w.Y = endY;
+  }
+
+  Feed -= 1;
+  Colorize();
+  if (RandomInt(4) == 0) ProcessPendingMessages();
+}
+
+void FLClass::Colorize() {
+  const int64_t pixels = int64_t{Intensity.Width} * Intensity.Height;
+  if (Output.SizeBytes != pixels * 4 || Intensity.SizeBytes != pixels) return;
+  uint8_t* out = Output.Bits.data();
+  for (int64_t p = 0; p < pixels; ++p) {
+    const FlameColor& color = Palette[Intensity.Bits[p]];
+    out[4 * p] = color.Blue;
+    out[4 * p + 1] = color.Green;
+    out[4 * p + 2] = color.Red;
+  }
+}
+
+}  // namespace vnr5

@@ -1,0 +1,141 @@
+// GIF decoding through giflib: the first frame only, placed on the logical screen. Pixels the
+// frame does not cover, and its transparent colour, stay black (zero), as on a freshly cleared
+// picture. The file is read from memory, so giflib never touches the file system.
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "framework/picture_codecs.h"
+
+namespace vnr5 {
+
+namespace {
+
+struct MemoryReader {
+  const uint8_t* Data;
+  std::size_t Size;
+  std::size_t Position;
+};
+
+int ReadMemory(GifFileType* gif, GifByteType* destination, int count) {
+  auto* reader = static_cast<MemoryReader*>(gif->UserData);
+  const std::size_t n =
+      std::min(static_cast<std::size_t>(std::max(count, 0)), reader->Size - reader->Position);
+  if (n > 0) std::memcpy(destination, reader->Data + reader->Position, n);
+  reader->Position += n;
+  return static_cast<int>(n);
+}
+
+struct GifCloser {
+  void operator()(GifFileType* gif) const {
+    int ignored = 0;
+    DGifCloseFile(gif, &ignored);
+  }
+};
+
+std::string GifError(int code) {
+  if (code == D_GIF_ERR_READ_FAILED) return "file truncated";
+  const char* text = GifErrorString(code);
+  return text ? text : "error " + std::to_string(code);
+}
+
+bool Fail(DecodedPicture& picture, std::string& error, const std::string& why) {
+  picture = DecodedPicture{};
+  error = "GIF: " + why;
+  return false;
+}
+
+}  // namespace
+
+bool DecodeGif(const uint8_t* data, std::size_t size, DecodedPicture& picture, std::string& error) {
+  picture = DecodedPicture{};
+  MemoryReader reader{data, size, 0};
+  int code = 0;
+  std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, ReadMemory, &code));
+  if (!gif) return Fail(picture, error, GifError(code));
+
+  int transparent = NO_TRANSPARENT_COLOR;
+  for (;;) {
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) {
+      return Fail(picture, error, GifError(gif->Error));
+    }
+    if (record == TERMINATE_RECORD_TYPE) return Fail(picture, error, "no picture in the file");
+    if (record == EXTENSION_RECORD_TYPE) {
+      int extensionCode = 0;
+      GifByteType* block = nullptr;
+      if (DGifGetExtension(gif.get(), &extensionCode, &block) == GIF_ERROR) {
+        return Fail(picture, error, GifError(gif->Error));
+      }
+      if (extensionCode == GRAPHICS_EXT_FUNC_CODE && block != nullptr) {
+        GraphicsControlBlock control{};
+        if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+          transparent = control.TransparentColor;
+        }
+      }
+      while (block != nullptr) {
+        if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) {
+          return Fail(picture, error, GifError(gif->Error));
+        }
+      }
+      continue;
+    }
+    if (record == IMAGE_DESC_RECORD_TYPE) break;
+  }
+  if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return Fail(picture, error, GifError(gif->Error));
+
+  const GifImageDesc& frame = gif->Image;
+  // A screen of size 0 (some writers leave it out) takes the frame's extent.
+  const int32_t width = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;
+  const int32_t height = gif->SHeight > 0 ? gif->SHeight : frame.Top + frame.Height;
+  if (width > kMaxPictureSide || height > kMaxPictureSide) {
+    return Fail(picture, error,
+                "picture too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                    ", at most " + std::to_string(kMaxPictureSide) + " each way)");
+  }
+  if (frame.Width <= 0 || frame.Height <= 0) return Fail(picture, error, "empty first frame");
+  const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+  if (colors == nullptr || colors->Colors == nullptr) {
+    return Fail(picture, error, "no colour table for the first frame");
+  }
+
+  picture.Width = width;
+  picture.Height = height;
+  picture.Pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
+  // Rows in the order they are stored: four passes when interlaced.
+  std::vector<int32_t> rows;
+  if (frame.Interlace) {
+    constexpr int32_t kStart[] = {0, 4, 2, 1};
+    constexpr int32_t kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass) {
+      for (int32_t y = kStart[pass]; y < frame.Height; y += kStep[pass]) rows.push_back(y);
+    }
+  } else {
+    for (int32_t y = 0; y < frame.Height; ++y) rows.push_back(y);
+  }
+  for (int32_t frameRow : rows) {
+    if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) {
+      return Fail(picture, error, GifError(gif->Error));
+    }
+    const int32_t y = frame.Top + frameRow;
+    if (y < 0 || y >= height) continue;
+    // Rows are stored bottom row first.
+    uint8_t* out = picture.Pixels.data() + static_cast<std::size_t>(height - 1 - y) * width * 4;
+    for (int32_t i = 0; i < frame.Width; ++i) {
+      const int32_t x = frame.Left + i;
+      const int index = line[static_cast<std::size_t>(i)];
+      if (x < 0 || x >= width || index == transparent || index >= colors->ColorCount) continue;
+      const GifColorType& color = colors->Colors[index];
+      out[x * 4 + 0] = color.Blue;
+      out[x * 4 + 1] = color.Green;
+      out[x * 4 + 2] = color.Red;
+    }
+  }
+  return true;
+}
+
+}  // namespace vnr5
