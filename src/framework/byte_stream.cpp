@@ -120,4 +120,12 @@ void TW4Stream::ReadExtended(double& destination) {
   ReadTyped<10>(*this, destination, LoadExtendedLE);
 }
 
+bool TW4Stream::HasLoaded(int64_t count) const {
+  return count >= 0 && Position >= 0 && Position + count <= dirtyEnd_;
+}
+
+bool TW4Stream::HasLoadedShortString() const {
+  return HasLoaded(1) && HasLoaded(1 + int64_t{Buffer[Position]});
+}
+
 }  // namespace vnr5

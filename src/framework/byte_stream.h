@@ -49,8 +49,15 @@ class TW4Stream {
   void ReadDouble(double& destination);
   void ReadExtended(double& destination);
 
+  // Whether the next `count` bytes (or the next whole short string) lie within what the last
+  // LoadFile took from the file rather than in the zero filling after it. Readers that must tell
+  // a cut-off file from real data check this before reading.
+  bool HasLoaded(int64_t count) const;
+  bool HasLoadedShortString() const;
+
  private:
-  // Bytes [0, dirtyEnd_) may hold data from earlier loads; the rest is known to be zero.
+  // Bytes [0, dirtyEnd_) may hold data from earlier loads; the rest is known to be zero. Right
+  // after LoadFile it is the number of bytes that load took from the file.
   int32_t dirtyEnd_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "framework/file_names.h"
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "framework/text.h"
@@ -62,6 +63,12 @@ int FileKind(std::string_view fileName) {
     if (extension == known) return kind;
   }
   return kFileKindUnknown;
+}
+
+bool FileExists(const std::string& fileName) {
+  std::error_code error;
+  const auto status = std::filesystem::status(fileName, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 }  // namespace vnr5

@@ -28,4 +28,8 @@ inline constexpr int kFileKindJpeg = 21;
 inline constexpr int kFileKindGif = 27;
 int FileKind(std::string_view fileName);
 
+// Whether a file (anything but a folder) of this name exists, relative to the current folder
+// unless the name is absolute. The name is used exactly as given.
+bool FileExists(const std::string& fileName);
+
 }  // namespace vnr5

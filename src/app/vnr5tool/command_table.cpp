@@ -6,6 +6,7 @@ namespace vnr5::tool {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       kFlameCommand,
+      kModelInfoCommand,
   };
   return commands;
 }

@@ -17,6 +17,7 @@ struct Command {
 
 // The commands, one file each.
 extern const Command kFlameCommand;
+extern const Command kModelInfoCommand;
 
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();

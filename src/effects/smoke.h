@@ -1,0 +1,67 @@
+// TSmoke: a particle emitter owned by a body (engine exhaust, gun tracers, wreck smoke). It owns
+// a fixed number of particle slots; a slot holds at most one particle and particles never change
+// slots. Positions are in world space.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/gfx_device.h"
+#include "engine/vec_math.h"
+
+namespace vnr5 {
+
+// Emitter kinds.
+inline constexpr int32_t kSmokeShipEngine = 1;
+inline constexpr int32_t kSmokeGun = 2;
+inline constexpr int32_t kSmokeWreck = 3;
+inline constexpr int32_t kSmokeRocketEngine = 4;
+
+// Two device vertices (a line from Prev to Pos) of 32 bytes per particle slot.
+inline constexpr int32_t kSmokeSlotBytes = 64;
+
+struct Tparticle {
+  Vec3 Origin;    // where it was emitted
+  Vec3 Velocity;  // direction of travel; its length is the speed of engine particles
+  Vec3 Prev;      // position before the last move
+  Vec3 Pos;
+  int32_t Color = 0;  // red in the low byte
+  int32_t Age = 0;
+  int32_t LifeSpan = 0;  // removed once Age >= LifeSpan
+  int32_t Owner = 0;     // slot of the body whose emitter made it
+  int32_t Kind = 0;
+  int32_t Power = 0;  // damage weight of gun particles, 0 for the others
+};
+
+class TSmoke {
+ public:
+  int32_t Kind = 0;
+  // Edge of the random cube around Origin in which engine and smoke particles appear.
+  double Spread = 0;
+  // Slots that updates and drawing look at: 0 until the first emission, then Capacity.
+  int32_t ActiveCount = 0;
+  int32_t Capacity = 0;
+  std::vector<std::optional<Tparticle>> Slots;
+  int32_t Color = 0;  // red in the low byte
+  Vec3 Origin;
+  Vec3 Origin2;    // the second gun muzzle
+  Vec3 Drift;      // velocity of new engine particles
+  Vec3 Direction;  // direction of new tracers and smoke
+  bool Emitting = false;
+  // Lit by nothing but itself: emissive in the particle colour, power 1.
+  GfxMaterial Material;
+  int32_t FrameCounter = 0;
+  // Capacity x kSmokeSlotBytes bytes staged for drawing.
+  std::vector<uint8_t> VertexData;
+  int32_t Owner = 0;  // slot of the owning body, set by the body before each update
+  int32_t Team = 0;   // the owning body's team
+
+  // An emitter of `capacity` empty slots (negative counts as 0). The colour is fixed by the
+  // kind; `color` only serves kinds outside 1..4. Engine and smoke emitters start emitting.
+  void Init(int32_t capacity, int32_t kind, double spread, int32_t color);
+  // Frees the particles, the slots and the staging data.
+  void Done();
+};
+
+}  // namespace vnr5

@@ -1,0 +1,268 @@
+// Reading, placing, measuring and copying shape elements, and their device staging data.
+#include "engine/shape_element.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "engine/random.h"
+#include "framework/byte_stream.h"
+#include "framework/numbers.h"
+
+namespace vnr5 {
+
+namespace {
+
+constexpr int64_t kStoredVertexBytes = 44;
+constexpr int64_t kStoredFaceBytes = 52;
+constexpr int64_t kStoredGroupBytes = 12;
+constexpr int64_t kStoredTexSlotBytes = 12;
+// The start corners of an element's box, as the 32-bit floats of +-2^31.
+constexpr float kBoxStart = 2147483648.0f;
+
+Vec3 LoadVec3(const uint8_t* bytes) {
+  return {LoadSingleLE(bytes), LoadSingleLE(bytes + 4), LoadSingleLE(bytes + 8)};
+}
+
+uint16_t LoadUInt16LE(const uint8_t* bytes) {
+  return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+// Takes `count` records of `size` bytes from the stream and decodes each in place.
+template <typename T, typename Decode>
+void ReadRecords(TW4Stream& stream, std::vector<T>& records, int64_t size, Decode decode) {
+  std::vector<uint8_t> bytes(records.size() * size);
+  stream.ReadBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+  for (std::size_t i = 0; i < records.size(); ++i) decode(bytes.data() + i * size, records[i]);
+}
+
+void DecodeVertex(const uint8_t* bytes, TShapeVertex& vertex) {
+  vertex.Pos = LoadVec3(bytes);
+  vertex.WorldPos = LoadVec3(bytes + 12);
+  vertex.Normal = LoadVec3(bytes + 24);
+  vertex.U = LoadSingleLE(bytes + 36);
+  vertex.V = LoadSingleLE(bytes + 40);
+}
+
+void DecodeFace(const uint8_t* bytes, TShapeFace& face) {
+  for (int k = 0; k < 3; ++k) face.Index[k] = LoadInt32LE(bytes + 4 * k);
+  face.Normal = LoadVec3(bytes + 12);
+  std::memcpy(face.Spare.data(), bytes + 24, face.Spare.size());
+}
+
+void DecodeGroup(const uint8_t* bytes, TColorGroup& group) {
+  group.FirstFace = LoadUInt16LE(bytes);
+  group.FaceCount = LoadUInt16LE(bytes + 4);
+  group.Color = LoadUInt32LE(bytes + 8);
+}
+
+void DecodeTexSlot(const uint8_t* bytes, TTexSlot& slot) {
+  slot.Spare = LoadUInt32LE(bytes);
+  slot.WrapMode = LoadInt32LE(bytes + 4);
+  slot.TextureIndex = LoadInt32LE(bytes + 8);
+}
+
+bool Fail(std::string* error, const std::string& text) {
+  if (error) *error = text;
+  return false;
+}
+
+// Every face names existing vertices and every group stays within the faces; the drawing and
+// the normals trust both.
+bool CheckReferences(const TShapeElement& element, std::string* error) {
+  for (int32_t f = 0; f < element.FaceCount(); ++f) {
+    for (const int32_t index : element.Faces[f].Index) {
+      if (index < 1 || index > element.VertexCount()) {
+        return Fail(error, "face " + std::to_string(f + 1) + " names vertex " +
+                               std::to_string(index) + " of " +
+                               std::to_string(element.VertexCount()));
+      }
+    }
+  }
+  for (int32_t g = 0; g < element.GroupCount(); ++g) {
+    const TColorGroup& group = element.Groups[g];
+    if (group.FirstFace + group.FaceCount > element.FaceCount()) {
+      return Fail(error, "colour group " + std::to_string(g + 1) + " covers faces " +
+                             std::to_string(group.FirstFace + 1) + " to " +
+                             std::to_string(group.FirstFace + group.FaceCount) + " of " +
+                             std::to_string(element.FaceCount()));
+    }
+  }
+  return true;
+}
+
+void SetWorldFromModel(TShapeElement& element) {
+  for (auto& vertex : element.Vertices) vertex.WorldPos = vertex.Pos;
+}
+
+void Rotate(TShapeElement& element, Vec3 angles) {
+  const Mat3 rotation = RotationFromAngles(angles);
+  for (auto& vertex : element.Vertices) vertex.Pos = MatMulVec(rotation, vertex.Pos);
+}
+
+float DegreesToRadians(float degrees) {
+  return static_cast<float>(degrees * std::numbers::pi / 180);
+}
+
+}  // namespace
+
+void ResetElement(TShapeElement& element) {
+  element = TShapeElement();
+}
+
+void AllocateArrays(TShapeElement& element, int32_t vertexCount, int32_t faceCount,
+                    int32_t groupCount, int32_t texSlotCount) {
+  element.Vertices.assign(vertexCount, TShapeVertex());
+  element.Faces.assign(faceCount, TShapeFace());
+  element.Groups.assign(groupCount, TColorGroup());
+  element.TexSlots.assign(texSlotCount, TTexSlot());
+}
+
+bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error) {
+  const std::string cut = "the file ends inside the element";
+  int32_t unused = 0;
+  std::string name;
+  std::string ignored;
+  if (!stream.HasLoaded(4)) return Fail(error, cut);
+  stream.ReadInt32(unused);
+  if (!stream.HasLoadedShortString()) return Fail(error, cut);
+  stream.ReadShortString(name);
+  if (!stream.HasLoadedShortString()) return Fail(error, cut);
+  stream.ReadShortString(ignored);
+  if (!stream.HasLoaded(16)) return Fail(error, cut);
+  int32_t counts[4] = {};
+  for (auto& count : counts) stream.ReadInt32(count);
+
+  const char* what[4] = {"vertex", "face", "colour group", "texture slot"};
+  for (int k = 0; k < 4; ++k) {
+    if (counts[k] < 0) {
+      return Fail(error,
+                  std::string("negative ") + what[k] + " count " + std::to_string(counts[k]));
+    }
+  }
+  if (counts[0] > kMaxElementVertices) {
+    return Fail(error, std::to_string(counts[0]) + " vertices, more than " +
+                           std::to_string(kMaxElementVertices));
+  }
+  const int64_t arrayBytes = counts[0] * kStoredVertexBytes + counts[1] * kStoredFaceBytes +
+                             counts[2] * kStoredGroupBytes + counts[3] * kStoredTexSlotBytes;
+  if (!stream.HasLoaded(arrayBytes)) return Fail(error, cut);
+
+  ResetElement(element);
+  element.Name = name;
+  AllocateArrays(element, counts[0], counts[1], counts[2], counts[3]);
+  ReadRecords(stream, element.Vertices, kStoredVertexBytes, DecodeVertex);
+  ReadRecords(stream, element.Faces, kStoredFaceBytes, DecodeFace);
+  ReadRecords(stream, element.Groups, kStoredGroupBytes, DecodeGroup);
+  ReadRecords(stream, element.TexSlots, kStoredTexSlotBytes, DecodeTexSlot);
+  if (!stream.HasLoadedShortString()) return Fail(error, cut);
+  stream.ReadShortString(element.TextureNames);
+
+  for (auto& slot : element.TexSlots) slot.TextureIndex = 0;
+  return CheckReferences(element, error);
+}
+
+void CopyElement(const TShapeElement& source, TShapeElement& destination) {
+  if (&source != &destination) destination = source;
+  destination.VertexData = {};
+  destination.IndexData = {};
+}
+
+void ScaleElement(TShapeElement& element, double s) {
+  const float factor = static_cast<float>(s);
+  for (auto& vertex : element.Vertices) vertex.Pos = VecScale(vertex.Pos, factor);
+  SetWorldFromModel(element);
+}
+
+void ScaleElements(std::vector<TShapeElement>& elements, double s) {
+  for (auto& element : elements) ScaleElement(element, s);
+}
+
+void ScaleElementAxes(TShapeElement& element, Vec3 c) {
+  for (auto& vertex : element.Vertices) {
+    vertex.Pos = {vertex.Pos.x * c.x, vertex.Pos.y * c.y, vertex.Pos.z * c.z};
+  }
+  SetWorldFromModel(element);
+}
+
+void PlaceElement(TShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c) {
+  ScaleElement(element, s);
+  ScaleElementAxes(element, c);
+  if (r.x != 0) Rotate(element, {DegreesToRadians(r.x), 0, 0});
+  if (r.z != 0) Rotate(element, {0, 0, DegreesToRadians(r.z)});
+  if (r.y != 0) Rotate(element, {0, DegreesToRadians(r.y), 0});
+  if (VecLength(t) > 0) {
+    for (auto& vertex : element.Vertices) vertex.Pos = VecAdd(vertex.Pos, t);
+  }
+  SetWorldFromModel(element);
+}
+
+TBoundingBox ElementBox(const TShapeElement& element) {
+  TBoundingBox box;
+  box.Min = {kBoxStart, kBoxStart, kBoxStart};
+  box.Max = {-kBoxStart, -kBoxStart, -kBoxStart};
+  for (const auto& vertex : element.Vertices) {
+    const Vec3 p = vertex.Pos;
+    box.Min = {std::min(box.Min.x, p.x), std::min(box.Min.y, p.y), std::min(box.Min.z, p.z)};
+    box.Max = {std::max(box.Max.x, p.x), std::max(box.Max.y, p.y), std::max(box.Max.z, p.z)};
+  }
+  box.Size = VecSub(box.Min, box.Max);
+  return box;
+}
+
+TBoundingBox ElementsBox(const std::vector<TShapeElement>& elements) {
+  TBoundingBox box;
+  for (const auto& element : elements) {
+    const TBoundingBox b = ElementBox(element);
+    box.Min = {std::min(box.Min.x, b.Min.x), std::min(box.Min.y, b.Min.y),
+               std::min(box.Min.z, b.Min.z)};
+    box.Max = {std::max(box.Max.x, b.Max.x), std::max(box.Max.y, b.Max.y),
+               std::max(box.Max.z, b.Max.z)};
+  }
+  return box;
+}
+
+void RoughenElement(TShapeElement& element, double factor) {
+  const double edge = VecLength(ElementBox(element).Size) * factor;
+  for (auto& vertex : element.Vertices) vertex.Pos = JitterPointFine(vertex.Pos, edge);
+  SetWorldFromModel(element);
+}
+
+void FillVertexData(TShapeElement& element) {
+  element.VertexData.resize(element.Vertices.size() * kDeviceVertexBytes);
+  uint8_t* out = element.VertexData.data();
+  for (const auto& vertex : element.Vertices) {
+    const float values[8] = {vertex.WorldPos.x, vertex.WorldPos.y, vertex.WorldPos.z,
+                             vertex.Normal.x,   vertex.Normal.y,   vertex.Normal.z,
+                             vertex.U,          vertex.V};
+    std::memcpy(out, values, sizeof values);
+    out += kDeviceVertexBytes;
+  }
+}
+
+int32_t FillIndexData(TShapeElement& element) {
+  element.IndexData.resize(element.Faces.size() * kDeviceFaceBytes);
+  uint8_t* out = element.IndexData.data();
+  for (const auto& face : element.Faces) {
+    for (const int32_t index : face.Index) {
+      const auto deviceIndex = static_cast<uint16_t>(index - 1);
+      std::memcpy(out, &deviceIndex, sizeof deviceIndex);
+      out += sizeof deviceIndex;
+    }
+  }
+  return 3 * element.FaceCount();
+}
+
+GfxMaterial MaterialFromColor(uint32_t color) {
+  const auto channel = [](uint32_t value) { return static_cast<float>(value / 255.0); };
+  const GfxColorValue lit = {channel((color >> 16) & 255), channel((color >> 8) & 255),
+                             channel(color & 255), channel(color >> 20)};
+  GfxMaterial material;
+  material.Diffuse = lit;
+  material.Ambient = lit;
+  material.Specular = lit;
+  return material;
+}
+
+}  // namespace vnr5

@@ -1,0 +1,59 @@
+// The texture table: every texture file the loaded models name, turned once into a device
+// texture. Elements refer to entries by number (1-based); entries live until the program ends.
+// Each entry keeps the picture its texture was filled from, so the picture can be redrawn and
+// the texture refilled later (the fire animation does this).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/gfx_device.h"
+#include "framework/bmfast.h"
+
+namespace vnr5 {
+
+struct TShapeElement;
+
+inline constexpr int32_t kMaxTextures = 30;
+// Size of the picture drawn for a drawing document or for a missing file.
+inline constexpr int32_t kDefaultTextureSize = 512;
+inline constexpr int32_t kMissingTextureColor = 0x909090;
+
+struct TTextureEntry {
+  // The file name upper-cased, otherwise exactly as listed (folders included).
+  std::string Name;
+  std::shared_ptr<GfxTexture> Texture;
+  // The system-memory copy of the texture's pixels, 4 bytes per pixel.
+  BMFast Surface;
+};
+
+struct TextureTableState {
+  // Entry k of the game is TextureTable[k - 1].
+  std::array<TTextureEntry, kMaxTextures> TextureTable;
+  int32_t TextureCount = 0;
+};
+extern TextureTableState Textures;
+void ResetTextures();
+
+// The entry with the given 1-based number, or none when the number is not in use.
+TTextureEntry* TextureEntry(int32_t index);
+
+// The number of the entry named like the upper-cased file name (searched from the newest), or 0.
+int32_t FindTexture(std::string_view fileName);
+// Makes sure the file has an entry: creates its texture through Graphics.Device when it has none.
+// False when the texture could not be made: no device, a device call refused (its result is left
+// in Graphics.DxResult), or the table already holds kMaxTextures entries.
+bool LoadTexture(const std::string& fileName);
+// Loads the textures an element names and points its texture slots at them; the i-th name
+// belongs to slot i. A lower-case ".bmp" name is loaded from its ".jpg" twin when that file
+// exists. TextureNames is rewritten: each name stays as written, the names of missing files and
+// names beyond the element's texture slots become empty (their commas stay).
+void ResolveTextureNames(TShapeElement& element);
+// The picture a texture is made from: a decoded picture file, the picture of a drawing document,
+// or a grey 512 x 512 picture for a file that does not exist.
+BMFast MakeTexturePicture(const std::string& fileName);
+
+}  // namespace vnr5

@@ -1,0 +1,206 @@
+#include "engine/textures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/gfx_null_device.h"
+#include "engine/graphics_state.h"
+#include "engine/shape_element.h"
+#include "support/current_folder.h"
+#include "support/jpeg_writer.h"
+#include "support/temp_folder.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::CurrentFolder;
+using testing::TempFolder;
+
+// Runs inside a data folder of its own with a recording device installed.
+class TextureLoading : public ::testing::Test {
+ protected:
+  TextureLoading() : inside_(folder_.File("")) {
+    ResetTextures();
+    ResetGraphics();
+    Graphics.Device = &device_;
+  }
+  ~TextureLoading() override {
+    ResetTextures();
+    ResetGraphics();
+  }
+
+  void WritePicture(const std::string& name, int32_t width, int32_t height) {
+    BMFast picture(BMFastGroup::Document);
+    picture.Init(width, height, 4);
+    picture.FillRect32(0, 0, width - 1, height - 1, 0x204080);
+    ASSERT_TRUE(picture.SaveToFile(folder_.File(name)));
+  }
+  // A drawing document: its picture is prepared without decoding anything.
+  void WriteDocument(const std::string& name) { folder_.WriteText(name, "drawing"); }
+
+  static TShapeElement ElementNaming(const std::string& names, int32_t slots) {
+    TShapeElement element;
+    element.TexSlots.resize(slots);
+    for (auto& slot : element.TexSlots) slot.TextureIndex = 99;
+    element.TextureNames = names;
+    return element;
+  }
+
+  std::vector<int32_t> SlotIndices(const TShapeElement& element) {
+    std::vector<int32_t> indices;
+    for (const auto& slot : element.TexSlots) indices.push_back(slot.TextureIndex);
+    return indices;
+  }
+
+  TempFolder folder_;
+  CurrentFolder inside_;
+  RecordingGfxDevice device_;
+};
+
+TEST_F(TextureLoading, NamesAreRewrittenAndSlotsPointAtTheirEntries) {
+  WritePicture("wall.bmp", 8, 4);
+  WriteDocument("deck.vpe");
+  struct Case {
+    const char* what;
+    std::string names;
+    int32_t slots;
+    std::string rewritten;
+    std::vector<std::string> entries;  // of the slots, "" for none
+  };
+  const Case cases[] = {
+      {"a blank after the comma goes",
+       "wall.bmp, deck.vpe",
+       2,
+       "wall.bmp,deck.vpe",
+       {"WALL.BMP", "DECK.VPE"}},
+      {"a missing file leaves its comma", "wall.bmp,gone.bmp", 2, "wall.bmp,", {"WALL.BMP", ""}},
+      {"a missing file first", "gone.bmp,deck.vpe", 2, ",deck.vpe", {"", "DECK.VPE"}},
+      {"an empty name in the middle",
+       "wall.bmp,,deck.vpe",
+       3,
+       "wall.bmp,,deck.vpe",
+       {"WALL.BMP", "", "DECK.VPE"}},
+      {"names beyond the slots are dropped", "deck.vpe,wall.bmp", 1, "deck.vpe,", {"DECK.VPE"}},
+      {"no slots at all", "deck.vpe", 0, "", {}},
+      {"no names clears every slot", "", 2, "", {"", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TShapeElement element = ElementNaming(c.names, c.slots);
+    ResolveTextureNames(element);
+    EXPECT_EQ(element.TextureNames, c.rewritten);
+    std::vector<std::string> entries;
+    for (const int32_t index : SlotIndices(element)) {
+      const TTextureEntry* entry = TextureEntry(index);
+      entries.push_back(entry ? entry->Name : "");
+    }
+    EXPECT_EQ(entries, c.entries);
+  }
+}
+
+TEST_F(TextureLoading, AFileIsLoadedOnceWhoeverNamesIt) {
+  WritePicture("wall.bmp", 8, 4);
+  TShapeElement first = ElementNaming("wall.bmp", 1);
+  TShapeElement second = ElementNaming("gone.bmp,wall.bmp", 2);
+  ResolveTextureNames(first);
+  ResolveTextureNames(second);
+  EXPECT_EQ(device_.Calls,
+            (std::vector<std::string>{"CreateTexture 8x4 #1", "FillTexture #1 8x4"}));
+  EXPECT_EQ(Textures.TextureCount, 1);
+  EXPECT_EQ(first.TexSlots[0].TextureIndex, 1);
+  EXPECT_EQ(second.TexSlots[1].TextureIndex, 1);
+  EXPECT_EQ(FindTexture("Wall.Bmp"), 1);
+  const TTextureEntry* entry = TextureEntry(1);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Surface.Width, 8);
+  EXPECT_EQ(entry->Surface.GetPixel(3, 2), 0x204080);
+}
+
+TEST_F(TextureLoading, OnlyALowerCaseBmpNameTakesItsJpgTwin) {
+  WritePicture("wall.bmp", 8, 4);
+  WritePicture("WALL.BMP", 8, 4);
+  ASSERT_TRUE(testing::WriteJpeg(folder_.File("wall.jpg"), 6, 2, 0, 0, 255));
+  ASSERT_TRUE(testing::WriteJpeg(folder_.File("WALL.jpg"), 6, 2, 0, 0, 255));
+
+  TShapeElement lower = ElementNaming("wall.bmp", 1);
+  ResolveTextureNames(lower);
+  EXPECT_EQ(lower.TextureNames, "wall.bmp");
+  EXPECT_EQ(FindTexture("wall.bmp"), 0);
+  ASSERT_EQ(lower.TexSlots[0].TextureIndex, 1);
+  EXPECT_EQ(TextureEntry(1)->Name, "WALL.JPG");
+  EXPECT_EQ(TextureEntry(1)->Surface.Width, 6);
+
+  TShapeElement upper = ElementNaming("WALL.BMP", 1);
+  ResolveTextureNames(upper);
+  ASSERT_EQ(upper.TexSlots[0].TextureIndex, 2);
+  EXPECT_EQ(TextureEntry(2)->Name, "WALL.BMP");
+}
+
+TEST_F(TextureLoading, APictureThatCannotBeDecodedGetsNoTexture) {
+  folder_.WriteText("wall.jpg", "not a picture");
+  TShapeElement element = ElementNaming("wall.jpg", 1);
+  ResolveTextureNames(element);
+  // The file exists, so its name stays; the device refuses the empty picture.
+  EXPECT_EQ(element.TextureNames, "wall.jpg");
+  EXPECT_EQ(element.TexSlots[0].TextureIndex, 0);
+  EXPECT_EQ(device_.Calls, (std::vector<std::string>{"CreateTexture 0x0 -> -2005530516"}));
+  EXPECT_EQ(Graphics.DxResult, kGfxInvalidCall);
+}
+
+TEST_F(TextureLoading, TheTableHoldsThirtyTexturesAndRefusesMore) {
+  std::string names;
+  for (int i = 1; i <= kMaxTextures + 1; ++i) {
+    std::string name = std::to_string(i);
+    name.append(".vpe");
+    WriteDocument(name);
+    if (i > 1) names.append(",");
+    names.append(name);
+  }
+  TShapeElement element = ElementNaming(names, kMaxTextures + 1);
+  ResolveTextureNames(element);
+  EXPECT_EQ(Textures.TextureCount, kMaxTextures);
+  EXPECT_EQ(element.TexSlots[kMaxTextures - 1].TextureIndex, kMaxTextures);
+  EXPECT_EQ(element.TexSlots[kMaxTextures].TextureIndex, 0);
+  // The file exists, so its name stays listed.
+  EXPECT_EQ(element.TextureNames, names);
+  EXPECT_EQ(device_.Calls.size(), 2u * kMaxTextures);
+}
+
+TEST_F(TextureLoading, ARefusedDeviceCallMakesNoEntry) {
+  WriteDocument("deck.vpe");
+  for (const char* operation : {"CreateTexture", "FillTexture"}) {
+    SCOPED_TRACE(operation);
+    device_.FailOperation = operation;
+    device_.FailResult = -7;
+    TShapeElement element = ElementNaming("deck.vpe", 1);
+    ResolveTextureNames(element);
+    EXPECT_EQ(element.TexSlots[0].TextureIndex, 0);
+    EXPECT_EQ(element.TextureNames, "deck.vpe");
+    EXPECT_EQ(Textures.TextureCount, 0);
+    EXPECT_EQ(Graphics.DxResult, -7);
+  }
+
+  Graphics.Device = nullptr;
+  EXPECT_FALSE(LoadTexture("deck.vpe"));
+  EXPECT_EQ(Textures.TextureCount, 0);
+}
+
+TEST_F(TextureLoading, PicturesForDocumentsAndMissingFiles) {
+  WriteDocument("chart.w4c");
+  const BMFast missing = MakeTexturePicture("gone.bmp");
+  EXPECT_EQ(missing.Width, 512);
+  EXPECT_EQ(missing.Height, 512);
+  EXPECT_EQ(missing.BytesPerPixel, 4);
+  EXPECT_EQ(missing.GetPixel(0, 0), 0x909090);
+  EXPECT_EQ(missing.GetPixel(511, 511), 0x909090);
+
+  const BMFast chart = MakeTexturePicture("chart.w4c");
+  EXPECT_EQ(chart.Width, 512);
+  EXPECT_EQ(chart.Height, 512);
+  EXPECT_EQ(chart.GetPixel(100, 100), 0);
+}
+
+}  // namespace
+}  // namespace vnr5
