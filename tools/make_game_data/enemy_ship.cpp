@@ -18,9 +18,9 @@ constexpr int kGunGroup = 2;
 constexpr int kRingPoints = 12;
 
 // z, centre height, half width, half height of the fuselage from the nose back.
-constexpr float kFuselage[][4] = {{215, -2, 0, 0},   {182, -2, 13, 7},  {132, 0, 33, 17},
-                                  {72, 0, 49, 27},   {0, 0, 57, 33},    {-90, 0, 61, 35},
-                                  {-180, 0, 58, 33}, {-240, 0, 53, 29}, {-272, 0, 49, 26}};
+constexpr HullSection kFuselage[] = {{215, -2, 0, 0},   {182, -2, 13, 7},  {132, 0, 33, 17},
+                                     {72, 0, 49, 27},   {0, 0, 57, 33},    {-90, 0, 61, 35},
+                                     {-180, 0, 58, 33}, {-240, 0, 53, 29}, {-272, 0, 49, 26}};
 // The top facets of rings 4..6 (z 0 to -180) carry the unit mark.
 constexpr int kMarkFirstRing = 4;
 constexpr int kMarkLastRing = 5;
@@ -28,15 +28,7 @@ constexpr int kMarkFirstPoint = 4;
 constexpr int kMarkLastPoint = 7;
 
 float TopAt(float z) {
-  for (std::size_t i = 0; i + 1 < std::size(kFuselage); ++i) {
-    const auto& a = kFuselage[i];
-    const auto& b = kFuselage[i + 1];
-    if (z <= a[0] && z >= b[0]) {
-      const float t = (a[0] - z) / (a[0] - b[0]);
-      return a[1] + a[3] + (b[1] + b[3] - a[1] - a[3]) * t;
-    }
-  }
-  return 0;
+  return HullTopAt(kFuselage, z);
 }
 
 ElementEntry Fuselage() {
@@ -129,8 +121,9 @@ ElementEntry Cockpit() {
   const float glass[][3] = {{170, 0, 0},  {150, 11, 7}, {118, 18, 14}, {80, 21, 17},
                             {44, 19, 15}, {18, 12, 9},  {4, 0, 0}};
   std::vector<Ring> canopy;
-  for (const auto& s : glass)
+  for (const auto& s : glass) {
     canopy.push_back(ArcRing({0, TopAt(s[0]) - 6, s[0]}, s[1], s[2], 2, 11));
+  }
   SweepOptions options;
   options.Group = 1;
   options.Uv = AroundAlong();
@@ -139,8 +132,9 @@ ElementEntry Cockpit() {
   Sweep(builder, canopy, options);
   const float spine[][3] = {{30, 0, 0}, {8, 12, 10}, {-22, 11, 8}, {-52, 0, 0}};
   std::vector<Ring> back;
-  for (const auto& s : spine)
+  for (const auto& s : spine) {
     back.push_back(ArcRing({0, TopAt(s[0]) - 5, s[0]}, s[1], s[2], 1.4f, 7));
+  }
   SweepOptions hump = options;
   hump.Group = 0;
   Sweep(builder, back, hump);

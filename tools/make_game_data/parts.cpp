@@ -80,6 +80,18 @@ void AddNozzle(ElementBuilder& builder, int shellGroup, int glowGroup, const Noz
       RearView(shape.X - w, shape.X + w, shape.Y - h, shape.Y + h));
 }
 
+float HullTopAt(std::span<const HullSection> sections, float z) {
+  for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
+    const HullSection& a = sections[i];
+    const HullSection& b = sections[i + 1];
+    if (z <= a[0] && z >= b[0]) {
+      const float t = (a[0] - z) / (a[0] - b[0]);
+      return a[1] + a[3] + (b[1] + b[3] - a[1] - a[3]) * t;
+    }
+  }
+  return 0;
+}
+
 UvMap TopViewOfPatch(const std::vector<Ring>& rings, int i0, int i1, int j0, int j1) {
   float x0 = std::numeric_limits<float>::max(), x1 = -x0, z0 = x0, z1 = -x0;
   for (int i = i0; i <= i1; ++i) {

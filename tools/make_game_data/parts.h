@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "element_builder.h"
@@ -37,6 +38,11 @@ struct NozzleShape {
   int Points = 24;
 };
 void AddNozzle(ElementBuilder& builder, int shellGroup, int glowGroup, const NozzleShape& shape);
+
+// A hull given as sections (z, centre height, half width, half height) from the nose back: the
+// height of its top at z, interpolated between sections, for parts that sit on the hull.
+using HullSection = float[4];
+float HullTopAt(std::span<const HullSection> sections, float z);
 
 // A top-view mapping that spans exactly the ring points i0..i1, j0..j1 (all inclusive).
 UvMap TopViewOfPatch(const std::vector<Ring>& rings, int i0, int i1, int j0, int j1);

@@ -1,8 +1,6 @@
-// The player's fighter: a round fuselage with a bubble canopy, swept shoulder wings with the gun
-// pods and rocket pylons under them, twin canted fins and one round engine. Model units; the game
-// scales the ship by 0.3, so the muzzles (x = +-100) sit 30 world units from the centre, the
-// rocket mounts (+-40, 0, -20 world) under the wings and the exhaust point (z = -320) behind the
-// nozzle.
+// The player's fighter: round fuselage, bubble canopy, swept shoulder wings over the gun pods
+// (muzzles at x = +-100, 30 world units at the ship scale 0.3) and the rocket pylons, twin canted
+// fins, a main engine ending just ahead of the exhaust point (z = -320) and two thrusters.
 #include <numbers>
 
 #include "game_files.h"
@@ -20,7 +18,7 @@ constexpr int kGunGroup = 2;
 constexpr int kRingPoints = 24;
 
 // z, centre height, half width, half height of the fuselage from the nose back.
-constexpr float kFuselage[][4] = {
+constexpr HullSection kFuselage[] = {
     {200, -4, 0, 0},  {176, -3, 11, 8},  {140, -1, 25, 19}, {95, 0, 39, 30},   {40, 0, 51, 39},
     {-20, 0, 57, 43}, {-110, 0, 60, 44}, {-200, 0, 57, 42}, {-250, 0, 51, 40}, {-280, 0, 45, 37}};
 // Rings 5..7 (z -20 to -200) and the points around the top carry the cross emblem.
@@ -29,17 +27,8 @@ constexpr int kEmblemLastRing = 6;
 constexpr int kEmblemFirstPoint = 9;
 constexpr int kEmblemLastPoint = 14;
 
-// The height of the fuselage's top at z, for parts that sit on it.
 float TopAt(float z) {
-  for (std::size_t i = 0; i + 1 < std::size(kFuselage); ++i) {
-    const auto& a = kFuselage[i];
-    const auto& b = kFuselage[i + 1];
-    if (z <= a[0] && z >= b[0]) {
-      const float t = (a[0] - z) / (a[0] - b[0]);
-      return a[1] + a[3] + (b[1] + b[3] - a[1] - a[3]) * t;
-    }
-  }
-  return 0;
+  return HullTopAt(kFuselage, z);
 }
 
 ElementEntry Fuselage() {
@@ -122,8 +111,9 @@ ElementEntry Engine() {
     const float x = 60 * side;
     const float nacelle[][2] = {{-70, 0}, {-95, 14}, {-140, 20}, {-262, 20}};
     std::vector<Ring> rings;
-    for (const auto& s : nacelle)
+    for (const auto& s : nacelle) {
       rings.push_back(SuperEllipseRing({x, -14, s[0]}, s[1], s[1], 2, 16));
+    }
     SweepOptions options;
     options.Uv = AroundAlong();
     Sweep(builder, rings, options);
@@ -150,8 +140,9 @@ ElementEntry Cockpit() {
   const float glass[][3] = {{152, 0, 0},  {136, 13, 12}, {110, 21, 24}, {74, 25, 31},
                             {38, 23, 29}, {10, 15, 19},  {-10, 0, 0}};
   std::vector<Ring> canopy;
-  for (const auto& s : glass)
+  for (const auto& s : glass) {
     canopy.push_back(ArcRing({0, TopAt(s[0]) - 7, s[0]}, s[1], s[2], 2.2f, 13));
+  }
   SweepOptions options;
   options.Group = 1;
   options.Uv = AroundAlong();
@@ -160,8 +151,9 @@ ElementEntry Cockpit() {
 
   const float fairing[][3] = {{20, 0, 0}, {0, 15, 12}, {-40, 17, 12}, {-90, 12, 7}, {-140, 0, 0}};
   std::vector<Ring> back;
-  for (const auto& s : fairing)
+  for (const auto& s : fairing) {
     back.push_back(ArcRing({0, TopAt(s[0]) - 5, s[0]}, s[1], s[2], 2.2f, 13));
+  }
   SweepOptions hump = options;
   hump.Group = 0;
   Sweep(builder, back, hump);

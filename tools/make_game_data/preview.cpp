@@ -160,8 +160,9 @@ void RenderView(Picture& target, int offsetX, const View& view,
   const auto screenY = [&](Vec3 p) { return half - static_cast<float>(VecDot(p, up)) * scale; };
 
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x)
+    for (int x = 0; x < size; ++x) {
       target.Set(offsetX + x, y, Background(static_cast<float>(y), size));
+    }
   }
   std::vector<ScreenTriangle> visible;
   for (const WorldTriangle& w : triangles) {
@@ -201,8 +202,9 @@ Picture Downsample(const Picture& big, int factor) {
     for (int x = 0; x < small.Width; ++x) {
       Rgb sum;
       for (int dy = 0; dy < factor; ++dy) {
-        for (int dx = 0; dx < factor; ++dx)
+        for (int dx = 0; dx < factor; ++dx) {
           sum = Add(sum, big.Get(x * factor + dx, y * factor + dy));
+        }
       }
       small.Set(x, y, Scale(sum, 1.0f / static_cast<float>(factor * factor)));
     }

@@ -1,6 +1,6 @@
 // Pictures of the generated models for people to judge their look: flat-shaded, textured
-// triangles in painter's order, seen from above, from the right and from behind like the chase
-// camera, with marks at the points where the game attaches guns, rockets and exhaust.
+// triangles seen from above, from the right and from behind like the chase camera, with marks at
+// the points where the game attaches guns, rockets and exhaust.
 #pragma once
 
 #include <cstdint>

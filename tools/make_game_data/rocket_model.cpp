@@ -1,7 +1,6 @@
-// The rocket: a slim body with an ogive nose, four tail fins and four small canards, and a nozzle
-// at the tail. The origin is the nose; the nozzle ends near z = -720, where the game starts the
-// rocket's exhaust (720 x 0.08 = 57.6 world units behind the origin). The game recolours the first
-// two colour groups of the first element: body and fins.
+// The rocket: slim body, ogive nose, tail fins, canards and a nozzle. The origin is the nose; the
+// nozzle ends near z = -720, where the game starts the exhaust (57.6 world units at the rocket's
+// scale 0.08). The game recolours the first element's two colour groups: body and fins.
 #include "game_files.h"
 #include "models.h"
 #include "parts.h"
@@ -48,8 +47,9 @@ ElementEntry Body() {
   ElementBuilder builder = ElementBuilder::Textured(
       "rocket body", {{0x6060FF, kRocketTexture}, {0x408040, kFinTexture}});
   std::vector<Ring> rings;
-  for (const auto& s : kBody)
+  for (const auto& s : kBody) {
     rings.push_back(SuperEllipseRing({0, 0, s[0]}, s[1], s[1], 2, kRingPoints));
+  }
   SweepOptions options;
   options.GroupOf = [](int i, int) { return i < kNoseRings - 1 ? kFinGroup : kBodyGroup; };
   options.Uv = AroundAlong();
