@@ -17,6 +17,19 @@ namespace {
 // Steps above this are not drawn by the shell's pictures (a wild coordinate from a far body).
 constexpr int32_t kShellLineLimit = 9999;
 
+// Halves to even, for the offsets along a line: at most 2^32 in size, so 64 bits always hold them.
+// Far-away coordinates computed in 64 bits, brought back into 32 bits: still outside the picture.
+int32_t Clamp32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+int64_t RoundOffset(double value) {
+  const double lower = std::floor(value);
+  const double fraction = value - lower;
+  const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0);
+  return static_cast<int64_t>(up ? lower + 1 : lower);
+}
+
 }  // namespace
 
 void BMFast::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
@@ -99,8 +112,34 @@ void BMFast::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color)
   const double stepX = dx / n;
   const double stepY = dy / n;
   const auto steps = static_cast<int64_t>(n);
-  for (int64_t k = 0; k < steps; ++k) {
-    SetPixel(x1 + RoundHalfEven(k * stepX), y1 + RoundHalfEven(k * stepY), color);
+  // Only the steps that can land inside the picture are taken (with a step to spare at either
+  // end), so a line from a wild coordinate costs no more than one across the picture; the pixels
+  // drawn are the same.
+  int64_t first = 0;
+  int64_t last = steps - 1;
+  const auto keepInside = [&](int32_t start, double step, int32_t size) {
+    if (step == 0) {
+      if (start < 0 || start >= size) last = -1;
+      return;
+    }
+    // start + round(k * step) lies in [0, size - 1] only if k * step lies in this range.
+    double low = (-0.5 - start) / step;
+    double high = (size - 0.5 - start) / step;
+    if (low > high) std::swap(low, high);
+    low = std::clamp(std::floor(low) - 1, -1.0, static_cast<double>(steps));
+    high = std::clamp(std::ceil(high) + 1, -1.0, static_cast<double>(steps));
+    first = std::max(first, static_cast<int64_t>(low));
+    last = std::min(last, static_cast<int64_t>(high));
+  };
+  keepInside(x1, stepX, Width);
+  keepInside(y1, stepY, Height);
+  for (int64_t k = first; k <= last; ++k) {
+    // In 64 bits: a line may be more than 2^31 steps long.
+    const int64_t x = x1 + RoundOffset(k * stepX);
+    const int64_t y = y1 + RoundOffset(k * stepY);
+    if (x >= 0 && x < Width && y >= 0 && y < Height) {
+      SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), color);
+    }
   }
 }
 
@@ -139,29 +178,36 @@ void BMFast::FillRect32(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 }
 
 void BMFast::FillSquare(int32_t x, int32_t y, int32_t color, int32_t side) {
-  const int32_t half = side / 2;
-  Fill(x - half, y - half, x - half + side - 1, y - half + side - 1, color, false);
+  const int64_t half = side / 2;
+  Fill(Clamp32(x - half), Clamp32(y - half), Clamp32(x - half + side - 1),
+       Clamp32(y - half + side - 1), color, false);
+}
+
+bool BMFast::Reaches(int32_t cx, int32_t cy, int32_t reachX, int32_t reachY) const {
+  return int64_t{cx} + reachX + 1 >= 0 && int64_t{cx} - reachX - 1 < Width &&
+         int64_t{cy} + reachY + 1 >= 0 && int64_t{cy} - reachY - 1 < Height;
 }
 
 void BMFast::Ellipse(int32_t cx, int32_t cy, bool filled, int32_t color, int32_t ry, int32_t rx) {
-  const auto plot = [&](int32_t px, int32_t py) {
+  if (!Reaches(cx, cy, std::max(rx, 0), std::max(ry, 0))) return;
+  const auto plot = [&](int64_t px, int64_t py) {
     if (filled) {
-      HLine(cx - px, cx + px, cy - py, color);
-      HLine(cx - px, cx + px, cy + py, color);
+      HLine(Clamp32(cx - px), Clamp32(cx + px), Clamp32(cy - py), color);
+      HLine(Clamp32(cx - px), Clamp32(cx + px), Clamp32(cy + py), color);
     } else {
-      SetPixel(cx + px, cy + py, color);
-      SetPixel(cx - px, cy + py, color);
-      SetPixel(cx + px, cy - py, color);
-      SetPixel(cx - px, cy - py, color);
+      SetPixel(Clamp32(cx + px), Clamp32(cy + py), color);
+      SetPixel(Clamp32(cx - px), Clamp32(cy + py), color);
+      SetPixel(Clamp32(cx + px), Clamp32(cy - py), color);
+      SetPixel(Clamp32(cx - px), Clamp32(cy - py), color);
     }
   };
   if (rx < 1 || ry < 1) {
     if (rx >= 1) {
-      Line(cx - rx, cy, cx + rx + 1, cy, color);
+      Line(Clamp32(int64_t{cx} - rx), cy, Clamp32(int64_t{cx} + rx + 1), cy, color);
     } else if (ry < 1) {
       SetPixel(cx, cy, color);
     } else {
-      Line(cx, cy - ry, cx, cy + ry + 1, color);
+      Line(cx, Clamp32(int64_t{cy} - ry), cx, Clamp32(int64_t{cy} + ry + 1), color);
     }
     return;
   }
@@ -196,13 +242,14 @@ void BMFast::Circle(int32_t cx, int32_t cy, int32_t color, int32_t r) {
     SetPixel(cx, cy, color);
     return;
   }
+  if (!Reaches(cx, cy, r, r)) return;
   const double r2 = static_cast<double>(r) * r;
   for (int32_t i = 0;; ++i) {
     const int32_t y = RoundHalfEven(std::sqrt(std::max(0.0, r2 - static_cast<double>(i) * i)));
     for (const int32_t sx : {-1, 1}) {
       for (const int32_t sy : {-1, 1}) {
-        SetPixel(cx + sx * i, cy + sy * y, color);
-        if (i != y) SetPixel(cx + sx * y, cy + sy * i, color);
+        SetPixel(Clamp32(cx + int64_t{sx} * i), Clamp32(cy + int64_t{sy} * y), color);
+        if (i != y) SetPixel(Clamp32(cx + int64_t{sx} * y), Clamp32(cy + int64_t{sy} * i), color);
       }
     }
     if (i + 1 >= y) break;

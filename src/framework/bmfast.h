@@ -93,6 +93,8 @@ class BMFast {
  private:
   void WritePixel(int32_t offset, int32_t color, bool allFourBytes);
   void Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color, bool allFourBytes);
+  // Whether a figure reaching this far (and a pixel more) from (cx, cy) can touch the picture.
+  bool Reaches(int32_t cx, int32_t cy, int32_t reachX, int32_t reachY) const;
 };
 
 }  // namespace vnr5

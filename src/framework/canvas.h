@@ -13,8 +13,11 @@ namespace vnr5 {
 struct TextFont {
   // Empty means the default face ("Arial"'s metric twin); "Courier New" is the fixed face.
   std::string Face;
+  // Points on a 96-dpi desktop: 10 points are 13 pixels (the font's em, rounded).
   int32_t PointSize = 10;
   TextStyle Style;
+  // When above 0, the em in pixels instead of PointSize (texts measured "N pixels high").
+  int32_t PixelHeight = 0;
 };
 
 struct TextExtent {

@@ -120,7 +120,8 @@ class TTialo {
 
   int32_t ElementCount() const { return static_cast<int32_t>(Elements.size()); }
 
-  // Resets the fields of a kind to their defaults; drops the elements.
+  // Gives the fields of a kind their defaults and drops the elements; fields it does not name
+  // (position, velocity, age, team, ...) keep their values.
   void Setup(int32_t kind, const std::string& name);
   // Team and the colour that goes with it.
   void SetTeam(int32_t team);

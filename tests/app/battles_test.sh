@@ -3,15 +3,14 @@
 # one line, a numbered game replays to the same digest, different numbers give different battles,
 # and most Show battles end with a result. Prints how many ended and the steps they took.
 #   battles_test.sh TOOL DATA_FOLDER COUNT STEP_CAP
-# Exits 77 (skipped) when the data folder holds no ship models.
 set -u
 tool=$(realpath "$1")
 data=$2
 count=$3
 cap=$4
 [ -f "$data/SHIP2.DES" ] && [ -f "$data/SHIP2109_1.DES" ] || {
-  echo "no game data in $data"
-  exit 77
+  echo "FAIL: no ship models in $data" >&2
+  exit 1
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -9,6 +9,7 @@
 #include "engine/graphics_state.h"
 #include "engine/shape_element.h"
 #include "support/current_folder.h"
+#include "support/jpeg_writer.h"
 #include "support/temp_folder.h"
 
 namespace vnr5 {
@@ -102,14 +103,14 @@ TEST_F(TextureLoading, NamesAreRewrittenAndSlotsPointAtTheirEntries) {
 TEST_F(TextureLoading, AFileIsLoadedOnceWhoeverNamesIt) {
   WritePicture("wall.bmp", 8, 4);
   TShapeElement first = ElementNaming("wall.bmp", 1);
-  TShapeElement second = ElementNaming("WALL.bmp", 1);
+  TShapeElement second = ElementNaming("gone.bmp,wall.bmp", 2);
   ResolveTextureNames(first);
   ResolveTextureNames(second);
   EXPECT_EQ(device_.Calls,
             (std::vector<std::string>{"CreateTexture 8x4 #1", "FillTexture #1 8x4"}));
   EXPECT_EQ(Textures.TextureCount, 1);
   EXPECT_EQ(first.TexSlots[0].TextureIndex, 1);
-  EXPECT_EQ(second.TexSlots[0].TextureIndex, 1);
+  EXPECT_EQ(second.TexSlots[1].TextureIndex, 1);
   EXPECT_EQ(FindTexture("Wall.Bmp"), 1);
   const TTextureEntry* entry = TextureEntry(1);
   ASSERT_NE(entry, nullptr);
@@ -120,22 +121,32 @@ TEST_F(TextureLoading, AFileIsLoadedOnceWhoeverNamesIt) {
 TEST_F(TextureLoading, OnlyALowerCaseBmpNameTakesItsJpgTwin) {
   WritePicture("wall.bmp", 8, 4);
   WritePicture("WALL.BMP", 8, 4);
-  folder_.WriteText("wall.jpg", "not decodable");
-  folder_.WriteText("WALL.jpg", "not decodable");
+  ASSERT_TRUE(testing::WriteJpeg(folder_.File("wall.jpg"), 6, 2, 0, 0, 255));
+  ASSERT_TRUE(testing::WriteJpeg(folder_.File("WALL.jpg"), 6, 2, 0, 0, 255));
 
   TShapeElement lower = ElementNaming("wall.bmp", 1);
   ResolveTextureNames(lower);
-  // The twin is what gets loaded; as it cannot be decoded the device refuses the empty picture.
-  EXPECT_EQ(device_.Calls, (std::vector<std::string>{"CreateTexture 0x0 -> -2005530516"}));
   EXPECT_EQ(lower.TextureNames, "wall.bmp");
-  EXPECT_EQ(lower.TexSlots[0].TextureIndex, 0);
-  EXPECT_EQ(FindTexture("WALL.BMP"), 0);
+  EXPECT_EQ(FindTexture("wall.bmp"), 0);
+  ASSERT_EQ(lower.TexSlots[0].TextureIndex, 1);
+  EXPECT_EQ(TextureEntry(1)->Name, "WALL.JPG");
+  EXPECT_EQ(TextureEntry(1)->Surface.Width, 6);
 
   TShapeElement upper = ElementNaming("WALL.BMP", 1);
   ResolveTextureNames(upper);
-  EXPECT_EQ(upper.TexSlots[0].TextureIndex, 1);
-  ASSERT_NE(TextureEntry(1), nullptr);
-  EXPECT_EQ(TextureEntry(1)->Name, "WALL.BMP");
+  ASSERT_EQ(upper.TexSlots[0].TextureIndex, 2);
+  EXPECT_EQ(TextureEntry(2)->Name, "WALL.BMP");
+}
+
+TEST_F(TextureLoading, APictureThatCannotBeDecodedGetsNoTexture) {
+  folder_.WriteText("wall.jpg", "not a picture");
+  TShapeElement element = ElementNaming("wall.jpg", 1);
+  ResolveTextureNames(element);
+  // The file exists, so its name stays; the device refuses the empty picture.
+  EXPECT_EQ(element.TextureNames, "wall.jpg");
+  EXPECT_EQ(element.TexSlots[0].TextureIndex, 0);
+  EXPECT_EQ(device_.Calls, (std::vector<std::string>{"CreateTexture 0x0 -> -2005530516"}));
+  EXPECT_EQ(Graphics.DxResult, kGfxInvalidCall);
 }
 
 TEST_F(TextureLoading, TheTableHoldsThirtyTexturesAndRefusesMore) {

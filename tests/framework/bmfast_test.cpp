@@ -163,6 +163,52 @@ TEST(BMFast, LineNeverDrawsItsEndPoint) {
   EXPECT_EQ(SetPixels(steep), (std::set<Point>{{0, 0}, {0, 1}, {1, 2}, {2, 3}}));
 }
 
+// Every step of the line, walked one by one, for comparison.
+std::set<Point> LineByDefinition(const BMFast& picture, int32_t x1, int32_t y1, int32_t x2,
+                                 int32_t y2) {
+  std::set<Point> points;
+  const double dx = static_cast<double>(x2) - x1;
+  const double dy = static_cast<double>(y2) - y1;
+  const double n = std::max(std::abs(dx), std::abs(dy));
+  for (int64_t k = 0; k < static_cast<int64_t>(n); ++k) {
+    // Halves to even: the default rounding mode.
+    const int64_t x = x1 + static_cast<int64_t>(std::nearbyint(k * (dx / n)));
+    const int64_t y = y1 + static_cast<int64_t>(std::nearbyint(k * (dy / n)));
+    if (x >= 0 && x < picture.Width && y >= 0 && y < picture.Height) {
+      points.insert({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+    }
+  }
+  return points;
+}
+
+TEST(BMFast, LinesFromFarAwayDrawTheSameStepsQuickly) {
+  struct Case {
+    int32_t x1, y1, x2, y2;
+  };
+  const Case cases[] = {
+      {-500, -300, 700, 900}, {37, -1000, 2, 1000},   {-2000, 15, 2000, 16}, {0, 0, 31, 19},
+      {31, 19, 0, 0},         {-5, 40, 40, -5},       {100, 100, 200, 200},  {5, -100, 5, 100},
+      {-100, 7, 100, 7},      {-100, -100, -50, -50}, {15, 10, -7000, 3333},
+  };
+  for (const auto& c : cases) {
+    BMFast picture = Picture(32, 20, 4);
+    picture.Line(c.x1, c.y1, c.x2, c.y2, kWhite);
+    EXPECT_EQ(SetPixels(picture), LineByDefinition(picture, c.x1, c.y1, c.x2, c.y2))
+        << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+  }
+  // Billions of steps, of which a few dozen cross the picture.
+  BMFast picture = Picture(32, 20, 4);
+  picture.Line(INT32_MIN, -1, INT32_MAX, 40, kWhite);
+  picture.Line(-2000000000, 10, 2000000000, 10, kWhite);
+  picture.Line(16, INT32_MIN, 16, INT32_MAX, kWhite);
+  picture.Line(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, kWhite);
+  EXPECT_EQ(picture.GetPixel(0, 10), kWhite);
+  EXPECT_EQ(picture.GetPixel(31, 10), kWhite);
+  EXPECT_EQ(picture.GetPixel(16, 0), kWhite);
+  EXPECT_EQ(picture.GetPixel(16, 19), kWhite);
+  EXPECT_EQ(picture.GetPixel(5, 5), kWhite) << "the main diagonal crosses (5, 5)";
+}
+
 TEST(BMFast, ShellGroupSkipsLinesOfMoreThan9999Steps) {
   BMFast shell = Picture(8, 4, 4, BMFastGroup::Shell);
   shell.Line(0, 1, 10000, 1, kWhite);
@@ -294,6 +340,35 @@ TEST(BMFast, EllipseOutlineAndFill) {
   BMFast clipped = Picture(10, 10, 4);
   clipped.Ellipse(-50, -50, true, kWhite, 20, 20);
   EXPECT_TRUE(SetPixels(clipped).empty());
+}
+
+TEST(BMFast, FiguresAtTheEdgesOfTheCoordinateRange) {
+  BMFast picture = Picture(12, 12, 4);
+  picture.Ellipse(INT32_MAX - 2, 5, true, kWhite, 3, 3);
+  picture.Ellipse(INT32_MIN + 1, INT32_MIN + 1, false, kWhite, 4, 4);
+  picture.Ellipse(5, INT32_MAX, false, kWhite, 0, 3);
+  picture.Circle(INT32_MAX, 5, kWhite, 10);
+  picture.Circle(5, INT32_MIN, kWhite, 10);
+  EXPECT_TRUE(SetPixels(picture).empty());
+  // A flat ellipse as wide as the number range is a line across the picture.
+  picture.Ellipse(5, 5, false, kWhite, 0, INT32_MAX);
+  picture.Ellipse(INT32_MAX, 8, true, kWhite, 0, INT32_MAX);
+  for (int32_t x = 0; x < 12; ++x) {
+    EXPECT_EQ(picture.GetPixel(x, 5), kWhite) << x;
+    EXPECT_EQ(picture.GetPixel(x, 8), kWhite) << x;
+  }
+  EXPECT_EQ(SetPixels(picture).size(), 24u);
+  // Squares are clamped, not clipped: far beside the picture they become strips along its edge.
+  BMFast squares = Picture(12, 12, 4);
+  squares.FillSquare(INT32_MAX, INT32_MIN, kWhite, INT32_MAX);
+  EXPECT_EQ(SetPixels(squares), (std::set<Point>{{11, 0}}));
+  squares.FillSquare(INT32_MIN, 3, kWhite, 7);
+  EXPECT_EQ(SetPixels(squares).size(), 1u + 7u);
+  EXPECT_EQ(squares.GetPixel(0, 6), kWhite);
+  // A square larger than the number range covers everything.
+  picture.FillSquare(6, 6, 0x0000FF, INT32_MAX);
+  EXPECT_EQ(picture.GetPixel(0, 0), 0x0000FF);
+  EXPECT_EQ(picture.GetPixel(11, 11), 0x0000FF);
 }
 
 TEST(BMFast, FlipVerticalMirrorsTheRectangle) {

@@ -17,7 +17,7 @@ struct Command {
 
 // The commands, one file each.
 extern const Command kFlameCommand;
-int ModelInfoCommand(const Arguments& files);
+extern const Command kModelInfoCommand;
 extern const Command kSimulateCommand;
 
 // Every command, in the order the help lists them.

@@ -43,9 +43,7 @@ std::string DescribeModel(const std::string& fileName, const TTialo& body) {
       .Text();
 }
 
-}  // namespace
-
-int ModelInfoCommand(const Arguments& files) {
+int RunModelInfo(const Arguments& files) {
   if (files.empty()) {
     std::fprintf(stderr, "vnr5tool model-info: name at least one model file\n");
     return 2;
@@ -66,5 +64,9 @@ int ModelInfoCommand(const Arguments& files) {
   Graphics.Device = nullptr;
   return status;
 }
+
+}  // namespace
+
+const Command kModelInfoCommand = {"model-info", "FILE...", RunModelInfo};
 
 }  // namespace vnr5::tool

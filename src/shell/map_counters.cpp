@@ -1,0 +1,33 @@
+// Map panel counters, one text row each, 50 pixels from the panel's right edge.
+#include "shell/map_counters.h"
+
+#include <string>
+#include <string_view>
+
+namespace vnr5 {
+
+namespace {
+
+constexpr int32_t kFromRightEdge = 50;
+constexpr int32_t kFrameRow = 22;
+constexpr int32_t kElapsedRow = 42;
+constexpr int32_t kSoundRow = 62;
+constexpr int32_t kPointSize = 10;
+constexpr int32_t kGrey = 0x808080;
+
+void DrawCounter(BMFast& map, int32_t row, std::string_view text) {
+  map.TextOut(map.Width - kFromRightEdge, row, kPointSize, TextStyle{}, 0, kGrey, text);
+}
+
+}  // namespace
+
+void DrawFrameCounters(BMFast& map, int32_t frameNumber, int32_t elapsedMs) {
+  DrawCounter(map, kFrameRow, std::to_string(frameNumber));
+  DrawCounter(map, kElapsedRow, std::to_string(elapsedMs) + "ms");
+}
+
+void DrawSoundCount(BMFast& map, int32_t playing) {
+  DrawCounter(map, kSoundRow, std::to_string(playing) + " snd");
+}
+
+}  // namespace vnr5

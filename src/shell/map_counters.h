@@ -1,0 +1,16 @@
+// The small grey counters at the right edge of the map panel: frames drawn, milliseconds since
+// the battle started and sounds playing.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/bmfast.h"
+
+namespace vnr5 {
+
+// The frame number and the elapsed milliseconds followed by "ms".
+void DrawFrameCounters(BMFast& map, int32_t frameNumber, int32_t elapsedMs);
+// The number of playing sounds followed by " snd".
+void DrawSoundCount(BMFast& map, int32_t playing);
+
+}  // namespace vnr5

@@ -1,0 +1,232 @@
+// The side panel's update: instruments at every call, elements when due.
+#include "shell/side_panel.h"
+
+#include <algorithm>
+
+#include "framework/numbers.h"
+#include "world/game_state.h"
+#include "world/sound_events.h"
+
+namespace vnr5 {
+
+namespace {
+
+constexpr int32_t kButtonOnColor = 0x003000;
+constexpr int32_t kButtonTextColor = 0xB0B0B0;
+constexpr int32_t kFrameColor = 0x808080;
+constexpr int32_t kButtonFontSize = 10;
+constexpr int32_t kLabelFontSize = 11;
+constexpr int32_t kPlayerTextColor = 0xD0D0D0;
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr char kNobody[] = "nobody";
+
+// Health bar fill: always in a Play game; in a Show game while the viewed ship has a target, and
+// while that target lies in its aiming cone.
+constexpr int32_t kHealthColor = 0x0000A0;
+constexpr int32_t kHealthTargetColor = 0x006800;
+constexpr int32_t kHealthAimColor = 0x0080F0;
+
+constexpr int32_t kSliderOnColor = 0x808000;
+constexpr int32_t kSliderOffColor = 0x404000;
+constexpr int32_t kThumbWidth = 6;
+
+// The needle runs between these rows of the dial, counted from its top and its bottom.
+constexpr int32_t kNeedleTop = 10;
+constexpr int32_t kNeedleBottomGap = 11;
+
+int32_t StateColor(bool on) {
+  return on ? kButtonOnColor : 0;
+}
+
+// Show's rectangle; Sound sits below it and Easy below and to the right, both 45 wide.
+PanelRect ShowRect(int32_t w) {
+  return {w + 4, 4, w + 49, 24};
+}
+PanelRect BelowShow(int32_t w, int32_t dx) {
+  const PanelRect show = ShowRect(w);
+  return {show.Left + dx, show.Top + 25, show.Left + dx + 45, show.Bottom + 25};
+}
+
+// Marks the button dirty when its state colour changed; returns whether it is to be drawn.
+bool DueWithColor(PanelButton& button, int32_t stateColor) {
+  if (button.BackColor != stateColor) button.Dirty = true;
+  return button.Dirty;
+}
+
+void DrawSpeedNeedle(const MenuPanelInput& input) {
+  BMFast& panel = SidePanel.Bitmap;
+  const int32_t w = SidePanel.SpeedDial.Width;
+  const int32_t h = SidePanel.SpeedDial.Height;
+  const int32_t x = RoundHalfEven(w * input.HudSpeed / kSpeedDialMax);
+  panel.Line(x, kNeedleTop, x, h - kNeedleBottomGap, kWhite);
+}
+
+void DrawScoreLabel(const MenuPanelInput& input) {
+  PanelButton& label = SidePanel.ScoreLabel;
+  if (input.ScoreText == label.Caption && !label.Dirty) return;
+  label.Caption = input.ScoreText;
+  label.BackColor = 0;
+  label.TextColor = kWhite;
+  label.BorderColor = 0;
+  label.FontSize = kLabelFontSize;
+  DrawPanelButton(SidePanel.Bitmap, label);
+}
+
+void DrawHealthBar(const MenuPanelInput& input) {
+  BMFast& panel = SidePanel.Bitmap;
+  const PanelRect bar = SidePanel.HealthBar;
+  FillPanelRect(panel, bar, 0);
+  int32_t color = kHealthColor;
+  if (Game.ShowMode && input.HudTarget > 0) color = kHealthTargetColor;
+  if (Game.ShowMode && input.HudAimOk) color = kHealthAimColor;
+  const PanelRect inner{bar.Left + 1, bar.Top + 1, bar.Right - 1, bar.Bottom - 1};
+  // The length is measured from the panel's left edge, not from the bar's inner one; it never
+  // runs past the bar whatever the health.
+  const int32_t end = RoundHalfEven((inner.Right - inner.Left) * input.HudHealth / 100);
+  FillPanelRect(panel, {inner.Left, inner.Top, std::min(end, inner.Right), inner.Bottom}, color);
+}
+
+void DrawPlayerLabel(const MenuPanelInput& input) {
+  PanelButton& label = SidePanel.PlayerLabel;
+  const std::string name = input.CurrentName.empty() ? kNobody : input.CurrentName;
+  if (name != label.Caption) label.Dirty = true;
+  if (!label.Dirty) return;
+  label.Caption = name;
+  label.BackColor = 0;
+  label.TextColor = kPlayerTextColor;
+  label.BorderColor = kFrameColor;
+  label.FontSize = kLabelFontSize;
+  DrawPanelButton(SidePanel.Bitmap, label);
+}
+
+void DrawVolumeSlider() {
+  PanelButton& slider = SidePanel.VolumeSlider;
+  const PanelRect r = slider.Rect;
+  const int32_t track = SoundEvents.SoundOn ? kSliderOnColor : kSliderOffColor;
+  // The slider only ever sets 0 to just under the maximum; anything else stays on the track.
+  const double volume = std::clamp(SoundEvents.SoundVolume, 0.0, kSoundVolumeMax);
+  const int32_t thumbLeft = r.Left + RoundHalfEven(volume * (r.Right - r.Left) / kSoundVolumeMax);
+  // A volume or a Sound switch changed elsewhere shows without being marked.
+  if (track != slider.BackColor || thumbLeft != SidePanel.SliderThumb.Left) slider.Dirty = true;
+  if (!slider.Dirty) return;
+  BMFast& panel = SidePanel.Bitmap;
+  FillPanelRect(panel, r, 0);
+  FillPanelRect(panel, {r.Left, r.Top + 2, r.Right, r.Bottom - 2}, track);
+  SidePanel.SliderThumb = {thumbLeft, r.Top, thumbLeft + kThumbWidth, r.Bottom};
+  FillPanelRect(panel, SidePanel.SliderThumb, track);
+  slider.BackColor = track;
+  slider.Dirty = false;
+}
+
+// Sets the fields every menu button shares and draws it.
+void DrawMenuButton(PanelButton& button, const PanelRect& rect, const char* caption,
+                    int32_t backColor) {
+  button.Rect = rect;
+  button.Caption = caption;
+  button.BackColor = backColor;
+  button.TextColor = kButtonTextColor;
+  button.BorderColor = kFrameColor;
+  button.FontSize = kButtonFontSize;
+  DrawPanelButton(SidePanel.Bitmap, button);
+}
+
+// Help and About take every field of the Play button at the moment they are redrawn.
+void DrawLikePlay(PanelButton& button, const char* caption) {
+  if (!button.Dirty) return;
+  const PanelRect rect = button.Rect;
+  button = SidePanel.PlayButton;
+  button.Rect = rect;
+  button.Caption = caption;
+  DrawPanelButton(SidePanel.Bitmap, button);
+}
+
+void DrawButtons() {
+  SidePanelState& s = SidePanel;
+  const int32_t w = s.SpeedDial.Width;
+  const int32_t showColor = StateColor(Game.ShowMode);
+  if (DueWithColor(s.ShowButton, showColor)) {
+    DrawMenuButton(s.ShowButton, ShowRect(w), "Show", showColor);
+  }
+  const int32_t playColor = StateColor(!Game.ShowMode);
+  if (DueWithColor(s.PlayButton, playColor)) {
+    DrawMenuButton(s.PlayButton, {w + 54, 4, w + 101, 24}, "Play", playColor);
+  }
+  const int32_t soundColor = StateColor(SoundEvents.SoundOn);
+  if (DueWithColor(s.SoundButton, soundColor)) {
+    DrawMenuButton(s.SoundButton, BelowShow(w, 0), "Sound", soundColor);
+  }
+  const int32_t easyColor = StateColor(Game.EasyLevel == 1);
+  if (DueWithColor(s.EasyButton, easyColor)) {
+    DrawMenuButton(s.EasyButton, BelowShow(w, 52), "Easy", easyColor);
+  }
+  DrawLikePlay(s.HelpButton, "Help");
+  DrawLikePlay(s.AboutButton, "About");
+  if (s.FpsBox.Dirty) {
+    s.FpsBox.Rect = {w + 105, 4, w + 181, 24};
+    s.FpsBox.TextColor = kButtonTextColor;
+    s.FpsBox.BorderColor = kFrameColor;
+    s.FpsBox.FontSize = kButtonFontSize;
+    DrawPanelButton(s.Bitmap, s.FpsBox);
+  }
+}
+
+void MarkAllDirty() {
+  SidePanelState& s = SidePanel;
+  for (PanelButton* button :
+       {&s.ShowButton, &s.PlayButton, &s.FpsBox, &s.SoundButton, &s.EasyButton, &s.PlayerLabel,
+        &s.HelpButton, &s.AboutButton, &s.ScoreLabel, &s.VolumeSlider}) {
+    button->Dirty = true;
+  }
+}
+
+}  // namespace
+
+SidePanelState SidePanel;
+
+void ResetSidePanel() {
+  SidePanel = SidePanelState{};
+}
+
+void RebuildSidePanel(int32_t width, int32_t height) {
+  SidePanel.Bitmap.Done();
+  SidePanel.Bitmap.Init(width, height, 4);
+  SidePanel.SpeedDial.Draw(SidePanel.Bitmap, 0, 0);
+}
+
+void SetPanelRects(const PanelRect& hitArea) {
+  SidePanelState& s = SidePanel;
+  const int32_t w = s.SpeedDial.Width;
+  const int32_t h = s.SpeedDial.Height;
+  s.PlayerLabel.Rect = {0, h + 12, w, h + 34};
+  s.VolumeSlider.Rect = {0, h + 37, w, h + 44};
+  s.HealthBar = {0, h, w - 1, h + 6};
+  s.HelpButton.Rect = {w + 5, h + 12, w + 50, h + 34};
+  s.AboutButton.Rect = {w + 55, h + 12, w + 102, h + 34};
+  s.ScoreLabel.Rect = {0, h + 44, 45, h + 62};
+  s.HitArea = hitArea;
+  MarkAllDirty();
+}
+
+void SetFpsBoxCaption(const std::string& caption) {
+  SidePanel.FpsBox.Caption = caption;
+  SidePanel.FpsBox.Dirty = true;
+}
+
+void DrawMenuPanel(const MenuPanelInput& input, BMFast& window, int32_t x, int32_t y) {
+  BMFast& panel = SidePanel.Bitmap;
+  // A damaged ship redraws everything at every update.
+  if (input.HudHealth > 0 && input.HudHealth < 100) {
+    FillPanelRect(panel, {0, 0, panel.Width, panel.Height}, 0);
+    MarkAllDirty();
+  }
+  SidePanel.SpeedDial.Draw(panel, 0, 0);
+  DrawSpeedNeedle(input);
+  DrawScoreLabel(input);
+  DrawHealthBar(input);
+  DrawPlayerLabel(input);
+  DrawVolumeSlider();
+  DrawButtons();
+  panel.Draw(window, x, y);
+}
+
+}  // namespace vnr5

@@ -1,0 +1,71 @@
+// The side column's panel: the speed dial and its needle, the health bar, the player's name, the
+// volume slider, the score and the menu buttons. Every element is placed relative to the
+// speed-dial picture (W x H pixels) and redrawn only when dirty or when its state changed; the
+// panel reaches the window as one block copy at every update.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/bmfast.h"
+#include "shell/panel_buttons.h"
+
+namespace vnr5 {
+
+inline constexpr char kSpeedDialFileName[] = "kilometraj.bmp";
+// The speed dial's scale runs from 0 at its left edge to this at its right edge.
+inline constexpr double kSpeedDialMax = 330;
+// The top of the volume slider's range.
+inline constexpr double kSoundVolumeMax = 50;
+
+// The frame loop's values for the panel. The panel reads the rest itself: the kind of game and
+// the Easy level (Game), the Sound switch and the volume (SoundEvents).
+struct MenuPanelInput {
+  // The viewed body: health 0..100, speed on the dial's scale, the slot of its target (0 for
+  // none) and whether the target lies in its aiming cone.
+  double HudHealth = 0;
+  double HudSpeed = 0;
+  int32_t HudTarget = 0;
+  bool HudAimOk = false;
+  // Living friends and enemies, friends first: "1:10".
+  std::string ScoreText;
+  // The logged-on player's name; empty when nobody is logged on or no championship list exists.
+  std::string CurrentName;
+};
+
+struct SidePanelState {
+  // The speed-dial picture; its size places every element.
+  BMFast SpeedDial{BMFastGroup::Shell};
+  // The panel itself, 4 bytes per pixel.
+  BMFast Bitmap{BMFastGroup::Shell};
+  PanelButton ShowButton;
+  PanelButton PlayButton;
+  PanelButton FpsBox;
+  PanelButton SoundButton;
+  PanelButton EasyButton;
+  PanelButton PlayerLabel;
+  PanelButton HelpButton;
+  PanelButton AboutButton;
+  PanelButton ScoreLabel;
+  // Rect and Dirty of the slider; BackColor keeps the track colour it was last drawn in.
+  PanelButton VolumeSlider;
+  // Where the slider's thumb was last drawn, for the mouse.
+  PanelRect SliderThumb;
+  PanelRect HealthBar;
+  // The panel's area on the window, for the mouse.
+  PanelRect HitArea;
+};
+extern SidePanelState SidePanel;
+void ResetSidePanel();
+
+// Re-creates the panel (width x height) and copies the speed dial to its top-left corner.
+void RebuildSidePanel(int32_t width, int32_t height);
+// Places the elements whose rectangles never change, keeps the panel's area on the window and
+// marks every element dirty.
+void SetPanelRects(const PanelRect& hitArea);
+// The fps box's caption, drawn at the next update.
+void SetFpsBoxCaption(const std::string& caption);
+// Redraws what is due and copies the panel to (x, y) of the window.
+void DrawMenuPanel(const MenuPanelInput& input, BMFast& window, int32_t x, int32_t y);
+
+}  // namespace vnr5

@@ -1,0 +1,81 @@
+// The status texts, measured through the installed canvas and centred on the main view.
+#include "shell/status_text.h"
+
+#include <string>
+#include <string_view>
+
+#include "framework/canvas.h"
+#include "world/game_state.h"
+
+namespace vnr5 {
+
+namespace {
+
+constexpr int32_t kDrawPoints = 30;
+constexpr int32_t kMeasurePixels = 30;
+constexpr TextStyle kBold{.Bold = true};
+constexpr char kMeasureFace[] = "Arial";
+constexpr char kWinMeasureFace[] = "Courier New";
+
+constexpr int32_t kStartColor = 0x906040;
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr char kPressEnter[] = "Press Enter";
+
+// Rows: "Press Enter" below the loss text; the medal's top; the win text and its "Press Enter"
+// at the medal's height plus these.
+constexpr int32_t kPressEnterBelow = 50;
+constexpr int32_t kMedalTop = 150;
+constexpr int32_t kWinTextBelowMedal = 170;
+constexpr int32_t kWinPressBelowMedal = 210;
+
+int32_t MeasuredWidth(const char* face, std::string_view text) {
+  const TextFont font{.Face = face, .Style = kBold, .PixelHeight = kMeasurePixels};
+  return InstalledCanvas().TextSize(font, text).Width;
+}
+
+void Write(BMFast& picture, int32_t x, int32_t y, int32_t color, std::string_view text) {
+  picture.TextOut(x, y, kDrawPoints, kBold, 0, color, text);
+}
+
+const BMFast& Medal() {
+  if (!StatusText.MedalLoaded) {
+    StatusText.Medal.LoadFromFile(kMedalFileName);
+    StatusText.MedalLoaded = true;
+  }
+  return StatusText.Medal;
+}
+
+}  // namespace
+
+StatusTextState StatusText;
+
+void ResetStatusText() {
+  StatusText = StatusTextState{};
+}
+
+void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
+  const int32_t mw = mainWidth;
+  BMFast picture(BMFastGroup::Shell);
+  picture.Init(mw, mainHeight, 4);
+  const int32_t middle = (mainHeight - kMeasurePixels) / 2;
+  if (Game.GameResult == 0) {
+    const char* text = Game.ShowMode ? "Enter = Show" : "Enter = Start";
+    Write(picture, (mw - MeasuredWidth(kMeasureFace, text)) / 2, middle, kStartColor, text);
+  } else if (Game.GameResult < 0) {
+    Write(picture, (mw - MeasuredWidth(kMeasureFace, "LoseWWW")) / 2, middle, kStartColor, "Lose");
+    Write(picture, (mw - MeasuredWidth(kMeasureFace, kPressEnter)) / 2, middle + kPressEnterBelow,
+          kStartColor, kPressEnter);
+  } else {
+    if (Game.ResultPending && !Game.ShowMode && StatusText.RecordResult) StatusText.RecordResult();
+    const BMFast& medal = Medal();
+    medal.Draw(picture, (mw - medal.Width) / 2, kMedalTop);
+    const std::string text = "Win " + std::to_string(Game.LastPoints);
+    Write(picture, (mw - MeasuredWidth(kWinMeasureFace, text + "WW")) / 2,
+          medal.Height + kWinTextBelowMedal, kWhite, text);
+    Write(picture, (mw - MeasuredWidth(kWinMeasureFace, kPressEnter)) / 2,
+          medal.Height + kWinPressBelowMedal, kWhite, kPressEnter);
+  }
+  picture.Draw(window, 0, 0);
+}
+
+}  // namespace vnr5

@@ -1,0 +1,32 @@
+// The centred texts over the main view while no battle runs: how to start, the loss, or the win
+// with the medal picture and the points. Texts are measured in a 30-pixel font and drawn at 30
+// points, so the drawn text is wider than the measured one; the extra letters added to some
+// measurements make up for it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/bmfast.h"
+
+namespace vnr5 {
+
+inline constexpr char kMedalFileName[] = "medal.bmp";
+
+struct StatusTextState {
+  // Loaded from kMedalFileName on first use and kept; a missing file leaves it empty.
+  BMFast Medal{BMFastGroup::Shell};
+  bool MedalLoaded = false;
+  // Records a won Play game of the logged-on player in the championship table, which clears
+  // Game.ResultPending and sets Game.LastPoints. Called when a won game with a pending result,
+  // not a Show game, is drawn; while unset, nothing is recorded.
+  std::function<void()> RecordResult;
+};
+extern StatusTextState StatusText;
+void ResetStatusText();
+
+// Paints the main view (mainWidth x mainHeight at the window's top-left corner) black and writes
+// the text of the game's state (Game) on it.
+void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight);
+
+}  // namespace vnr5
