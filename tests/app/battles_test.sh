@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Numbered battles run by vnr5tool simulate inside the game's data folder: every battle reports
-# one line, a numbered game replays to the same digest, different numbers give different battles,
-# and most Show battles end with a result. Prints how many ended and the steps they took.
+# one line and nothing on standard error, a numbered game replays to the same line, different
+# numbers give different battles, and most Show battles end with a result. Prints how many ended
+# and the steps they took. Battles run side by side, one per processor.
 #   battles_test.sh TOOL DATA_FOLDER COUNT STEP_CAP
 set -u
 tool=$(realpath "$1")
@@ -14,8 +15,6 @@ cap=$4
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$data"/*.DES "$data"/*.bmp "$data"/*.jpg "$data"/*.gif "$work"/ 2>/dev/null
-cd "$work" || exit 1
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -23,13 +22,18 @@ fail() {
 }
 field() { sed -n "s/.*\"$1\":\"\{0,1\}\([-0-9a-f]*\).*/\1/p" <<<"$2"; }
 
+cd "$data" || exit 1
+export tool cap work
+seq 1 "$count" | xargs -P "$(nproc)" -I{} sh -c \
+  '"$tool" simulate --game {} --show --steps "$cap" >"$work/{}.out" 2>"$work/{}.err"; echo $? >"$work/{}.status"'
+
 ended=0
 total_steps=0
-digests=""
 for game in $(seq 1 "$count"); do
-  line=$("$tool" simulate --game "$game" --show --steps "$cap" 2>"$work/err") ||
-    fail "game $game exited $?: $(cat "$work/err")"
-  [ -s "$work/err" ] && fail "game $game wrote to standard error: $(cat "$work/err")"
+  status=$(cat "$work/$game.status")
+  line=$(cat "$work/$game.out")
+  [ "$status" = 0 ] || fail "game $game exited $status"
+  [ -s "$work/$game.err" ] && fail "game $game wrote to standard error: $(head -c 2000 "$work/$game.err")"
   result=$(field result "$line")
   steps=$(field steps "$line")
   [ -n "$result" ] && [ -n "$steps" ] || {
@@ -40,11 +44,11 @@ for game in $(seq 1 "$count"); do
     ended=$((ended + 1))
     total_steps=$((total_steps + steps))
   fi
-  digests="$digests $(field digest "$line")"
+  field digest "$line" >>"$work/digests"
 done
 echo "$ended of $count Show battles ended within $cap steps, after $total_steps steps in all"
 [ $((ended * 2)) -gt "$count" ] || fail "only $ended of $count battles ended"
-distinct=$(tr ' ' '\n' <<<"$digests" | sed '/^$/d' | sort -u | wc -l)
+distinct=$(sort -u "$work/digests" | wc -l)
 [ "$distinct" -eq "$count" ] || fail "$count battles gave only $distinct different digests"
 
 for mode in --show --play; do
