@@ -3,44 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera.h"
-#include "engine/random.h"
-#include "shell/settings.h"
-#include "world/game_state.h"
+#include "support/combat_fixture.h"
 
 namespace vnr5 {
 namespace {
 
-class WorldList : public ::testing::Test {
+class WorldList : public testing::CombatTest {
  protected:
   WorldList() {
-    ResetRandom();
-    ResetSettings();
-    ResetGameState();
     Game.RandomGame = false;
     Game.GameNumber = 7;
-    World.Init();
   }
-  ~WorldList() override { World.Done(); }
 
-  static std::unique_ptr<TTialo> Made(int32_t kind, int32_t team = kTeamNone) {
+  // Lists a fresh body of the kind and returns its slot.
+  static int32_t Listed(int32_t kind, int32_t team = kTeamNone) {
     auto body = std::make_unique<TTialo>();
     body->Setup(kind, "body");
-    if (team != kTeamNone) body->SetTeam(team);
-    return body;
-  }
-
-  // Adds a body and returns its slot.
-  static int32_t Listed(int32_t kind, int32_t team = kTeamNone) {
-    auto body = Made(kind, team);
-    TTialo* raw = body.get();
-    World.Add(body);
-    return raw->Index;
-  }
-
-  static int32_t Occupied() {
-    int32_t n = 0;
-    for (int32_t s = 1; s <= kSlotCount; ++s) n += World.At(s) != nullptr;
-    return n;
+    body->SetTeam(team);
+    return List(std::move(body));
   }
 
   TCamera camera{CameraRole::Main};
@@ -56,8 +36,9 @@ TEST_F(WorldList, AddTakesTheLowestEmptySlot) {
 }
 
 TEST_F(WorldList, AddIntoAFullListDestroysTheBodyAndLeavesTheWorldAlone) {
-  for (int32_t s = 1; s <= kSlotCount; ++s) Listed(kKindPlain);
-  auto piece = Made(kKindPlain);
+  FillWorld();
+  auto piece = std::make_unique<TTialo>();
+  piece->Setup(kKindPlain, "wreck 1");
   World.Add(piece);
   EXPECT_EQ(piece, nullptr);
   EXPECT_EQ(Occupied(), kSlotCount);
@@ -77,12 +58,12 @@ TEST_F(WorldList, RemoveIgnoresSlotsOutOfRangeAndEmptySlots) {
 }
 
 TEST_F(WorldList, RemovingARocketResetsWhateverHoldsItsOwnersSlot) {
-  const int32_t ship = Listed(kKindShip, kTeamPlayer);
+  const int32_t ship = ListShip(kTeamPlayer);
   const int32_t rocket = Listed(kKindRocket);
   World.At(rocket)->Owner = ship;
   // The launcher died and another body took its slot: that body is reset all the same.
   World.Remove(ship);
-  EXPECT_EQ(Listed(kKindShip, kTeamEnemy), ship);
+  EXPECT_EQ(Listed(kKindPlain), ship);
   TTialo& newcomer = *World.At(ship);
   newcomer.RocketCooldown = 30;
   newcomer.AimOk = true;
@@ -99,7 +80,7 @@ TEST_F(WorldList, RemovingARocketResetsWhateverHoldsItsOwnersSlot) {
 TEST_F(WorldList, RemovingARocketWithoutOwnerTouchesNothingElse) {
   for (int32_t owner : {0, 261, 3}) {
     SCOPED_TRACE(owner);
-    const int32_t other = Listed(kKindShip);
+    const int32_t other = ListShip(kTeamEnemy);
     World.At(other)->RocketCooldown = 9;
     const int32_t rocket = Listed(kKindRocket);
     World.At(rocket)->Owner = owner;
@@ -110,9 +91,10 @@ TEST_F(WorldList, RemovingARocketWithoutOwnerTouchesNothingElse) {
 }
 
 TEST_F(WorldList, HousekeepCountsShipsPerTeamAndRetiresFinishedBodies) {
-  Listed(kKindShip, kTeamPlayer);
-  Listed(kKindShip, kTeamEnemy);
-  Listed(kKindShip, kTeamEnemy);
+  ListShip(kTeamPlayer);
+  ListShip(kTeamEnemy);
+  ListShip(kTeamEnemy);
+  Listed(kKindRocket, kTeamEnemy);
   const int32_t old = Listed(kKindPlain);
   const int32_t young = Listed(kKindPlain);
   const int32_t endless = Listed(kKindPlain);
@@ -129,8 +111,33 @@ TEST_F(WorldList, HousekeepCountsShipsPerTeamAndRetiresFinishedBodies) {
   EXPECT_NE(World.At(endless), nullptr);
 }
 
+TEST_F(WorldList, ADestroyedShipTurnsIntoFireInItsSlotAndThrowsOutFourToSevenPieces) {
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    SCOPED_TRACE(seed);
+    World.Done();
+    World.Init();
+    ListShip(kTeamPlayer);
+    const int32_t enemy = ListShip(kTeamEnemy, {500, 0, 0});
+    ListShip(kTeamEnemy, {-500, 0, 0});
+    World.At(enemy)->Health = 0;
+    Random.Seed = seed;
+    const int32_t pieces = 4 + RandomInt(4);
+    Random.Seed = seed;
+    World.Housekeep();
+    const TTialo& fire = *World.At(enemy);
+    EXPECT_EQ(fire.Kind, kKindFire);
+    EXPECT_EQ(fire.Name, "f");
+    EXPECT_EQ(fire.Dead, 1);
+    EXPECT_EQ(fire.Position, (Vec3{500, 0, 0}));
+    EXPECT_EQ(static_cast<int32_t>(Named("wreck ").size()), pieces);
+    EXPECT_EQ(Occupied(), 3 + pieces);
+    EXPECT_EQ(Game.FriendsAlive, 1);
+    EXPECT_EQ(Game.EnemiesAlive, 1);
+  }
+}
+
 TEST_F(WorldList, AFinishedShipWithHealthLeftIsRemovedWithoutPieces) {
-  const int32_t ship = Listed(kKindShip, kTeamEnemy);
+  const int32_t ship = ListShip(kTeamEnemy);
   World.At(ship)->LifeSpan = 5;
   World.At(ship)->Age = 6;
   World.Housekeep();
@@ -138,12 +145,61 @@ TEST_F(WorldList, AFinishedShipWithHealthLeftIsRemovedWithoutPieces) {
   EXPECT_EQ(Game.EnemiesAlive, 0);
 }
 
-TEST_F(WorldList, DoneEmptiesTheListAndInitStartsAFreshOne) {
-  Listed(kKindShip);
+TEST_F(WorldList, AShipDestroyedInAStepCountsUntilTheNextHousekeeping) {
+  ListShip(kTeamPlayer);
+  // Two enemies on top of each other collide in their own steps and destroy each other.
+  ListShip(kTeamEnemy, {3000, 0, 0});
+  ListShip(kTeamEnemy, {3000, 0, 0});
+  World.Step(camera);
+  EXPECT_EQ(World.At(2)->Health, 0);
+  EXPECT_EQ(World.At(3)->Health, 0);
+  EXPECT_EQ(Game.EnemiesAlive, 2);
+  World.Step(camera);
+  EXPECT_EQ(Game.EnemiesAlive, 0);
+  EXPECT_EQ(World.At(2)->Kind, kKindFire);
+  EXPECT_EQ(World.At(3)->Kind, kKindFire);
+}
+
+TEST_F(WorldList, TheLastEnemyDyingWinsInThatStepAndTheLostPlayerOverridesIt) {
+  // The player's ship and the last enemy ram each other in the same step.
+  ListShip(kTeamPlayer, {3000, 0, 0});
+  ListShip(kTeamEnemy, {3000, 0, 0});
+  World.Step(camera);
+  EXPECT_EQ(Game.GameResult, kResultWon);
+  EXPECT_EQ(Game.EndCountdown, 40);
+  EXPECT_EQ(World.At(PlayerIndex)->Health, 0);
+  World.Step(camera);
+  EXPECT_EQ(Game.GameResult, kResultLost);
+  EXPECT_EQ(Game.EndCountdown, 50);
+  EXPECT_EQ(Game.FriendsAlive, 0);
+}
+
+TEST_F(WorldList, ABodyAddedDuringAStepIsSteppedAtOnceOnlyInALaterSlot) {
+  // The enemies collide in slots 2 and 3 and throw out pieces: the first piece takes the empty
+  // slot 1 and waits for the next step, the others go after slot 3 and are stepped at once.
+  Listed(kKindPlain);
+  ListShip(kTeamEnemy, {3000, 0, 0});
+  ListShip(kTeamEnemy, {3000, 0, 0});
+  World.Remove(1);
+  World.Step(camera);
+  ASSERT_NE(World.At(1), nullptr);
+  EXPECT_EQ(World.At(1)->Kind, kKindPlain);
+  EXPECT_EQ(World.At(1)->Age, 0);
+  for (int32_t s = 4; s <= kSlotCount && World.At(s); ++s) {
+    EXPECT_EQ(World.At(s)->Kind, kKindPlain);
+    EXPECT_EQ(World.At(s)->Age, 1) << s;
+  }
+}
+
+TEST_F(WorldList, DoneEmptiesTheListAndRemovesTheHooks) {
+  EXPECT_EQ(Particles.HitTestHook, &GunHitTest);
+  ListShip(kTeamPlayer);
   Listed(kKindPlain);
   World.Done();
   EXPECT_EQ(World.SlotCount, 0);
   EXPECT_EQ(World.At(1), nullptr);
+  EXPECT_EQ(Particles.HitTestHook, nullptr);
+  EXPECT_EQ(Particles.SoundEvent, nullptr);
   World.Init();
   EXPECT_EQ(World.SlotCount, kSlotCount);
   EXPECT_EQ(Occupied(), 0);
