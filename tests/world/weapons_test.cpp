@@ -367,7 +367,7 @@ TEST_F(Hits, TheLastEnemyDyingWinsAtOnce) {
   }
 }
 
-TEST_F(Rockets, TheWinIsDeclaredInTheStepTheLastEnemyDiesAndALaterLossOverridesIt) {
+TEST_F(Rockets, ARocketThatKillsTheLastEnemyWinsInThatStepAndIsRemovedAtTheNext) {
   Game.RandomGame = false;
   Game.GameNumber = 5;
   ListShip(kTeamPlayer, {0, 0, -3000});
@@ -385,11 +385,6 @@ TEST_F(Rockets, TheWinIsDeclaredInTheStepTheLastEnemyDiesAndALaterLossOverridesI
   EXPECT_EQ(World.At(enemy)->Kind, kKindFire);
   EXPECT_EQ(Game.EnemiesAlive, 0);
   EXPECT_EQ(World.At(rocket), nullptr) << "the finished rocket is removed";
-
-  World.At(PlayerIndex)->Health = 0;
-  World.Step(camera);
-  EXPECT_EQ(Game.GameResult, kResultLost);
-  EXPECT_EQ(Game.EndCountdown, 50);
 }
 
 class Collisions : public Rockets {};

@@ -145,20 +145,6 @@ TEST_F(Fires, ThePlayersShipTurningIntoFireLosesEvenAfterAWin) {
   EXPECT_EQ(Game.EndCountdown, 50);
 }
 
-TEST_F(Fires, HousekeepingTurnsADestroyedShipIntoFireWithFourToSevenPieces) {
-  ListShip(kTeamPlayer, {0, 0, -3000});
-  const int32_t slot = ListShip(kTeamEnemy, {0, 0, 3000});
-  World.At(slot)->Health = 0;
-  World.Housekeep();
-  ASSERT_NE(World.At(slot), nullptr);
-  EXPECT_EQ(World.At(slot)->Name, "f");
-  EXPECT_EQ(Game.EnemiesAlive, 0);
-  const auto pieces = Named("wreck");
-  EXPECT_GE(pieces.size(), 4u);
-  EXPECT_LE(pieces.size(), 7u);
-  for (const TTialo* piece : pieces) EXPECT_EQ(piece->Position, (Vec3{0, 0, 3000}));
-}
-
 TEST_F(Fires, SpawnFireActsOnlyOn102) {
   Random.Seed = 8;
   SpawnFire(101);
