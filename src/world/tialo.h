@@ -186,8 +186,8 @@ class TTialo {
   void AttachRocket();
   // Sends the rocket attached last into the world at its top speed along the ship's nose.
   void LaunchRocket();
-  // The pilot step of a launched rocket: takes the nearest ship in its cone (never its
-  // launcher) and chases it; ends itself when the target's slot empties.
+  // The pilot step of a launched rocket (with the pilot, pilot.cpp): takes the nearest ship in
+  // its cone (never its launcher) and chases it; ends itself when the target's slot empties.
   void HomeRocket();
   // A launched ship or rocket touching a ship deals it a blow; a rocket that hits is finished.
   void TestCollision();

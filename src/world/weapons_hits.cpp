@@ -75,6 +75,11 @@ void HitTest(Vec3 a, Vec3 b, int32_t& hitSlot, int32_t kind, HitShooter& shooter
     hitSlot = i;
     const bool blow = kind == kHitCollision || kind == kHitRocket;
     ship->Health = std::max(ship->Health - (blow ? kBlowDamage : damage), 0);
+    if (ship->Health == 0 && s.Gun && s.Gun->Kind == kSmokeGun && ship->Piloted) {
+      // The gun's ship has made its kill and looks for a new target.
+      TTialo* gunner = World.At(s.Gun->Owner);
+      if (gunner && gunner->Kind == kKindShip) gunner->DropTarget();
+    }
     SpawnWrecks(i, 1 + RandomInt(kHitPieceDraw), kHitPieceSize);
     shooter.Body = ship;
     if (ship->Health == 0 && i != PlayerIndex && Game.FriendsAlive > 0 && Game.EnemiesAlive == 1) {

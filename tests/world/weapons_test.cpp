@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/camera.h"
 #include "support/combat_fixture.h"
 #include "support/vec_near.h"
 #include "world/wrecks.h"
@@ -298,6 +299,43 @@ TEST_F(Hits, CollisionsAndYoungRocketsSpareTheirOwnSide) {
   }
 }
 
+TEST_F(Hits, AGunKillOfAPilotedShipSendsTheGunnerAfterANewTarget) {
+  struct Case {
+    const char* what;
+    bool piloted;
+    int32_t health;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"kill of a piloted ship", true, 10, true},
+      {"kill of the player's unpiloted ship", false, 10, false},
+      {"a piloted ship that survives", true, 100, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World.Done();
+    World.Init();
+    const int32_t gunnerSlot = ListShip(kTeamPlayer, {0, 0, -3000});
+    const int32_t victimSlot = ListShip(kTeamEnemy);
+    TTialo& gunner = *World.At(gunnerSlot);
+    TTialo& victim = *World.At(victimSlot);
+    victim.Piloted = c.piloted;
+    victim.Health = c.health;
+    gunner.Target = victimSlot;
+    gunner.AimOk = true;
+    gunner.Trigger = true;
+    gunner.RocketCooldown = 9;
+    gunner.Gun->Owner = gunnerSlot;
+    int32_t result = 0;
+    GunHitTest({}, {}, result, 401, *gunner.Gun);
+    EXPECT_EQ(result, victimSlot);
+    EXPECT_EQ(gunner.Target, c.dropped ? -1 : victimSlot);
+    EXPECT_EQ(gunner.AimOk, !c.dropped);
+    EXPECT_EQ(gunner.Trigger, !c.dropped);
+    EXPECT_EQ(gunner.RocketCooldown, c.dropped ? 0 : 9);
+  }
+}
+
 TEST_F(Hits, TheLastEnemyDyingWinsAtOnce) {
   struct Case {
     const char* what;
@@ -327,6 +365,26 @@ TEST_F(Hits, TheLastEnemyDyingWinsAtOnce) {
     EXPECT_EQ(Game.GameResult, c.won ? kResultWon : kResultOpen);
     EXPECT_EQ(Game.EndCountdown, c.won ? 40 : 0);
   }
+}
+
+TEST_F(Rockets, ARocketThatKillsTheLastEnemyWinsInThatStepAndIsRemovedAtTheNext) {
+  Game.RandomGame = false;
+  Game.GameNumber = 5;
+  ListShip(kTeamPlayer, {0, 0, -3000});
+  const int32_t enemy = ListShip(kTeamEnemy, {0, 0, 2000});
+  const int32_t rocket = List(FlyingRocket(kTeamPlayer, 3, {0, 0, 1970}, 1));
+  TCamera camera(CameraRole::Main);
+
+  World.Step(camera);
+  EXPECT_EQ(World.At(enemy)->Health, 0);
+  EXPECT_EQ(World.At(rocket)->Age, World.At(rocket)->LifeSpan + 1);
+  EXPECT_EQ(Game.GameResult, kResultWon);
+  EXPECT_EQ(Game.EndCountdown, 40);
+
+  World.Step(camera);
+  EXPECT_EQ(World.At(enemy)->Kind, kKindFire);
+  EXPECT_EQ(Game.EnemiesAlive, 0);
+  EXPECT_EQ(World.At(rocket), nullptr) << "the finished rocket is removed";
 }
 
 class Collisions : public Rockets {};
