@@ -2,6 +2,7 @@
 #include "framework/errors.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "framework/text.h"
@@ -91,6 +92,11 @@ void ShowErrorText(std::string_view caption, std::string_view text) {
     content.Lines.push_back(std::string(text));
   }
   ShowForm(content);
+}
+
+void StopProgram(std::string_view text) {
+  ShowErrorText(Errors.ErrorCaption, text);
+  std::exit(1);
 }
 
 std::string ReadMessage(const std::string& messageFile, int32_t index) {

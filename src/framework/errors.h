@@ -55,6 +55,9 @@ bool HasErrors();
 void ReportErrors();
 // Shows `text` in the error form; a text "@NAME" shows the lines of the file NAME instead.
 void ShowErrorText(std::string_view caption, std::string_view text);
+// A promise about owned memory was broken: shows `text` in the error form and ends the program
+// with exit code 1, since nothing the game does afterwards could be trusted.
+[[noreturn]] void StopProgram(std::string_view text);
 // Record `index` (0-based, 50 characters) of a message file, trimmed; index 0 gives "" without
 // opening the file; a failure gives a text naming the file, the index and the input/output code.
 std::string ReadMessage(const std::string& messageFile, int32_t index);

@@ -8,6 +8,7 @@
 #include "effects/flame.h"
 #include "effects/smoke.h"
 #include "engine/random.h"
+#include "framework/errors.h"
 #include "framework/text.h"
 #include "shell/settings.h"
 
@@ -165,6 +166,8 @@ void TTialo::AllocateBuffers() {
 }
 
 void TTialo::FreeBuffers() {
+  // Every body the game makes has at least one element; one without is a fault of its maker.
+  if (Elements.empty()) StopProgram("pstr is nil done vibuffers");
   for (auto& element : Elements) {
     element.VertexData = {};
     element.IndexData = {};

@@ -156,6 +156,7 @@ class CombatTest : public ::testing::Test {
       if (World.At(s)) continue;
       auto body = std::make_unique<TTialo>();
       body->Setup(kKindPlain, "filler");
+      body->Elements.resize(1);
       World.Add(body);
     }
   }

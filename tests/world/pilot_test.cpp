@@ -35,6 +35,7 @@ class Pilot : public ::testing::Test {
   static TTialo& Put(int32_t slot, int32_t kind, Vec3 position, Vec3 facing = kAhead) {
     auto body = std::make_unique<TTialo>();
     body->Setup(kind, "body");
+    body->Elements.resize(1);
     const BodyAxes axes = DefaultAxes();
     body->ForwardBase = axes.Forward;
     body->UpBase = axes.Up;
@@ -63,6 +64,7 @@ class Pilot : public ::testing::Test {
     for (int32_t i = 0; i < kMaxAttached; ++i) {
       auto rocket = std::make_unique<TTialo>();
       rocket->Setup(kKindRocket, "R2BODY");
+      rocket->Elements.resize(1);
       rocket->Level = ship.Level;
       rocket->ModelCode = ship.Level == 3 ? kRowPlayerRocket : kRowEnemyRocket;
       rocket->MaxSpeed = PilotTuningRow(rocket->ModelCode).TopSpeed;

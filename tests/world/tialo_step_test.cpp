@@ -53,6 +53,7 @@ TEST_F(BodyStep, AgesAndCountsDownWithoutGoingBelowZero) {
 TEST_F(BodyStep, ASpinTurnsTheBodyAfterItsAxesWerePlaced) {
   auto piece = std::make_unique<TTialo>();
   piece->Setup(kKindPlain, "wreck 1");
+  piece->Elements.resize(1);
   piece->Orientation = MatIdentity();
   piece->Spin = {0, 0.5f, 0};
   piece->ForwardBase = {0, 0, 1};

@@ -257,9 +257,12 @@ TEST_F(Body, ReleaseFreesWhatTheBodyOwnsWithItsRockets) {
   fire.Setup(kKindFire, "f");
   fire.ReleaseEmitters();
   EXPECT_EQ(fire.Flame, nullptr);
-  // A body that never had elements releases quietly.
-  fire.Release();
-  EXPECT_TRUE(fire.Elements.empty());
+}
+
+TEST_F(Body, ReleasingABodyWithoutElementsStopsTheProgram) {
+  TTialo body;
+  body.Setup(kKindPlain, "body");
+  EXPECT_EXIT(body.Release(), ::testing::ExitedWithCode(1), "pstr is nil done vibuffers");
 }
 
 }  // namespace

@@ -241,6 +241,7 @@ TEST_F(Hits, SkipTheGivenSlotAndNonShipsAndCountTheFirstShipOnly) {
   ListShip(kTeamEnemy);
   auto plain = std::make_unique<TTialo>();
   plain->Setup(kKindPlain, "plain");
+  plain->Elements.resize(1);
   List(std::move(plain));
   ListShip(kTeamEnemy);
 

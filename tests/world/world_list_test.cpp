@@ -19,6 +19,7 @@ class WorldList : public testing::CombatTest {
   static int32_t Listed(int32_t kind, int32_t team = kTeamNone) {
     auto body = std::make_unique<TTialo>();
     body->Setup(kind, "body");
+    body->Elements.resize(1);
     body->SetTeam(team);
     return List(std::move(body));
   }
@@ -39,6 +40,7 @@ TEST_F(WorldList, AddIntoAFullListDestroysTheBodyAndLeavesTheWorldAlone) {
   FillWorld();
   auto piece = std::make_unique<TTialo>();
   piece->Setup(kKindPlain, "wreck 1");
+  piece->Elements.resize(1);
   World.Add(piece);
   EXPECT_EQ(piece, nullptr);
   EXPECT_EQ(Occupied(), kSlotCount);
