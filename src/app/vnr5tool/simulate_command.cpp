@@ -83,6 +83,7 @@ void PrepareBattle(const SimulateOptions& options) {
   ResetGameState();
   ResetRandom();
   ResetSettings();
+  ResetEmitterParticles();
   ResetSoundEvents();
   ResetModelTemplates();
   Game.EasyLevel = options.Easy ? 1 : 2;
