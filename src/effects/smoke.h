@@ -96,6 +96,13 @@ class TSmoke {
   // player's tracers live as long as the enemies'; gun sounds are heard from `listener`.
   void Update(bool showGame, Vec3 listener);
 
+  // Stages every slot as a line from the particle's previous to its current position (two
+  // 32-byte vertices, normals and texture coordinates zero); empty slots stage zeros.
+  void FillVertexData();
+  // Draws the active slots as independent lines in the emitter's material through
+  // Graphics.Device; nothing while ActiveCount is 0. Returns the first failing call's result.
+  GfxResult Draw();
+
  private:
   // ActiveCount kept within the slots that exist.
   int32_t ActiveSlots() const;

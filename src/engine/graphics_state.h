@@ -1,20 +1,52 @@
-// The game's global graphics state: the device everything draws through and the result of the
-// last checked device call, which the error report inspects.
+// The game's global graphics state: the device everything draws through, the result of the last
+// checked device call (which the error report inspects), and what the renderer keeps between
+// calls: the scene light, the projections, the view being drawn and the selected texture.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/gfx_device.h"
+#include "engine/vec_math.h"
 
 namespace vnr5 {
+
+class BMFast;
 
 struct GraphicsState {
   // Installed by the program (a real backend) or by a headless run (a null or recording device);
   // none means nothing can be drawn or loaded onto a device.
   GfxDevice* Device = nullptr;
+  // The device made at start-up, when the renderer made it (Device then points at it).
+  std::unique_ptr<GfxDevice> OwnedDevice;
   GfxResult DxResult = kGfxOk;
+  // Decides the usage and memory pool of the per-draw buffers.
+  bool HardwareVertexProcessing = false;
+  uint32_t VertexFormat = kGfxVertexFormat;
+  GfxLight SceneLight;
+  Mat4 MainProjection{};
+  Mat4 SecondProjection{};
+  // The view matrix of the view being rendered; every body draws with it.
+  Mat4 CurrentView{};
+  // The texture the body drawing chose last; it stays chosen between draws, even across bodies.
+  GfxTexture* CurrentTexture = nullptr;
+  // (0, 0, MW, MH): the part of the frame that is presented.
+  GfxRect SourceRect;
+  uint32_t ClearColor = 0;
+  // The window's client area as one picture; views are presented into it.
+  BMFast* BackSurface = nullptr;
 };
 extern GraphicsState Graphics;
 void ResetGraphics();
+
+// Stores a device call's result in Graphics.DxResult; true when the call succeeded.
+inline bool GfxChecked(GfxResult result) {
+  Graphics.DxResult = result;
+  return result == kGfxOk;
+}
+
+// Buffer usage and pool for the kind of vertex processing the device does.
+uint32_t BufferUsage();
+uint32_t BufferPool();
 
 }  // namespace vnr5

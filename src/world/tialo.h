@@ -178,6 +178,10 @@ class TTialo {
   // Staging data for every element that has none; FreeBuffers drops it.
   void AllocateBuffers();
   void FreeBuffers();
+  // Draws every element through Graphics.Device with the current view, then the engine and gun
+  // particles (tialo_draw.cpp). Buffers live for this call only; the first failing device call
+  // ends the body's drawing, its result left in Graphics.DxResult.
+  void Draw();
   // The emitters of the body's kind (ships: gun and engine; rockets: engine; plain bodies:
   // smoke; fire: none), replacing any the body has.
   void CreateEmitters();

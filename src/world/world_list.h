@@ -35,6 +35,9 @@ class TAll {
   void Housekeep();
   // One world step: reseed, housekeep, step every body in slot order.
   void Step(TCamera& camera);
+  // Draws every listed body in slot order, each followed by the rockets hanging under it; a
+  // body whose drawing fails does not stop the others.
+  void Draw() const;
 
   // The body in slot 1..260, or null for an empty slot or a number out of range.
   TTialo* At(int32_t slot) const;

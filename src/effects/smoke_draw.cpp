@@ -1,0 +1,49 @@
+// Drawing particle emitters: each particle is a short line from where it was to where it is,
+// lit only by its own emissive colour.
+#include <cstring>
+
+#include "effects/smoke.h"
+#include "engine/graphics_state.h"
+
+namespace vnr5 {
+
+namespace {
+
+void StageVertex(uint8_t* at, Vec3 position) {
+  const float values[8] = {position.x, position.y, position.z, 0, 0, 0, 0, 0};
+  std::memcpy(at, values, sizeof values);
+}
+
+}  // namespace
+
+void TSmoke::FillVertexData() {
+  VertexData.assign(static_cast<std::size_t>(Capacity) * kSmokeSlotBytes, 0);
+  for (int32_t k = 0; k < Capacity && k < static_cast<int32_t>(Slots.size()); ++k) {
+    if (!Slots[k]) continue;
+    uint8_t* at = VertexData.data() + static_cast<std::size_t>(k) * kSmokeSlotBytes;
+    StageVertex(at, Slots[k]->Prev);
+    StageVertex(at + kGfxVertexStride, Slots[k]->Pos);
+  }
+}
+
+GfxResult TSmoke::Draw() {
+  const int32_t active = ActiveSlots();
+  GfxDevice* device = Graphics.Device;
+  if (active <= 0 || !device) return kGfxOk;
+  FillVertexData();
+  const int32_t length = active * kSmokeSlotBytes;
+  std::unique_ptr<GfxBuffer> buffer;
+  if (!GfxChecked(device->CreateVertexBuffer(length, BufferUsage(), Graphics.VertexFormat,
+                                             BufferPool(), buffer)) ||
+      !GfxChecked(device->FillBuffer(*buffer, VertexData.data(), length))) {
+    return Graphics.DxResult;
+  }
+  // Two vertices a line.
+  if (2 * active > 1 && GfxChecked(device->SetMaterial(Material)) &&
+      GfxChecked(device->SetStreamSource(buffer.get(), kGfxVertexStride))) {
+    GfxChecked(device->DrawLines(0, active));
+  }
+  return Graphics.DxResult;
+}
+
+}  // namespace vnr5
