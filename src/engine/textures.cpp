@@ -2,6 +2,7 @@
 // element's texture names into table entries.
 #include "engine/textures.h"
 
+#include "documents/drawing_documents.h"
 #include "engine/graphics_state.h"
 #include "engine/shape_element.h"
 #include "framework/file_names.h"
@@ -97,12 +98,8 @@ BMFast MakeTexturePicture(const std::string& fileName) {
     return picture;
   }
   const int kind = FileKind(fileName);
-  if (kind == kFileKindDrawingObject || kind == kFileKindChart) {
-    // A drawing document shows as the blank picture prepared for it; the game draws no
-    // document content of its own.
-    picture.Init(kDefaultTextureSize, kDefaultTextureSize, 4);
-    return picture;
-  }
+  if (kind == kFileKindChart) return DrawChartTexture(fileName, kDefaultTextureSize, 4);
+  if (kind == kFileKindDrawingObject) return DrawObjectTexture(fileName, kDefaultTextureSize, 4);
   picture.LoadFromFile(fileName);
   return picture;
 }
