@@ -27,6 +27,19 @@ class Clock {
 // The system's clock.
 Clock& SystemClock();
 
+// A clock for headless runs: every reading of the tick is `stepMs` later than the one before, so
+// a frame paced by it is always due; the time of day stands at midnight.
+class SteppingClock final : public Clock {
+ public:
+  explicit SteppingClock(uint32_t stepMs) : step_(stepMs) {}
+  uint32_t TickMs() override { return tick_ += step_; }
+  TimeOfDay UtcTimeOfDay() override { return {}; }
+
+ private:
+  uint32_t step_;
+  uint32_t tick_ = 0;
+};
+
 // The clock the game reads; the system's unless a test or tool installs another.
 Clock& GameClock();
 // Installs `clock` (not owned); nullptr puts the system's clock back.

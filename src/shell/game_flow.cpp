@@ -2,13 +2,19 @@
 // the generator, and the game modes the frame loop acts on.
 #include "shell/game_flow.h"
 
+#include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "engine/random.h"
 #include "engine/world_box.h"
 #include "framework/clock.h"
 #include "framework/file_names.h"
+#include "framework/text.h"
+#include "shell/frame_loop.h"
+#include "shell/settings.h"
+#include "shell/side_panel.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/pilot_tuning.h"
@@ -59,6 +65,7 @@ void NewGame(bool show, int32_t mode) {
   World.Done();
   Game.ResultPending = false;
   World.Init();
+  StartFrameCounters();
   ReseedGame();
   CreateShips();
   Game.ShowMode = show;
@@ -68,6 +75,7 @@ void NewGame(bool show, int32_t mode) {
   Game.EndCountdown = 0;
   Game.GameRunning = true;
   SetMode(mode);
+  if (mode == kModeRunning) DeleteCaptureFiles(Settings.AudioCapture, Settings.VideoCapture);
 }
 
 void SetMode(int32_t mode) {
@@ -82,6 +90,18 @@ void ReseedGame() {
   }
   Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
   Game.RandomGame = true;
+  SetFpsBoxCaption(std::to_string(Settings.ForceFramesPerSecond) + " fps");
+}
+
+void DeleteCaptureFiles(bool sounds, bool frames) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kCaptureFolder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::string extension = UpperCaseStr(entry.path().extension().string());
+    if ((sounds && extension == ".WAV") || (frames && extension == ".BMP")) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
 }
 
 void CreateShips() {

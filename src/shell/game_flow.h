@@ -13,13 +13,19 @@ inline constexpr int32_t kShipEnemy = 2;
 inline constexpr char kPlayerShipFile[] = "SHIP2.DES";
 inline constexpr char kEnemyShipFile[] = "SHIP2109_1.DES";
 
-// Frees the old world and builds a new one: seed, ships, Show or Play, no result yet, then enters
-// `mode` (1 waiting for Enter, 2 running). Who plays a Play game, the frame counters and the
-// capture files are the caller's business.
+// The folder the frame and sound-track captures are written into.
+inline constexpr char kCaptureFolder[] = "m";
+
+// Frees the old world and builds a new one: frame counters, seed, ships, Show or Play, no result
+// yet, then enters `mode` (1 waiting for Enter, 2 running); a running game starts by deleting the
+// captures of the last one. Who plays a Play game is the caller's business.
 void NewGame(bool show, int32_t mode);
 void SetMode(int32_t mode);
-// Seeds the generator for a new game: from the clock when no game number is set (and the game
-// becomes a random one), otherwise with the game number.
+// Deletes the sound tracks (".wav") and frame pictures (".bmp"), in any case of letters, from
+// the capture folder.
+void DeleteCaptureFiles(bool sounds, bool frames);
+// Seeds the generator for a new game: from the clock when no game number is set (the game becomes
+// a random one and the fps box shows the forced rate), otherwise with the game number.
 void ReseedGame();
 // The player's ship, then EnemyCount enemy ships.
 void CreateShips();

@@ -1,5 +1,5 @@
-// vnr5tool simulate: prepares a battle inside the data folder the way the game does and runs its
-// world steps headless, with the cameras following the player's ship as the frame loop does, then
+// vnr5tool simulate: prepares a battle inside the data folder the way the game does and runs it
+// through the frame routine with devices that draw nothing, one frame per world step, then
 // prints how the battle stood and a digest of the world, so that two runs can be compared.
 #include <CLI/CLI.hpp>
 #include <cinttypes>
@@ -9,18 +9,11 @@
 #include <string>
 
 #include "app/vnr5tool/commands.h"
+#include "app/vnr5tool/headless_game.h"
 #include "app/vnr5tool/json_line.h"
 #include "engine/gfx_null_device.h"
-#include "engine/graphics_state.h"
-#include "engine/random.h"
-#include "framework/canvas.h"
-#include "shell/cameras.h"
-#include "shell/game_flow.h"
-#include "shell/settings.h"
 #include "world/game_state.h"
-#include "world/model_templates.h"
-#include "world/pilot_tuning.h"
-#include "world/sound_events.h"
+#include "world/tialo.h"
 #include "world/world_list.h"
 
 namespace vnr5::tool {
@@ -28,9 +21,6 @@ namespace vnr5::tool {
 namespace {
 
 constexpr int64_t kDefaultSteps = 30000;
-// The view port the cameras are made for; nothing the world does depends on it.
-constexpr int kViewWidth = 800;
-constexpr int kViewHeight = 600;
 
 struct SimulateOptions {
   int32_t Game = 0;  // 0: seeded from the clock
@@ -77,45 +67,18 @@ int32_t ListedBodies() {
   return n;
 }
 
-// The start-up preparation of the game: cameras, templates, pilot tuning; the ships come with the
-// new game.
-void PrepareBattle(const SimulateOptions& options) {
-  ResetGameState();
-  ResetRandom();
-  ResetSettings();
-  ResetEmitterParticles();
-  ResetSoundEvents();
-  ResetModelTemplates();
-  Game.EasyLevel = options.Easy ? 1 : 2;
-  if (options.Game != 0) {
-    Game.GameNumber = options.Game;
-    Game.RandomGame = false;
-  }
-  ReseedGame();
-  CreateCameras(kViewWidth, kViewHeight, &InstalledCanvas());
-  LoadTemplates();
-  InitPilotTuning();
-}
-
-// One frame's world work: the step, then the cameras and the fire billboards.
-void RunFrame() {
-  SoundEvents.ListenerPos = {0, 0, 0};
-  World.Step(Cameras.MainCamera);
-  const TTialo* viewed = World.At(PlayerIndex);
-  if (!viewed || viewed->Dead != 0) return;
-  SoundEvents.ListenerPos = viewed->Position;
-  FollowViewedBody(*viewed);
-  TurnFiresToSecondCamera();
-}
-
 int RunSimulate(const SimulateOptions& options) {
-  NullGfxDevice device;
-  Graphics.Device = &device;
-  PrepareBattle(options);
-  NewGame(options.Show, kModeRunning);
+  NullGfxPlatform platform;
+  HeadlessOptions headless;
+  headless.Game = options.Game;
+  headless.Show = options.Show;
+  headless.Easy = options.Easy;
+  headless.Graphics = &platform;
+  HeadlessGame game(headless);
+  if (!game.Ready()) return 1;
   int64_t steps = 0;
   while (steps < options.Steps && Game.GameResult == kResultOpen) {
-    RunFrame();
+    game.Idle();
     ++steps;
   }
   PrintJsonLine({{"game", options.Game},
@@ -127,8 +90,6 @@ int RunSimulate(const SimulateOptions& options) {
                  {"enemies", Game.EnemiesAlive},
                  {"bodies", ListedBodies()},
                  {"digest", WorldDigest()}});
-  World.Done();
-  Graphics.Device = nullptr;
   return 0;
 }
 

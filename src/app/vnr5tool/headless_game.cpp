@@ -1,0 +1,45 @@
+// Running the game without a window.
+#include "app/vnr5tool/headless_game.h"
+
+#include "shell/frame_loop.h"
+#include "shell/game_flow.h"
+#include "shell/prepare_game.h"
+#include "world/game_state.h"
+
+namespace vnr5::tool {
+
+namespace {
+
+// Longer than the pacing ever waits, so every idle call of a running battle is a frame.
+constexpr uint32_t kClockStepMs = 1000;
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs) {
+  SetGameClock(&clock_);
+  StartUpOptions startUp;
+  startUp.Graphics = options.Graphics;
+  startUp.ClientWidth = options.ClientWidth;
+  startUp.ClientHeight = options.ClientHeight;
+  ready_ = StartUp(startUp);
+  if (!ready_) return;
+  Game.EasyLevel = options.Easy ? 1 : 2;
+  if (options.Game != 0) {
+    Game.GameNumber = options.Game;
+    Game.RandomGame = false;
+  }
+  PrepareGame();
+  NewGame(options.Show, kModeRunning);
+}
+
+HeadlessGame::~HeadlessGame() {
+  ShutDown();
+  SetGameClock(nullptr);
+}
+
+void HeadlessGame::Idle() {
+  bool done = true;
+  AppIdle(done);
+}
+
+}  // namespace vnr5::tool

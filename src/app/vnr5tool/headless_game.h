@@ -1,0 +1,40 @@
+// A game run without a window, prepared the way the window prepares it: start-up at a client
+// size, a fresh world, then a new Show or Play game running at once, its frames driven by a clock
+// that makes every idle call a frame.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/gfx_device.h"
+#include "framework/clock.h"
+
+namespace vnr5::tool {
+
+struct HeadlessOptions {
+  int32_t Game = 0;  // 0: seeded from the clock
+  bool Show = true;
+  bool Easy = false;
+  int32_t ClientWidth = 1232;
+  int32_t ClientHeight = 672;
+  // Makes the graphics device; a null platform draws nothing.
+  GfxPlatform* Graphics = nullptr;
+};
+
+class HeadlessGame {
+ public:
+  // Starts the game; Ready() tells whether the devices came up.
+  explicit HeadlessGame(const HeadlessOptions& options);
+  ~HeadlessGame();
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  bool Ready() const { return ready_; }
+  // One call of the frame routine; while the battle runs, one frame.
+  void Idle();
+
+ private:
+  SteppingClock clock_;
+  bool ready_ = false;
+};
+
+}  // namespace vnr5::tool

@@ -1,0 +1,26 @@
+// Messages for the user and the request to end the program.
+#include "framework/message_box.h"
+
+#include <cstdio>
+
+namespace vnr5 {
+
+ApplicationState Application;
+
+void ResetApplication() {
+  Application = ApplicationState();
+}
+
+void ShowMessage(std::string_view text) {
+  if (Application.Host) {
+    Application.Host->ShowMessage(text);
+    return;
+  }
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void RequestTerminate() {
+  Application.TerminateRequested = true;
+}
+
+}  // namespace vnr5

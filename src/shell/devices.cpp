@@ -1,0 +1,59 @@
+// Device start-up and its error report.
+#include "shell/devices.h"
+
+#include "engine/graphics_state.h"
+#include "engine/renderer.h"
+#include "framework/message_box.h"
+
+namespace vnr5 {
+
+namespace {
+
+const char* ComponentName(int component) {
+  switch (component) {
+    case kComponentDisplay:
+      return "DirectDraw";
+    case kComponentGraphics:
+      return "Direct3D";
+    case kComponentInput:
+      return "DirectInput";
+    default:
+      return "DirectSound";
+  }
+}
+
+}  // namespace
+
+bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t mainHeight,
+                 bool forceSoftwareVertexProcessing) {
+  // There is no display mode to query here: the display step only fixes the presented part.
+  Graphics.SourceRect = {0, 0, mainWidth, mainHeight};
+  Graphics.DxResult = kGfxOk;
+  bool ok = true;
+  InitGraphicsDevice(platforms.Graphics, mainWidth, mainHeight, forceSoftwareVertexProcessing);
+  if (Graphics.DxResult != kGfxOk) {
+    ReportDxError(kComponentGraphics);
+    ok = false;
+  }
+  return ok;
+}
+
+std::string DeviceErrorText(int component) {
+  const GfxResult result = Graphics.DxResult;
+  if (result == kGfxOk) return "";
+  std::string text;
+  if (component == kComponentDisplay || component == kComponentGraphics) {
+    text = DescribeGfxResult(result);
+  }
+  if (text.empty()) text = std::to_string(result);
+  return std::string(ComponentName(component)) + " Err " + text;
+}
+
+void ReportDxError(int component) {
+  const std::string text = DeviceErrorText(component);
+  if (text.empty()) return;
+  ShowMessage(text);
+  RequestTerminate();
+}
+
+}  // namespace vnr5

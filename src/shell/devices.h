@@ -1,0 +1,34 @@
+// Bringing the devices up at start-up, in order, each failure reported to the user with the
+// device's name and ending the program once control returns to the event loop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/gfx_device.h"
+
+namespace vnr5 {
+
+// Components of the error report.
+inline constexpr int kComponentDisplay = 1;
+inline constexpr int kComponentGraphics = 2;
+inline constexpr int kComponentInput = 3;
+inline constexpr int kComponentSound = 4;
+
+struct DevicePlatforms {
+  GfxPlatform* Graphics = nullptr;
+};
+
+// The device set-up for a main view of mainWidth x mainHeight pixels: the display step (the
+// presented rectangle), then the graphics device; a failing step is reported and the remaining
+// steps still run. True when every step succeeded.
+bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t mainHeight,
+                 bool forceSoftwareVertexProcessing);
+// The report's text for the last device result: the component's name, " Err " and a description
+// (or the code in decimal); empty when the last result is 0.
+std::string DeviceErrorText(int component);
+// Shows DeviceErrorText in a message box and asks the program to end; nothing when the last
+// result is 0.
+void ReportDxError(int component);
+
+}  // namespace vnr5

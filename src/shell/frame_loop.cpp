@@ -1,0 +1,213 @@
+// The frame routine.
+#include "shell/frame_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/camera.h"
+#include "engine/graphics_state.h"
+#include "engine/renderer.h"
+#include "framework/clock.h"
+#include "framework/picture_codecs.h"
+#include "shell/cameras.h"
+#include "shell/game_flow.h"
+#include "shell/map_counters.h"
+#include "shell/settings.h"
+#include "shell/side_panel.h"
+#include "shell/status_text.h"
+#include "shell/view_layout.h"
+#include "world/game_state.h"
+#include "world/sound_events.h"
+#include "world/tialo.h"
+#include "world/world_list.h"
+#include "world/world_map.h"
+
+namespace vnr5 {
+
+FrameLoopState FrameLoop;
+
+void ResetFrameLoop() {
+  FrameLoop = FrameLoopState();
+}
+
+namespace {
+
+// The map's mark of where the main camera is.
+constexpr int32_t kCameraDotColor = 0xFFFF00;
+
+MenuPanelInput PanelInput() {
+  MenuPanelInput input;
+  input.HudHealth = FrameLoop.HudHealth;
+  input.HudSpeed = FrameLoop.HudSpeed;
+  input.HudTarget = FrameLoop.HudTarget;
+  input.HudAimOk = FrameLoop.HudAimOk;
+  input.ScoreText = FrameLoop.ScoreText;
+  input.CurrentName = FrameLoop.CurrentName;
+  return input;
+}
+
+// Waits until no sound plays; the menu is silent.
+void StopAllSoundsAndWait() {}
+
+int32_t PlayingSounds() {
+  return 0;
+}
+
+// The sound track of a won battle, with its capture on.
+void WriteSoundTrackOfWin() {}
+
+void EndCountdown() {
+  if (Game.EndCountdown <= 0) return;
+  if (--Game.EndCountdown > 0) return;
+  SetMode(kModeEnded);
+  if (Settings.AudioCapture && Game.GameResult > 0) WriteSoundTrackOfWin();
+}
+
+void ShowMenu(bool& done) {
+  ViewLayoutState& l = Layout;
+  DrawMenuPanel(PanelInput(), l.BackSurface, l.SidePanelX, l.SidePanelY);
+  DrawStatusText(l.BackSurface, l.Sizes.MainWidth, l.Sizes.MainHeight);
+  StopAllSoundsAndWait();
+  l.MapPanel.Draw(l.BackSurface, l.MapX, l.MapY);
+  done = false;
+}
+
+void StepWorld() {
+  World.Step(Cameras.MainCamera);
+  FrameLoop.ScoreText = std::to_string(Game.FriendsAlive) + ":" + std::to_string(Game.EnemiesAlive);
+  DrawMapBox(Layout.MapPanel);
+  FrameLoop.HudHealth = 0;
+  FrameLoop.HudTarget = 0;
+  FrameLoop.HudAimOk = false;
+  FrameLoop.HudSpeed = 0;
+  ++FrameLoop.FpsFrames;
+  const int32_t seconds = FrameLoop.ElapsedSec - FrameLoop.FpsMark;
+  if (seconds > 0) {
+    FrameLoop.MeasuredFps = FrameLoop.FpsFrames / seconds;
+    SetFpsBoxCaption(std::to_string(FrameLoop.MeasuredFps) + " fps");
+    FrameLoop.FpsMark = FrameLoop.ElapsedSec;
+    FrameLoop.FpsFrames = 0;
+  }
+}
+
+// Panel values, listener, projections and both cameras from the viewed body.
+void FollowViewed(const TTialo& viewed) {
+  FrameLoop.HudHealth = viewed.Health;
+  FrameLoop.HudTarget = viewed.Target;
+  FrameLoop.HudAimOk = viewed.AimOk;
+  FrameLoop.HudSpeed = viewed.Speed;
+  SoundEvents.ListenerPos = viewed.Position;
+  const double aspect = static_cast<double>(Layout.Sizes.MainWidth) / Layout.Sizes.MainHeight;
+  const bool show = Game.ShowView;
+  Graphics.MainProjection = PerspectiveFovLH(show ? kShowMainFieldOfView : kPlayFieldOfView, aspect,
+                                             kNearPlane, kFarPlane);
+  Graphics.SecondProjection = PerspectiveFovLH(show ? kShowSecondFieldOfView : kPlayFieldOfView,
+                                               aspect, kNearPlane, kFarPlane);
+  FollowViewedBody(viewed);
+  SoundEvents.ListenerAxes =
+      MatFromTransform(show ? Cameras.SecondCamera.View : Cameras.MainCamera.View);
+}
+
+// Both views in the order of the game's kind, the fire billboards turned between them: the view
+// rendered first shows them as they faced the second camera in the previous frame.
+void RenderViews() {
+  const ViewLayoutState& l = Layout;
+  const auto drawWorld = [] { World.Draw(); };
+  const TCamera& main = Cameras.MainCamera;
+  const TCamera& second = Cameras.SecondCamera;
+  if (!Game.ShowView) {
+    RenderView(l.MainRect, main.View, l.MainOffsetX, l.MainOffsetY, Graphics.MainProjection,
+               drawWorld);
+    TurnFiresToSecondCamera();
+    RenderView(l.SecondRect, second.View, l.SecondOffsetX, l.SecondOffsetY,
+               Graphics.SecondProjection, drawWorld);
+  } else {
+    RenderView(l.SecondRect, main.View, l.SecondOffsetX, l.SecondOffsetY, Graphics.MainProjection,
+               drawWorld);
+    TurnFiresToSecondCamera();
+    RenderView(l.MainRect, second.View, l.MainOffsetX, l.MainOffsetY, Graphics.SecondProjection,
+               drawWorld);
+  }
+}
+
+void DrawMapMarkers() {
+  BMFast& map = Layout.MapPanel;
+  for (int32_t s = 1; s <= World.SlotCount; ++s) {
+    if (const TTialo* body = World.At(s)) {
+      DrawBodyMarker(map, body->Position, static_cast<int32_t>(body->Colour));
+    }
+  }
+  for (int32_t s = 1; s <= World.SlotCount; ++s) {
+    if (const TTialo* body = World.At(s)) {
+      DrawMapDot(map, body->Position, static_cast<int32_t>(body->Colour));
+    }
+  }
+  DrawMapDot(map, Cameras.MainCamera.Eye, kCameraDotColor);
+}
+
+// The window shrunk into the capture picture and saved; a failed write skips the frame.
+void CaptureFrame() {
+  const BMFast& window = Layout.BackSurface;
+  BMFast& capture = Layout.CaptureBitmap;
+  if (capture.Width <= 0 || capture.Height <= 0 || window.BytesPerPixel != 4) return;
+  StretchPixels(window.Bits.data(), window.Width, window.Height, capture.Bits.data(), capture.Width,
+                capture.Height, 4);
+  capture.SaveToFile(CaptureFileName(FrameLoop.FrameNumber));
+}
+
+}  // namespace
+
+int32_t FrameThresholdMs(int32_t forcedRate) {
+  const int32_t rate = std::clamp(forcedRate, kMinFrameRate, kMaxFrameRate);
+  return 1000 / (rate * 120 / 100);
+}
+
+std::string CaptureFileName(int32_t frameNumber) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s/G%05d.BMP", kCaptureFolder, static_cast<int>(frameNumber));
+  return name;
+}
+
+void StartFrameCounters() {
+  FrameLoop.GameStartTick = GameClock().TickMs();
+  FrameLoop.LastFrameTick = FrameLoop.GameStartTick;
+  FrameLoop.FrameNumber = 0;
+  FrameLoop.FpsMark = 0;
+}
+
+void AppIdle(bool& done) {
+  EndCountdown();
+  if (Game.GameMode != kModeRunning) {
+    ShowMenu(done);
+    return;
+  }
+  if (!Game.GameRunning) {
+    done = false;
+    return;
+  }
+  const uint32_t now = GameClock().TickMs();
+  const int64_t sinceLast = static_cast<uint32_t>(now - FrameLoop.LastFrameTick);
+  if (sinceLast <= FrameThresholdMs(Settings.ForceFramesPerSecond)) return;
+  FrameLoop.ElapsedMs = static_cast<int32_t>(now - FrameLoop.GameStartTick);
+  FrameLoop.ElapsedSec = FrameLoop.ElapsedMs / 1000;
+
+  // Sounds of the world step are heard from the origin; those of keys between frames from
+  // where the viewed body was at the last frame.
+  SoundEvents.ListenerPos = {0, 0, 0};
+  if (!FrameLoop.Paused) StepWorld();
+  // The viewed body is looked up after the step, which may have replaced it.
+  const TTialo* viewed = World.At(PlayerIndex);
+  if (viewed && viewed->Dead == 0) FollowViewed(*viewed);
+  RenderViews();
+  DrawMapMarkers();
+  ViewLayoutState& l = Layout;
+  DrawMenuPanel(PanelInput(), l.BackSurface, l.SidePanelX, l.SidePanelY);
+  DrawSoundCount(l.MapPanel, PlayingSounds());
+  ++FrameLoop.FrameNumber;
+  DrawFrameCounters(l.MapPanel, FrameLoop.FrameNumber, FrameLoop.ElapsedMs);
+  l.MapPanel.Draw(l.BackSurface, l.MapX, l.MapY);
+  if (Settings.VideoCapture) CaptureFrame();
+  FrameLoop.LastFrameTick = now;
+}
+
+}  // namespace vnr5

@@ -1,0 +1,59 @@
+// Start-up and the preparation of every fresh world.
+#include "shell/prepare_game.h"
+
+#include "effects/flame_frames.h"
+#include "engine/graphics_state.h"
+#include "engine/renderer.h"
+#include "framework/canvas.h"
+#include "shell/cameras.h"
+#include "shell/devices.h"
+#include "shell/frame_loop.h"
+#include "shell/game_flow.h"
+#include "shell/settings.h"
+#include "shell/view_layout.h"
+#include "world/game_state.h"
+#include "world/particle_counts.h"
+#include "world/pilot_tuning.h"
+#include "world/world_list.h"
+#include "world/world_map.h"
+
+namespace vnr5 {
+
+bool StartUp(const StartUpOptions& options) {
+  ReadCommandLine(options.Parameters, Settings);
+  LayoutViews(options.ClientWidth, options.ClientHeight);
+  LoadSettings(kSettingsFileName, Settings);
+  EmitterParticles = Settings.Particles;
+  DevicePlatforms platforms;
+  platforms.Graphics = options.Graphics;
+  const bool devicesUp = InitDevices(platforms, Layout.Sizes.MainWidth, Layout.Sizes.MainHeight,
+                                     Settings.ForceSoftwareVP != 0);
+  World.Done();
+  StartFrameCounters();
+  InitPilotTuning();
+  return devicesUp;
+}
+
+void PrepareGame() {
+  const ViewSizes& s = Layout.Sizes;
+  ReseedGame();
+  SetupWorldMap((s.SideWidth - 2) / 2, (s.SecondHeight - 2) / 2);
+  CreateCameras(s.MainWidth, s.MainHeight, &InstalledCanvas());
+  LoadTemplates();
+  InitPilotTuning();
+  World.Init();
+  CreateShips();
+  Layout.MapPanel.Done();
+  Layout.MapPanel.Init(s.SideWidth - 2, s.SecondHeight - 2, 4);
+  BuildFlameFrames(kFlameFrameSize, kFlameFrameSize, kFlameFramesPerGame);
+  Game.GameRunning = true;
+  Game.GameMode = kModeWaiting;
+}
+
+void ShutDown() {
+  World.Done();
+  FreeFlameFrames();
+  ReleaseGraphicsDevice();
+}
+
+}  // namespace vnr5

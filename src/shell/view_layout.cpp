@@ -1,0 +1,102 @@
+// Laying the window out.
+#include "shell/view_layout.h"
+
+#include <algorithm>
+
+#include "documents/drawing_documents.h"
+#include "engine/graphics_state.h"
+#include "framework/numbers.h"
+#include "shell/side_panel.h"
+#include "world/world_map.h"
+
+namespace vnr5 {
+
+ViewLayoutState Layout;
+
+void ResetViewLayout() {
+  Layout = ViewLayoutState();
+}
+
+namespace {
+
+// Share of the client width the side column takes.
+constexpr double kSideShare = 0.28;
+constexpr double kCaptureShrink = 1.5;
+
+// A one-pixel rectangle outline around the box at (x, y) of width x height.
+void FrameAround(BMFast& window, int32_t x, int32_t y, int32_t width, int32_t height) {
+  const int32_t left = x - 1;
+  const int32_t top = y - 1;
+  const int32_t right = x + width;
+  const int32_t bottom = y + height;
+  window.HLine(left, right, top, kViewFrameColor);
+  window.HLine(left, right, bottom, kViewFrameColor);
+  window.Line(left, top, left, bottom + 1, kViewFrameColor);
+  window.Line(right, top, right, bottom + 1, kViewFrameColor);
+}
+
+}  // namespace
+
+ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight) {
+  ViewSizes s;
+  s.ClientWidth = clientWidth;
+  s.ClientHeight = clientHeight;
+  s.MainHeight = clientHeight - 4;
+  s.SideWidth = RoundHalfEven(clientWidth * kSideShare);
+  s.MainWidth = clientWidth - s.SideWidth;
+  s.SecondHeight = RoundHalfEven(static_cast<double>(s.SideWidth) * s.MainHeight / s.MainWidth - 1);
+  return s;
+}
+
+void LayoutViews(int32_t clientWidth, int32_t clientHeight) {
+  ViewLayoutState& l = Layout;
+  const ViewSizes s = ComputeViewSizes(clientWidth, clientHeight);
+  l.Sizes = s;
+  const int32_t sw = s.SideWidth, mw = s.MainWidth, mh = s.MainHeight, sh = s.SecondHeight;
+
+  l.MainRect = {0, 0, mw, mh};
+  l.MainOffsetX = 1;
+  l.MainOffsetY = 1;
+  l.SecondOffsetX = mw + 2;
+  l.SecondOffsetY = 2;
+  l.SecondBoxWidth = sw - 2;
+  l.SecondBoxHeight = sh - 2;
+  const double scale = std::min(static_cast<double>(sw - 2) / mw, static_cast<double>(sh - 2) / mh);
+  l.SecondRect = {0, 0, RoundHalfEven(mw * scale) - 2, RoundHalfEven(mh * scale)};
+  l.MapX = mw + 2;
+  l.MapY = mh - sh;
+  l.SidePanelX = mw + 1;
+  l.SidePanelY = sh + 1;
+
+  l.BackSurface.Done();
+  l.BackSurface.Init(clientWidth, clientHeight, 4);
+  Graphics.BackSurface = &l.BackSurface;
+  SetupWorldMap((sw - 2) * 0.5, (sh - 2) * 0.5);
+  Documents.Screen = {0, 0, clientWidth, clientHeight};
+  l.Scratch.Done();
+  l.Scratch.Init(mw, mh, 4);
+
+  // Black, with a frame one pixel outside the second view's box and the map panel.
+  FrameAround(l.BackSurface, l.SecondOffsetX, l.SecondOffsetY, sw - 2, sh - 2);
+  FrameAround(l.BackSurface, l.MapX, l.MapY, sw - 2, sh - 2);
+
+  l.MapPanel.Done();
+  l.MapPanel.Init(sw - 2, sh - 2, 4);
+  SidePanel.SpeedDial.LoadFromFile(kSpeedDialFileName);
+  RebuildSidePanel(sw, mh - 2 * sh - 4);
+  SetPanelRects({mw + 2, sh + 2, clientWidth, mh - sh});
+}
+
+bool Relayout(int32_t clientWidth, int32_t clientHeight) {
+  if (clientWidth < kMinClientWidth || clientHeight < kMinClientHeight) return false;
+  LayoutViews(clientWidth, clientHeight);
+  return true;
+}
+
+void CreateCaptureBitmap(int32_t windowWidth, int32_t windowHeight) {
+  Layout.CaptureBitmap.Done();
+  Layout.CaptureBitmap.Init(RoundHalfEven((windowWidth + 8) / kCaptureShrink),
+                            RoundHalfEven((windowHeight - 4) / kCaptureShrink), 4);
+}
+
+}  // namespace vnr5

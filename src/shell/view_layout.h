@@ -1,0 +1,72 @@
+// The window's geometry: the main 3D view on the left, the side column on the right with the
+// second view at its top, the side panel in the middle and the map panel at the bottom, all
+// derived from the client size. The client area is one picture, the back surface, which the
+// views are presented into and the panels copied into; the window paints it as it is.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/gfx_device.h"
+#include "framework/bmfast.h"
+
+namespace vnr5 {
+
+// The window's start size and the least it lays out for (client pixels).
+inline constexpr int32_t kStartClientWidth = 1232;
+inline constexpr int32_t kStartClientHeight = 672;
+inline constexpr int32_t kMinClientWidth = 995;
+inline constexpr int32_t kMinClientHeight = 560;
+// Colour of the frames around the second view and the map panel.
+inline constexpr int32_t kViewFrameColor = 0xD0D0D0;
+
+struct ViewSizes {
+  int32_t ClientWidth = 0;
+  int32_t ClientHeight = 0;
+  int32_t SideWidth = 0;     // SW
+  int32_t MainWidth = 0;     // MW, also the view port of the cameras and projections
+  int32_t MainHeight = 0;    // MH
+  int32_t SecondHeight = 0;  // SH
+};
+
+struct ViewLayoutState {
+  ViewSizes Sizes;
+  // The views' rectangles and where they are presented on the window.
+  GfxRect MainRect;
+  int32_t MainOffsetX = 1;
+  int32_t MainOffsetY = 1;
+  GfxRect SecondRect;  // the second view's view port, fitted to the main view's aspect
+  int32_t SecondOffsetX = 0;
+  int32_t SecondOffsetY = 0;
+  // The box the second view sits in.
+  int32_t SecondBoxWidth = 0;
+  int32_t SecondBoxHeight = 0;
+  // Where the map and side panels are copied on the window.
+  int32_t MapX = 0;
+  int32_t MapY = 0;
+  int32_t SidePanelX = 0;
+  int32_t SidePanelY = 0;
+  // The window's client area.
+  BMFast BackSurface{BMFastGroup::Shell};
+  BMFast MapPanel{BMFastGroup::Shell};
+  // A picture of the main view's size for whoever needs to draw off screen.
+  BMFast Scratch{BMFastGroup::Shell};
+  // Frames are shrunk into it before they are saved.
+  BMFast CaptureBitmap{BMFastGroup::Shell};
+};
+extern ViewLayoutState Layout;
+void ResetViewLayout();
+
+// SW, MW, MH and SH of a client area.
+ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight);
+// Lays the window out for its client size: the rectangles, a black back surface with the frames
+// of the second view and the map panel, the map panel and its projection, the side panel with the
+// speed dial, and the panel elements' places.
+void LayoutViews(int32_t clientWidth, int32_t clientHeight);
+// A new size from the window: laid out again when it is at least the minimum, otherwise the old
+// layout stays. True when laid out.
+bool Relayout(int32_t clientWidth, int32_t clientHeight);
+// The picture frames are saved in, a window of windowWidth x windowHeight (outer size) shrunk
+// by 1.5.
+void CreateCaptureBitmap(int32_t windowWidth, int32_t windowHeight);
+
+}  // namespace vnr5

@@ -1,0 +1,221 @@
+// The frame routine driven by a hand-set clock inside a folder of small battle models, with a
+// recording graphics device.
+#include "shell/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/gfx_null_device.h"
+#include "engine/graphics_state.h"
+#include "engine/random.h"
+#include "framework/clock.h"
+#include "shell/cameras.h"
+#include "shell/game_flow.h"
+#include "shell/prepare_game.h"
+#include "shell/settings.h"
+#include "shell/side_panel.h"
+#include "shell/view_layout.h"
+#include "support/battle_models.h"
+#include "support/current_folder.h"
+#include "world/game_state.h"
+#include "world/model_templates.h"
+#include "world/particle_counts.h"
+#include "world/sound_events.h"
+#include "world/world_list.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::CurrentFolder;
+using testing::TempFolder;
+using testing::WriteBattleModels;
+
+class HandClock final : public Clock {
+ public:
+  uint32_t Now = 1000;
+  uint32_t TickMs() override { return Now; }
+  TimeOfDay UtcTimeOfDay() override { return {}; }
+};
+
+class FrameRoutine : public ::testing::Test {
+ protected:
+  FrameRoutine() : here_(folder_.File("")) {
+    WriteBattleModels(folder_);
+    ResetAll();
+    SetGameClock(&clock_);
+    platform_.Recording = true;
+    StartUpOptions options;
+    options.Graphics = &platform_;
+    options.ClientWidth = kStartClientWidth;
+    options.ClientHeight = kStartClientHeight;
+    EXPECT_TRUE(StartUp(options));
+    Game.GameNumber = 5;
+    Game.RandomGame = false;
+    PrepareGame();
+  }
+  ~FrameRoutine() override {
+    ShutDown();
+    SetGameClock(nullptr);
+    ResetAll();
+  }
+
+  static void ResetAll() {
+    ResetGameState();
+    ResetRandom();
+    ResetSettings();
+    ResetEmitterParticles();
+    ResetModelTemplates();
+    ResetSoundEvents();
+    ResetFrameLoop();
+    ResetViewLayout();
+    ResetGraphics();
+    ResetSidePanel();
+    ResetCameras();
+  }
+
+  // Calls the routine until the clock has passed `ms` milliseconds in 1 ms steps; returns the
+  // frames drawn meanwhile.
+  int32_t RunFor(uint32_t ms) {
+    const int32_t before = FrameLoop.FrameNumber;
+    for (uint32_t t = 0; t < ms; ++t) {
+      ++clock_.Now;
+      bool done = true;
+      AppIdle(done);
+    }
+    return FrameLoop.FrameNumber - before;
+  }
+
+  TempFolder folder_;
+  CurrentFolder here_;
+  HandClock clock_;
+  NullGfxPlatform platform_;
+};
+
+TEST(FramePacing, ThresholdsFollowTheClampedRate) {
+  struct Case {
+    int32_t rate;
+    int32_t threshold;
+  };
+  for (const Case c :
+       {Case{24, 35}, Case{5, 83}, Case{10, 83}, Case{100, 8}, Case{500, 8}, Case{60, 13}}) {
+    EXPECT_EQ(FrameThresholdMs(c.rate), c.threshold) << c.rate;
+  }
+}
+
+TEST(FramePacing, CaptureNamesHaveAtLeastFiveDigits) {
+  EXPECT_EQ(CaptureFileName(1), "m/G00001.BMP");
+  EXPECT_EQ(CaptureFileName(123), "m/G00123.BMP");
+  EXPECT_EQ(CaptureFileName(123456), "m/G123456.BMP");
+}
+
+TEST_F(FrameRoutine, WaitingForEnterDrawsTheMenuAndAsksToBeCalledAgain) {
+  ASSERT_EQ(Game.GameMode, kModeWaiting);
+  bool done = true;
+  AppIdle(done);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(FrameLoop.FrameNumber, 0);
+  EXPECT_EQ(platform_.LastRecording->CallsStartingWith("BeginScene").size(), 0u);
+}
+
+TEST_F(FrameRoutine, FramesStartOnlyAfterTheThresholdHasPassed) {
+  NewGame(true, kModeRunning);
+  // Rate 24: a frame once more than 35 ms have passed, so one every 36 ms.
+  EXPECT_EQ(RunFor(35), 0);
+  EXPECT_EQ(RunFor(1), 1);
+  EXPECT_EQ(RunFor(360), 10);
+  Settings.ForceFramesPerSecond = 500;
+  EXPECT_EQ(RunFor(90), 10);
+}
+
+TEST_F(FrameRoutine, AFrameRendersBothViewsInTheOrderOfTheGame) {
+  for (const bool show : {true, false}) {
+    SCOPED_TRACE(show);
+    NewGame(show, kModeRunning);
+    RecordingGfxDevice& device = *platform_.LastRecording;
+    device.Calls.clear();
+    RunFor(36);
+    const auto presents = device.CallsStartingWith("Present");
+    ASSERT_EQ(presents.size(), 2u);
+    // Play: the main view first at (1, 1); Show: the second view's rectangle first.
+    const std::string mainView = "Present (0,0,887,668) (1,1,888,669)";
+    const std::string secondView = "Present (0,0,887,668) (889,2,1228,259)";
+    EXPECT_EQ(presents[0], show ? secondView : mainView);
+    EXPECT_EQ(presents[1], show ? mainView : secondView);
+    EXPECT_GT(device.CallsStartingWith("DrawIndexedTriangles").size(), 10u);
+  }
+}
+
+TEST_F(FrameRoutine, PausedFramesDrawButTheWorldStandsStill) {
+  NewGame(true, kModeRunning);
+  RunFor(2000);
+  const Vec3 before = World.At(PlayerIndex)->Position;
+  const std::string fps = SidePanel.FpsBox.Caption;
+  FrameLoop.Paused = true;
+  EXPECT_GT(RunFor(2000), 50);
+  EXPECT_EQ(World.At(PlayerIndex)->Position, before);
+  EXPECT_EQ(SidePanel.FpsBox.Caption, fps);
+  FrameLoop.Paused = false;
+  RunFor(36);
+  EXPECT_NE(World.At(PlayerIndex)->Position, before);
+}
+
+TEST_F(FrameRoutine, TheEndCountsDownOnIdleCallsNotFrames) {
+  NewGame(true, kModeRunning);
+  Game.GameResult = kResultWon;
+  Game.EndCountdown = 40;
+  // The clock stands still: no frame is due, yet every call counts.
+  for (int call = 1; call <= 39; ++call) {
+    bool done = true;
+    AppIdle(done);
+  }
+  EXPECT_EQ(Game.GameMode, kModeRunning);
+  bool done = true;
+  AppIdle(done);
+  EXPECT_EQ(Game.GameMode, kModeEnded);
+  EXPECT_EQ(FrameLoop.FrameNumber, 0);
+}
+
+TEST_F(FrameRoutine, CapturedFramesAreSavedShrunkInTheCaptureFolder) {
+  Settings.VideoCapture = true;
+  std::filesystem::create_directory("m");
+  CreateCaptureBitmap(kStartClientWidth, kStartClientHeight);
+  NewGame(true, kModeRunning);
+  RunFor(3 * 36);
+  ASSERT_EQ(FrameLoop.FrameNumber, 3);
+  for (const char* name : {"m/G00001.BMP", "m/G00002.BMP", "m/G00003.BMP"}) {
+    BMFast saved(BMFastGroup::Document);
+    ASSERT_TRUE(saved.LoadFromFile(name)) << name;
+    EXPECT_EQ(saved.Width, Layout.CaptureBitmap.Width);
+    EXPECT_EQ(saved.Height, Layout.CaptureBitmap.Height);
+  }
+  EXPECT_FALSE(std::filesystem::exists("m/G00004.BMP"));
+  // A new running game starts by clearing the last one's frames.
+  NewGame(true, kModeRunning);
+  EXPECT_FALSE(std::filesystem::exists("m/G00001.BMP"));
+}
+
+TEST(ViewLayout, TheStartSizeLaysOutAsDesigned) {
+  const ViewSizes s = ComputeViewSizes(1232, 672);
+  EXPECT_EQ(s.SideWidth, 345);
+  EXPECT_EQ(s.MainWidth, 887);
+  EXPECT_EQ(s.MainHeight, 668);
+  EXPECT_EQ(s.SecondHeight, 259);
+  LayoutViews(1232, 672);
+  EXPECT_EQ(Layout.SecondRect, (GfxRect{0, 0, 339, 257}));
+  EXPECT_EQ(Layout.MapX, 889);
+  EXPECT_EQ(Layout.MapY, 409);
+  EXPECT_EQ(Layout.BackSurface.GetPixel(888, 1), kViewFrameColor);
+  EXPECT_EQ(Layout.BackSurface.GetPixel(500, 300), 0);
+  // Smaller than the least size: the layout stays.
+  EXPECT_FALSE(Relayout(994, 700));
+  EXPECT_EQ(Layout.Sizes.ClientWidth, 1232);
+  EXPECT_TRUE(Relayout(1000, 600));
+  EXPECT_EQ(Layout.Sizes.ClientWidth, 1000);
+  ResetViewLayout();
+  ResetGraphics();
+}
+
+}  // namespace
+}  // namespace vnr5
