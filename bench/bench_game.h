@@ -1,0 +1,27 @@
+// A numbered Show battle prepared in the game's data folder the way the window prepares it, for
+// the benchmarks to step and draw.
+#pragma once
+
+#include "engine/gfx_device.h"
+#include "framework/clock.h"
+
+namespace vnr5::bench {
+
+class BenchGame {
+ public:
+  // Enters the data folder and starts the battle with devices from `graphics`.
+  explicit BenchGame(GfxPlatform* graphics);
+  ~BenchGame();
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+
+  // The same numbered battle from its start again.
+  void Restart();
+  // One call of the frame routine: a whole frame while the battle runs.
+  void Frame();
+
+ private:
+  SteppingClock clock_;
+};
+
+}  // namespace vnr5::bench
