@@ -17,6 +17,7 @@ inline constexpr char kEnemyShipFile[] = "SHIP2109_1.DES";
 // `mode` (1 waiting for Enter, 2 running). Who plays a Play game, the frame counters and the
 // capture files are the caller's business.
 void NewGame(bool show, int32_t mode);
+// Enters `mode` and forgets the sounds recorded so far.
 void SetMode(int32_t mode);
 // Seeds the generator for a new game: from the clock when no game number is set (and the game
 // becomes a random one), otherwise with the game number.

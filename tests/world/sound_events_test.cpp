@@ -19,9 +19,10 @@ struct Tone {
 
 class RecordingTonePlayer : public TonePlayer {
  public:
-  int PlayTone(int kind, double frequency, double amplitude, double duration) override {
+  SoundStatus PlayTone(int kind, double frequency, double amplitude, double duration,
+                       const ToneSettings&) override {
     tones.push_back({kind, frequency, amplitude, duration});
-    return 0;
+    return kSoundOk;
   }
   std::vector<Tone> tones;
 };
