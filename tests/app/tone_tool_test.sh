@@ -4,13 +4,8 @@
 # bad arguments and an unwritable file exit non-zero with an error text.
 set -u
 tool=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tool_checks.sh
+source "$(dirname "$0")/tool_checks.sh"
 
 # Prints "channels rate bits frames".
 describe() {
@@ -58,14 +53,7 @@ bad_runs=(
   "--kind 1 --freq 3000 --amp 200 --dur 0.1 --volume 51 --out $work/x.wav"
   "--kind 1 --freq 3000 --amp 200 --dur 0.1 --out $work/missing/x.wav"
 )
-for arguments in "${bad_runs[@]}"; do
-  # shellcheck disable=SC2086
-  if "$tool" tone $arguments >"$work/bad.out" 2>"$work/bad.err"; then
-    fail "\"tone $arguments\" succeeded"
-  elif [ ! -s "$work/bad.err" ]; then
-    fail "\"tone $arguments\" gave no error text"
-  fi
-done
+refuse_each "$tool" tone "${bad_runs[@]}"
 
 [ "$failures" -eq 0 ] && echo "vnr5tool tone: all checks passed"
 exit $((failures > 0))
