@@ -7,7 +7,9 @@ namespace {
 
 class SilentTonePlayer final : public TonePlayer {
  public:
-  int PlayTone(int, double, double, double) override { return 0; }
+  SoundStatus PlayTone(int, double, double, double, const ToneSettings&) override {
+    return kSoundOk;
+  }
 };
 
 TonePlayer* installed = nullptr;

@@ -1,9 +1,12 @@
 // Device start-up and its error report.
 #include "shell/devices.h"
 
+#include "audio/sound_errors.h"
+#include "audio/sound_player.h"
 #include "engine/graphics_state.h"
 #include "engine/renderer.h"
 #include "framework/message_box.h"
+#include "shell/frame_loop.h"
 
 namespace vnr5 {
 
@@ -35,6 +38,14 @@ bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t ma
     ReportDxError(kComponentGraphics);
     ok = false;
   }
+  if (platforms.Sound) {
+    const SoundStatus status = SetUpSound(*platforms.Sound, [] { return FrameLoop.ElapsedMs; });
+    Graphics.DxResult = static_cast<GfxResult>(status);
+    if (status != kSoundOk) {
+      ReportDxError(kComponentSound);
+      ok = false;
+    }
+  }
   return ok;
 }
 
@@ -44,6 +55,8 @@ std::string DeviceErrorText(int component) {
   std::string text;
   if (component == kComponentDisplay || component == kComponentGraphics) {
     text = DescribeGfxResult(result);
+  } else if (component == kComponentSound) {
+    text = SoundErrorText(static_cast<SoundStatus>(result));
   }
   if (text.empty()) text = std::to_string(result);
   return std::string(ComponentName(component)) + " Err " + text;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "audio/sound_device.h"
 #include "engine/gfx_device.h"
 
 namespace vnr5 {
@@ -17,11 +18,13 @@ inline constexpr int kComponentSound = 4;
 
 struct DevicePlatforms {
   GfxPlatform* Graphics = nullptr;
+  // Without a sound device the game stays silent.
+  SoundDevice* Sound = nullptr;
 };
 
 // The device set-up for a main view of mainWidth x mainHeight pixels: the display step (the
-// presented rectangle), then the graphics device; a failing step is reported and the remaining
-// steps still run. True when every step succeeded.
+// presented rectangle), the graphics device, then the sound device; a failing step is reported
+// and the remaining steps still run. True when every step succeeded.
 bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t mainHeight,
                  bool forceSoftwareVertexProcessing);
 // The report's text for the last device result: the component's name, " Err " and a description

@@ -10,6 +10,7 @@
 #include "framework/clock.h"
 #include "framework/picture_codecs.h"
 #include "shell/cameras.h"
+#include "shell/frame_sound.h"
 #include "shell/game_flow.h"
 #include "shell/map_counters.h"
 #include "shell/settings.h"
@@ -46,28 +47,18 @@ MenuPanelInput PanelInput() {
   return input;
 }
 
-// Waits until no sound plays; the menu is silent.
-void StopAllSoundsAndWait() {}
-
-int32_t PlayingSounds() {
-  return 0;
-}
-
-// The sound track of a won battle, with its capture on.
-void WriteSoundTrackOfWin() {}
-
 void EndCountdown() {
   if (Game.EndCountdown <= 0) return;
   if (--Game.EndCountdown > 0) return;
   SetMode(kModeEnded);
-  if (Settings.AudioCapture && Game.GameResult > 0) WriteSoundTrackOfWin();
+  WriteWonGameTrack(FrameLoop.ElapsedMs);
 }
 
 void ShowMenu(bool& done) {
   ViewLayoutState& l = Layout;
   DrawMenuPanel(PanelInput(), l.BackSurface, l.SidePanelX, l.SidePanelY);
   DrawStatusText(l.BackSurface, l.Sizes.MainWidth, l.Sizes.MainHeight);
-  StopAllSoundsAndWait();
+  SilenceSounds(l.MapPanel);
   l.MapPanel.Draw(l.BackSurface, l.MapX, l.MapY);
   done = false;
 }
@@ -202,7 +193,7 @@ void AppIdle(bool& done) {
   DrawMapMarkers();
   ViewLayoutState& l = Layout;
   DrawMenuPanel(PanelInput(), l.BackSurface, l.SidePanelX, l.SidePanelY);
-  DrawSoundCount(l.MapPanel, PlayingSounds());
+  DrawPlayingSoundCount(l.MapPanel);
   ++FrameLoop.FrameNumber;
   DrawFrameCounters(l.MapPanel, FrameLoop.FrameNumber, FrameLoop.ElapsedMs);
   l.MapPanel.Draw(l.BackSurface, l.MapX, l.MapY);

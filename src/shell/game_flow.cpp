@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "audio/sound_player.h"
 #include "engine/random.h"
 #include "engine/world_box.h"
 #include "framework/clock.h"
@@ -80,6 +81,8 @@ void NewGame(bool show, int32_t mode) {
 
 void SetMode(int32_t mode) {
   Game.GameMode = mode;
+  // Every game's sound track starts empty; NewGame comes through here too.
+  ClearSoundRecording();
 }
 
 void ReseedGame() {

@@ -20,6 +20,7 @@ inline constexpr char kCaptureFolder[] = "m";
 // yet, then enters `mode` (1 waiting for Enter, 2 running); a running game starts by deleting the
 // captures of the last one. Who plays a Play game is the caller's business.
 void NewGame(bool show, int32_t mode);
+// Enters `mode` and forgets the sounds recorded so far.
 void SetMode(int32_t mode);
 // Deletes the sound tracks (".wav") and frame pictures (".bmp"), in any case of letters, from
 // the capture folder.

@@ -1,6 +1,7 @@
 // Start-up and the preparation of every fresh world.
 #include "shell/prepare_game.h"
 
+#include "audio/sound_player.h"
 #include "effects/flame_frames.h"
 #include "engine/graphics_state.h"
 #include "engine/renderer.h"
@@ -26,6 +27,7 @@ bool StartUp(const StartUpOptions& options) {
   EmitterParticles = Settings.Particles;
   DevicePlatforms platforms;
   platforms.Graphics = options.Graphics;
+  platforms.Sound = options.Sound;
   const bool devicesUp = InitDevices(platforms, Layout.Sizes.MainWidth, Layout.Sizes.MainHeight,
                                      Settings.ForceSoftwareVP != 0);
   World.Done();
@@ -37,6 +39,7 @@ bool StartUp(const StartUpOptions& options) {
 void PrepareGame() {
   const ViewSizes& s = Layout.Sizes;
   ReseedGame();
+  ResetSoundCaches();
   SetupWorldMap((s.SideWidth - 2) / 2, (s.SecondHeight - 2) / 2);
   CreateCameras(s.MainWidth, s.MainHeight, &InstalledCanvas());
   LoadTemplates();
@@ -53,6 +56,7 @@ void PrepareGame() {
 void ShutDown() {
   World.Done();
   FreeFlameFrames();
+  ShutdownSound();
   ReleaseGraphicsDevice();
 }
 

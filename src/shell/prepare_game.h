@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_device.h"
 #include "engine/gfx_device.h"
 
 namespace vnr5 {
@@ -14,6 +15,8 @@ struct StartUpOptions {
   // The program's parameters after its name.
   std::vector<std::string> Parameters;
   GfxPlatform* Graphics = nullptr;
+  // Without a sound device the game stays silent.
+  SoundDevice* Sound = nullptr;
   int32_t ClientWidth = 0;
   int32_t ClientHeight = 0;
 };
@@ -27,7 +30,7 @@ bool StartUp(const StartUpOptions& options);
 // fire animation, with the generator reseeded unless a game number is set.
 void PrepareGame();
 
-// The end of the program: the fire animation and the graphics device released.
+// The end of the program: the world, the fire animation, the sound and graphics devices released.
 void ShutDown();
 
 }  // namespace vnr5

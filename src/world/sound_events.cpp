@@ -6,6 +6,7 @@
 
 #include "audio/tone_player.h"
 #include "framework/numbers.h"
+#include "world/game_state.h"
 
 namespace vnr5 {
 
@@ -57,8 +58,10 @@ void SoundEvent(int event, Vec3 listener, Vec3 source) {
   s.RightGain *= g;
   if (event < kSoundFriendlyShot || event > kSoundEnemyShot) return;
   const EventTone& tone = kEventTones[event - 1];
+  const ToneSettings settings{s.LeftGain, s.RightGain, s.SoundVolume, Game.RandomGame};
   InstalledTonePlayer().PlayTone(event, tone.Frequency,
-                                 RoundHalfEven(s.SoundVolume * tone.VolumeFactor), tone.Duration);
+                                 RoundHalfEven(s.SoundVolume * tone.VolumeFactor), tone.Duration,
+                                 settings);
 }
 
 }  // namespace vnr5

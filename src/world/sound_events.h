@@ -17,7 +17,7 @@ struct SoundEventState {
   Mat3 ListenerAxes = MatIdentity();
   bool SoundOn = true;
   double SoundVolume = 10.0;
-  // Factors of the left and right channel of every tone, read by the tone player.
+  // Factors of the left and right channel of every tone, handed to the tone player with it.
   double LeftGain = 1.0;
   double RightGain = 1.0;
 };

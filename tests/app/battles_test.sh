@@ -13,13 +13,8 @@ cap=$4
   echo "FAIL: no ship models in $data" >&2
   exit 1
 }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tool_checks.sh
+source "$(dirname "$0")/tool_checks.sh"
 field() { sed -n "s/.*\"$1\":\"\{0,1\}\([-0-9a-f]*\).*/\1/p" <<<"$2"; }
 
 cd "$data" || exit 1

@@ -3,13 +3,8 @@
 # different ones for another seed, and a non-zero exit for bad arguments or an unwritable folder.
 set -u
 tool=$1
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tool_checks.sh
+source "$(dirname "$0")/tool_checks.sh"
 
 "$tool" flame --out "$work/a" --seed 7 >"$work/a.out" || fail "run a exited $?"
 "$tool" flame --seed 7 --out "$work/b" >/dev/null || fail "run b exited $?"
@@ -50,14 +45,7 @@ bad_runs=(
 )
 # Permissions do not stop the superuser, so the read-only folder only counts for others.
 [ "$(id -u)" -ne 0 ] && bad_runs+=("--out $work/locked")
-for arguments in "${bad_runs[@]}"; do
-  # shellcheck disable=SC2086
-  if "$tool" flame $arguments >"$work/bad.out" 2>"$work/bad.err"; then
-    fail "\"flame $arguments\" succeeded"
-  elif [ ! -s "$work/bad.err" ]; then
-    fail "\"flame $arguments\" gave no error text"
-  fi
-done
+refuse_each "$tool" flame "${bad_runs[@]}"
 
 [ "$failures" -eq 0 ] && echo "vnr5tool flame: all checks passed"
 exit $((failures > 0))

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "audio/sound_player.h"
 #include "effects/smoke.h"
 #include "engine/random.h"
 #include "engine/world_box.h"
@@ -44,8 +45,10 @@ class GameFlow : public ::testing::Test {
     SetGameClock(&clock_);
     CreateCameras(800, 600, &InstalledCanvas());
     World.Init();
+    ResetSound();
   }
   ~GameFlow() override {
+    ResetSound();
     World.Done();
     SetGameClock(nullptr);
   }
@@ -137,6 +140,15 @@ TEST_F(GameFlow, ANewGameReplacesTheWorldAndEntersTheMode) {
   NewGame(true, kModeRunning);
   EXPECT_TRUE(Game.ShowMode);
   EXPECT_EQ(Game.GameMode, kModeRunning);
+}
+
+TEST_F(GameFlow, ModesAndNewGamesForgetTheRecordedSounds) {
+  Sound.Recording.resize(3);
+  SetMode(kModeEnded);
+  EXPECT_TRUE(Sound.Recording.empty());
+  Sound.Recording.resize(3);
+  NewGame(true, kModeRunning);
+  EXPECT_TRUE(Sound.Recording.empty());
 }
 
 TEST_F(GameFlow, ANumberedGamePlacesItsShipsTheSameEveryTime) {

@@ -8,6 +8,7 @@ const std::vector<Command>& AllCommands() {
       kFlameCommand,
       kModelInfoCommand,
       kSimulateCommand,
+      kToneCommand,
   };
   return commands;
 }

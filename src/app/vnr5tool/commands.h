@@ -25,6 +25,7 @@ struct Command {
 extern const Command kFlameCommand;
 extern const Command kModelInfoCommand;
 extern const Command kSimulateCommand;
+extern const Command kToneCommand;
 
 // Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();

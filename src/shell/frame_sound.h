@@ -1,0 +1,19 @@
+// The frame loop's sound duties: silence while no game runs, the count of playing sounds on the
+// map panel, and the sound track of a won game when its end countdown runs out.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/bmfast.h"
+
+namespace vnr5 {
+
+// Stops every sound and shows the count (0 once they have stopped) on the map panel.
+void SilenceSounds(BMFast& map);
+// The number of playing sounds followed by " snd" on the map panel.
+void DrawPlayingSoundCount(BMFast& map);
+// With the sound-track capture on and the game won, writes "m/snd.wav" from the sounds played in
+// the first `elapsedMs` milliseconds of the game.
+void WriteWonGameTrack(int32_t elapsedMs);
+
+}  // namespace vnr5

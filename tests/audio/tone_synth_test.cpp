@@ -1,0 +1,119 @@
+#include "audio/tone_synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/random.h"
+
+namespace vnr5 {
+namespace {
+
+class ToneSynth : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRandom(); }
+  void TearDown() override { ResetRandom(); }
+};
+
+TEST_F(ToneSynth, DurationsBecomeFrameCounts) {
+  struct Case {
+    double duration;
+    int32_t frames;
+  };
+  const Case cases[] = {{0.1, 2205}, {2, 44100}, {3.24, 71442}, {5, 71442}, {0, 0}, {-1, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToneFrameCount(c.duration), c.frames) << c.duration;
+    EXPECT_EQ(SynthesizeTone(1, 3000, 200, c.duration, {}).size(), size_t(c.frames)) << c.duration;
+  }
+}
+
+// At 5512.5 Hz a period is exactly four frames, so with no noise (volume 0) the sine is 0, 1, 0,
+// -1 and every sample shows the attack (0.1 growing by 1.03 per frame) and the decay (from the
+// previous frame: exp(-(i - 1) x 2.7 / n)).
+TEST_F(ToneSynth, ShortToneFollowsAttackAndDecay) {
+  const auto frames = SynthesizeTone(1, 5512.5, 1000, 0.1, {1.0, 0.5, 0, false});
+  struct Case {
+    size_t index;
+    int16_t left;
+    int16_t right;
+  };
+  // Frame 3: -1000 x 0.1 x 1.03^3 x exp(-2 x 2.7 / 2205) = -109.006; the right channel is half.
+  const Case cases[] = {{0, 0, 0}, {1, 103, 52}, {2, 0, 0}, {3, -109, -55}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(frames[c.index].Left, c.left) << c.index;
+    EXPECT_EQ(frames[c.index].Right, c.right) << c.index;
+  }
+}
+
+TEST_F(ToneSynth, LongToneSwellsSlowlyAndFades) {
+  const auto frames = SynthesizeTone(1, 5512.5, 1000, 2, {1, 1, 0, false});
+  // Attack 0.1 x 1.008 at frame 1, full after about 290 frames.
+  EXPECT_EQ(frames[1].Left, 101);
+  const auto peak = [&](size_t from, size_t to) {
+    int peakValue = 0;
+    for (size_t i = from; i < to; ++i) peakValue = std::max(peakValue, std::abs(frames[i].Left));
+    return peakValue;
+  };
+  EXPECT_GT(peak(0, 400), 900);
+  // By the end the decay exp(-3.6) and the late factor 0.98 leave under 3 %.
+  EXPECT_LT(peak(frames.size() - 400, frames.size()), 30);
+}
+
+TEST_F(ToneSynth, GainsPanTheChannels) {
+  Random.Seed = 7;
+  const auto frames = SynthesizeTone(3, 1500, 1000, 2, {0, 2.5, 10, false});
+  bool heard = false;
+  for (const auto& f : frames) {
+    ASSERT_EQ(f.Left, 0);
+    heard = heard || f.Right != 0;
+  }
+  EXPECT_TRUE(heard);
+}
+
+TEST_F(ToneSynth, LoudSamplesStayWithinFullScale) {
+  Random.Seed = 3;
+  const auto frames = SynthesizeTone(2, 1000, 100000, 2, {3, 3, 50, false});
+  int16_t lowest = 0;
+  int16_t highest = 0;
+  for (const auto& f : frames) {
+    lowest = std::min({lowest, f.Left, f.Right});
+    highest = std::max({highest, f.Left, f.Right});
+  }
+  EXPECT_EQ(lowest, -32767);
+  EXPECT_EQ(highest, 32767);
+}
+
+// A numbered game replays its sounds: the noise comes only from the seed, one draw per frame for
+// the guns, one more per pitch step for rockets and explosions.
+TEST_F(ToneSynth, NoiseComesFromTheGameSeed) {
+  for (int kind = 1; kind <= 4; ++kind) {
+    Random.Seed = 1234;
+    const auto first = SynthesizeTone(kind, 3000, 500, 0.3, {});
+    const uint32_t after = Random.Seed;
+    Random.Seed = 1234;
+    EXPECT_EQ(SynthesizeTone(kind, 3000, 500, 0.3, {}), first) << kind;
+    EXPECT_EQ(Random.Seed, after) << kind;
+    Random.Seed = 1234;
+    for (size_t i = 0; i < first.size(); ++i) RandomInt(1);
+    if (kind == 1 || kind == 4) {
+      EXPECT_EQ(Random.Seed, after) << kind;
+    } else {
+      EXPECT_NE(Random.Seed, after) << kind;
+    }
+  }
+}
+
+TEST_F(ToneSynth, VolumeScalesOnlyTheNoise) {
+  const auto quiet = SynthesizeTone(4, 5000, 800, 0.1, {1, 1, 0, false});
+  Random.Seed = 99;
+  const auto noisy = SynthesizeTone(4, 5000, 800, 0.1, {1, 1, 50, false});
+  EXPECT_NE(quiet, noisy);
+  // Kind 4 adds up to +-40 x 50 x 800 / 1000 = 1600 before the envelope.
+  for (size_t i = 0; i < quiet.size(); ++i) {
+    ASSERT_LE(std::abs(quiet[i].Left - noisy[i].Left), 1601) << i;
+  }
+}
+
+}  // namespace
+}  // namespace vnr5

@@ -1,0 +1,86 @@
+// Device start-up in its order, and what the user is told when a device fails.
+#include "shell/devices.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/recording_sound_device.h"
+#include "audio/sound_errors.h"
+#include "audio/sound_player.h"
+#include "engine/gfx_null_device.h"
+#include "engine/graphics_state.h"
+#include "framework/message_box.h"
+#include "support/message_box_recorder.h"
+
+namespace vnr5 {
+namespace {
+
+class DeviceStartUp : public ::testing::Test {
+ protected:
+  // The recorder, made before this body runs, has installed itself as the message host.
+  DeviceStartUp() {
+    ResetGraphics();
+    Application.TerminateRequested = false;
+    ResetSound();
+  }
+  ~DeviceStartUp() override {
+    ShutdownSound();
+    ResetGraphics();
+    ResetApplication();
+  }
+
+  testing::MessageBoxRecorder messages_;
+  NullGfxPlatform graphics_;
+  RecordingSoundDevice sound_;
+};
+
+TEST_F(DeviceStartUp, EveryStepSucceedingLeavesNoResultAndNoMessage) {
+  EXPECT_TRUE(InitDevices({&graphics_, &sound_}, 887, 668, false));
+  EXPECT_EQ(Graphics.DxResult, kGfxOk);
+  EXPECT_TRUE(messages_.Texts.empty());
+  EXPECT_FALSE(Application.TerminateRequested);
+  EXPECT_TRUE(sound_.Log->IsOpen);
+}
+
+TEST_F(DeviceStartUp, AFailingStepIsReportedAndTheLaterStepsStillRun) {
+  graphics_.RefuseAll = kGfxOutOfVideoMemory;
+  EXPECT_FALSE(InitDevices({&graphics_, &sound_}, 887, 668, false));
+  ASSERT_FALSE(messages_.Texts.empty());
+  EXPECT_EQ(messages_.Texts.front(), "Direct3D Err Out of video memory");
+  EXPECT_TRUE(Application.TerminateRequested);
+  // The sound step ran after the failed graphics step.
+  EXPECT_TRUE(sound_.Log->IsOpen);
+}
+
+TEST_F(DeviceStartUp, ASoundFailureNamesTheSoundDevice) {
+  sound_.Log->OpenFails = kSoundNoDriver;
+  EXPECT_FALSE(InitDevices({&graphics_, &sound_}, 887, 668, false));
+  ASSERT_FALSE(messages_.Texts.empty());
+  EXPECT_EQ(messages_.Texts.back(),
+            "DirectSound Err " + std::string(SoundErrorText(kSoundNoDriver)));
+  EXPECT_TRUE(Application.TerminateRequested);
+}
+
+TEST_F(DeviceStartUp, ReportTextsFallBackToTheCodeInDecimal) {
+  struct Case {
+    int component;
+    GfxResult result;
+    std::string text;
+  };
+  const Case cases[] = {
+      {kComponentInput, -2147024809, "DirectInput Err -2147024809"},
+      {kComponentGraphics, 12345, "Direct3D Err 12345"},
+      {kComponentDisplay, kGfxInvalidCall, "DirectDraw Err Invalid call"},
+      {kComponentGraphics, kGfxOk, ""},
+  };
+  for (const auto& c : cases) {
+    Graphics.DxResult = c.result;
+    EXPECT_EQ(DeviceErrorText(c.component), c.text);
+  }
+  Graphics.DxResult = kGfxOk;
+  ReportDxError(kComponentGraphics);
+  EXPECT_TRUE(messages_.Texts.empty());
+  EXPECT_FALSE(Application.TerminateRequested);
+}
+
+}  // namespace
+}  // namespace vnr5
