@@ -32,6 +32,17 @@ std::vector<Span> Spans(int32_t from, int32_t to) {
   return spans;
 }
 
+// (sum + denominator / 2) / denominator for a mean of bytes (sum <= 255 x denominator), through a
+// floating-point quotient (`reciprocal` = 1 / denominator) set right by whole numbers: a 64-bit
+// division for every byte would be the slowest part of a large stretch.
+uint8_t RoundedQuotient(uint64_t sum, uint64_t denominator, double reciprocal) {
+  const uint64_t numerator = sum + denominator / 2;
+  auto quotient = static_cast<uint64_t>(static_cast<double>(numerator) * reciprocal);
+  if (quotient * denominator > numerator) --quotient;
+  if ((quotient + 1) * denominator <= numerator) ++quotient;
+  return static_cast<uint8_t>(quotient);
+}
+
 }  // namespace
 
 void StretchPixels(const uint8_t* source, int32_t sourceWidth, int32_t sourceHeight,
@@ -49,27 +60,30 @@ void StretchPixels(const uint8_t* source, int32_t sourceWidth, int32_t sourceHei
   const auto sourceRow = static_cast<std::size_t>(sourceWidth) * pixel;
   const uint64_t denominator =
       uint64_t{static_cast<uint32_t>(sourceWidth)} * static_cast<uint32_t>(sourceHeight);
-  // One target row at a time: the weighted sums of every byte over the rows it covers.
-  std::vector<uint64_t> sums(targetRow);
+  // One target row at a time. The weights separate: the source rows it covers are first summed
+  // down into one row (at most sourceHeight x 255 per byte; a contiguous loop the compiler
+  // vectorises), then that row across into the target's pixels.
+  const double reciprocal = 1.0 / static_cast<double>(denominator);
+  std::vector<uint32_t> down(sourceRow);
   for (int32_t y = 0; y < targetHeight; ++y) {
-    std::fill(sums.begin(), sums.end(), uint64_t{0});
+    std::fill(down.begin(), down.end(), uint32_t{0});
     const Span& rowSpan = rows[static_cast<std::size_t>(y)];
     for (std::size_t r = 0; r < rowSpan.Weights.size(); ++r) {
       const uint8_t* in = source + (rowSpan.First + r) * sourceRow;
-      const uint64_t rowWeight = rowSpan.Weights[r];
-      for (int32_t x = 0; x < targetWidth; ++x) {
-        const Span& columnSpan = columns[static_cast<std::size_t>(x)];
-        uint64_t* sum = sums.data() + static_cast<std::size_t>(x) * pixel;
-        for (std::size_t c = 0; c < columnSpan.Weights.size(); ++c) {
-          const uint8_t* p = in + (columnSpan.First + c) * pixel;
-          const uint64_t weight = rowWeight * columnSpan.Weights[c];
-          for (std::size_t b = 0; b < pixel; ++b) sum[b] += weight * p[b];
-        }
-      }
+      const uint32_t rowWeight = rowSpan.Weights[r];
+      for (std::size_t i = 0; i < sourceRow; ++i) down[i] += rowWeight * in[i];
     }
     uint8_t* out = target + static_cast<std::size_t>(y) * targetRow;
-    for (std::size_t i = 0; i < targetRow; ++i) {
-      out[i] = static_cast<uint8_t>((sums[i] + denominator / 2) / denominator);
+    for (int32_t x = 0; x < targetWidth; ++x) {
+      const Span& columnSpan = columns[static_cast<std::size_t>(x)];
+      for (std::size_t b = 0; b < pixel; ++b) {
+        const uint32_t* column = down.data() + columnSpan.First * pixel + b;
+        uint64_t sum = 0;
+        for (std::size_t c = 0; c < columnSpan.Weights.size(); ++c) {
+          sum += uint64_t{columnSpan.Weights[c]} * column[c * pixel];
+        }
+        *out++ = RoundedQuotient(sum, denominator, reciprocal);
+      }
     }
   }
 }

@@ -1,0 +1,380 @@
+// The OpenGL device's frame, state, buffers and textures.
+#include "platform/gl/gl_device.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "platform/gl/gl_resources.h"
+
+namespace vnr5 {
+
+namespace {
+
+// Room for about two frames of the game's bodies before the streams take fresh storage.
+constexpr int64_t kVertexStreamBytes = int64_t{8} << 20;
+constexpr int64_t kIndexStreamBytes = int64_t{2} << 20;
+
+constexpr Mat4 kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+GLenum BlendFactor(uint32_t factor) {
+  switch (factor) {
+    case kGfxBlendZero:
+      return GL_ZERO;
+    case kGfxBlendOne:
+      return GL_ONE;
+    case kGfxBlendSrcColor:
+      return GL_SRC_COLOR;
+    case kGfxBlendInvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case kGfxBlendSrcAlpha:
+      return GL_SRC_ALPHA;
+    case kGfxBlendInvSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    // The frame has no alpha channel: its alpha reads as 1.
+    case kGfxBlendDestAlpha:
+      return GL_ONE;
+    case kGfxBlendInvDestAlpha:
+      return GL_ZERO;
+    case kGfxBlendDestColor:
+      return GL_DST_COLOR;
+    default:
+      return GL_ONE_MINUS_DST_COLOR;
+  }
+}
+
+bool IsBlendFactor(uint32_t value) {
+  return value >= kGfxBlendZero && value <= kGfxBlendInvDestColor;
+}
+
+bool IsFinite(const GfxColorValue& c) {
+  return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
+
+GfxResult ErrorResult() {
+  const GLenum error = glGetError();
+  if (error == GL_NO_ERROR) return kGfxOk;
+  return error == GL_OUT_OF_MEMORY ? kGfxOutOfVideoMemory : kGfxNotAvailable;
+}
+
+GlGfxBuffer* AsBuffer(GfxBuffer* buffer, const GlContext* context, GlBufferKind kind) {
+  auto* ours = dynamic_cast<GlGfxBuffer*>(buffer);
+  return ours && ours->Context.get() == context && ours->Kind == kind ? ours : nullptr;
+}
+
+GlGfxTexture* AsTexture(GfxTexture* texture, const GlContext* context) {
+  auto* ours = dynamic_cast<GlGfxTexture*>(texture);
+  return ours && ours->Context.get() == context ? ours : nullptr;
+}
+
+}  // namespace
+
+GlGfxDevice::GlGfxDevice(std::shared_ptr<GlContext> context) : context_(std::move(context)) {}
+
+GlGfxDevice::~GlGfxDevice() {
+  if (!context_->MakeCurrent()) return;
+  vertexStream_.reset();
+  indexStream_.reset();
+  DeleteProgram(program_);
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &colorBuffer_);
+  glDeleteRenderbuffers(1, &depthBuffer_);
+}
+
+GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+  if (width < 1 || height < 1 || width > largest || height > largest) return kGfxInvalidCall;
+  width_ = width;
+  height_ = height;
+
+  // Colour keeps an alpha channel only because reading back four bytes is fastest; it stays 0
+  // (never written) and blending reads destination alpha as 1.
+  glCreateRenderbuffers(1, &colorBuffer_);
+  glNamedRenderbufferStorage(colorBuffer_, GL_RGBA8, width, height);
+  glCreateRenderbuffers(1, &depthBuffer_);
+  glNamedRenderbufferStorage(depthBuffer_, GL_DEPTH_COMPONENT24, width, height);
+  glCreateFramebuffers(1, &framebuffer_);
+  glNamedFramebufferRenderbuffer(framebuffer_, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+  glNamedFramebufferRenderbuffer(framebuffer_, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+  if (const GfxResult result = ErrorResult(); result != kGfxOk) return result;
+  if (glCheckNamedFramebufferStatus(framebuffer_, GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    return kGfxNotAvailable;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+
+  if (const GfxResult result = BuildProgram(program_); result != kGfxOk) return result;
+  glUseProgram(program_.Name);
+  glUniform2f(program_.PixelOffset, 1.0f / static_cast<float>(width),
+              -1.0f / static_cast<float>(height));
+
+  vertexStream_ = std::make_unique<GlStream>(kVertexStreamBytes);
+  indexStream_ = std::make_unique<GlStream>(kIndexStreamBytes);
+  glCreateVertexArrays(1, &vertexArray_);
+  glVertexArrayVertexBuffer(vertexArray_, 0, vertexStream_->Name(), 0, kGfxVertexStride);
+  glVertexArrayElementBuffer(vertexArray_, indexStream_->Name());
+  const GLuint sizes[] = {3, 3, 2};
+  for (GLuint attribute = 0; attribute < 3; ++attribute) {
+    glEnableVertexArrayAttrib(vertexArray_, attribute);
+    glVertexArrayAttribFormat(vertexArray_, attribute, static_cast<GLint>(sizes[attribute]),
+                              GL_FLOAT, GL_FALSE, attribute * 3 * sizeof(float));
+    glVertexArrayAttribBinding(vertexArray_, attribute, 0);
+  }
+  glBindVertexArray(vertexArray_);
+
+  // Depth 0 (near) to 1 (far) as left-handed projections give it; screen winding as on the
+  // fixed-function pipeline; flat shading from a primitive's first vertex.
+  glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_DEPTH_TEST);
+  glFrontFace(GL_CCW);
+  ApplyCull();
+  ApplyBlend();
+  glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
+  view_ = kIdentity;
+  projection_ = kIdentity;
+  return ErrorResult();
+}
+
+GfxResult GlGfxDevice::BeginScene() {
+  if (inScene_) return kGfxInvalidCall;
+  inScene_ = true;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::Clear(uint32_t color, float depth) {
+  if (!(depth >= 0 && depth <= 1)) return kGfxInvalidCall;
+  if (!context_->MakeCurrent()) return kGfxDeviceLost;
+  const auto channel = [color](int shift) {
+    return static_cast<float>((color >> shift) & 255) / 255;
+  };
+  glClearColor(channel(16), channel(8), channel(0), 0);
+  glClearDepth(depth);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::EndScene() {
+  if (!inScene_) return kGfxInvalidCall;
+  inScene_ = false;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetTransform(GfxTransformKind kind, const Mat4& matrix) {
+  if (kind == GfxTransformKind::View) {
+    view_ = matrix;
+  } else if (kind == GfxTransformKind::Projection) {
+    projection_ = matrix;
+  } else {
+    return kGfxInvalidCall;
+  }
+  uniforms_.TransformChanged = true;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetLight(int32_t index, const GfxLight& light) {
+  const bool valid = index == 0 && light.Range >= 0 && light.Attenuation0 >= 0 &&
+                     light.Attenuation1 >= 0 && light.Attenuation2 >= 0 &&
+                     IsFinite(light.Diffuse) && IsFinite(light.Ambient);
+  if (!valid) return kGfxInvalidCall;
+  light_ = light;
+  uniforms_.LightChanged = true;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::LightEnable(int32_t index, bool enable) {
+  if (index != 0) return kGfxInvalidCall;
+  lightEnabled_ = enable;
+  uniforms_.LightChanged = true;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetFVF(uint32_t format) {
+  if (format != kGfxVertexFormat) return kGfxInvalidCall;
+  format_ = format;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetRenderState(GfxRenderState state, uint32_t value) {
+  if (!context_->MakeCurrent()) return kGfxDeviceLost;
+  switch (state) {
+    case GfxRenderState::ZEnable:
+      if (value > 1) return kGfxInvalidCall;
+      states_.ZEnable = value;
+      // Without the test nothing is written to depth either.
+      value ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+      return kGfxOk;
+    case GfxRenderState::FillMode: {
+      const GLenum modes[] = {GL_POINT, GL_LINE, GL_FILL};
+      if (value < kGfxFillPoint || value > kGfxFillSolid) return kGfxInvalidCall;
+      states_.FillMode = value;
+      glPolygonMode(GL_FRONT_AND_BACK, modes[value - kGfxFillPoint]);
+      return kGfxOk;
+    }
+    case GfxRenderState::ShadeMode:
+      if (value != kGfxShadeFlat && value != kGfxShadeGouraud) return kGfxInvalidCall;
+      states_.ShadeMode = value;
+      return kGfxOk;
+    case GfxRenderState::SrcBlend:
+      if (!IsBlendFactor(value)) return kGfxInvalidCall;
+      states_.SrcBlend = value;
+      ApplyBlend();
+      return kGfxOk;
+    case GfxRenderState::DestBlend:
+      if (!IsBlendFactor(value)) return kGfxInvalidCall;
+      states_.DestBlend = value;
+      ApplyBlend();
+      return kGfxOk;
+    case GfxRenderState::CullMode:
+      if (value < kGfxCullNone || value > kGfxCullCounterClockwise) return kGfxInvalidCall;
+      states_.CullMode = value;
+      ApplyCull();
+      return kGfxOk;
+    case GfxRenderState::AlphaBlendEnable:
+      states_.AlphaBlendEnable = value != 0;
+      value ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+      return kGfxOk;
+    case GfxRenderState::Wrap0:
+      // Bits 2 and 3 name coordinates this vertex format does not have.
+      if (value > 15) return kGfxInvalidCall;
+      states_.Wrap0 = value;
+      return kGfxOk;
+  }
+  return kGfxInvalidCall;
+}
+
+void GlGfxDevice::ApplyBlend() const {
+  glBlendFunc(BlendFactor(states_.SrcBlend), BlendFactor(states_.DestBlend));
+}
+
+// Front faces run counter-clockwise on screen, as the row-major matrices loaded unchanged keep
+// the screen winding of the fixed-function pipeline.
+void GlGfxDevice::ApplyCull() const {
+  if (states_.CullMode == kGfxCullNone) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(states_.CullMode == kGfxCullClockwise ? GL_BACK : GL_FRONT);
+}
+
+GfxResult GlGfxDevice::SetMaterial(const GfxMaterial& material) {
+  if (!IsFinite(material.Diffuse) || !IsFinite(material.Ambient) || !IsFinite(material.Emissive)) {
+    return kGfxInvalidCall;
+  }
+  if (!(material == material_)) {
+    material_ = material;
+    uniforms_.MaterialChanged = true;
+  }
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetTexture(GfxTexture* texture) {
+  GlGfxTexture* ours = AsTexture(texture, context_.get());
+  if (texture && !ours) return kGfxInvalidCall;
+  if (!context_->MakeCurrent()) return kGfxDeviceLost;
+  context_->Selection.Texture = ours;
+  glBindTextureUnit(0, ours ? ours->Name : 0);
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::CreateVertexBuffer(int32_t length, uint32_t, uint32_t, uint32_t,
+                                          std::unique_ptr<GfxBuffer>& buffer) {
+  return MakeBuffer(GlBufferKind::Vertices, length, buffer);
+}
+
+GfxResult GlGfxDevice::CreateIndexBuffer(int32_t length, uint32_t, uint32_t,
+                                         std::unique_ptr<GfxBuffer>& buffer) {
+  return MakeBuffer(GlBufferKind::Indices, length, buffer);
+}
+
+GfxResult GlGfxDevice::MakeBuffer(GlBufferKind kind, int32_t length,
+                                  std::unique_ptr<GfxBuffer>& buffer) {
+  if (length < 1) return kGfxInvalidCall;
+  try {
+    buffer = std::make_unique<GlGfxBuffer>(context_, kind, length);
+  } catch (const std::bad_alloc&) {
+    return kGfxOutOfMemory;
+  }
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) {
+  auto* ours = dynamic_cast<GlGfxBuffer*>(&buffer);
+  if (!ours || ours->Context != context_ || length < 0 ||
+      static_cast<std::size_t>(length) > ours->Bytes.size() || (!data && length > 0)) {
+    return kGfxInvalidCall;
+  }
+  if (length > 0) std::memcpy(ours->Bytes.data(), data, static_cast<std::size_t>(length));
+  ours->StreamGeneration = 0;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetStreamSource(GfxBuffer* vertices, int32_t stride) {
+  GlGfxBuffer* ours = AsBuffer(vertices, context_.get(), GlBufferKind::Vertices);
+  if ((vertices && !ours) || (ours && stride != kGfxVertexStride)) return kGfxInvalidCall;
+  context_->Selection.Vertices = ours;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetIndices(GfxBuffer* indices) {
+  GlGfxBuffer* ours = AsBuffer(indices, context_.get(), GlBufferKind::Indices);
+  if (indices && !ours) return kGfxInvalidCall;
+  context_->Selection.Indices = ours;
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::CreateTexture(int32_t width, int32_t height,
+                                     std::shared_ptr<GfxTexture>& texture) {
+  if (!context_->MakeCurrent()) return kGfxDeviceLost;
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (width < 1 || height < 1 || width > largest || height > largest) return kGfxInvalidCall;
+  GLuint name = 0;
+  glCreateTextures(GL_TEXTURE_2D, 1, &name);
+  glTextureStorage2D(name, 1, GL_RGBA8, width, height);
+  glTextureParameteri(name, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTextureParameteri(name, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTextureParameteri(name, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTextureParameteri(name, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  // The texture has the frame's format: its fourth byte is unused and alpha reads 1.
+  glTextureParameteri(name, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  glClearTexImage(name, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  if (const GfxResult result = ErrorResult(); result != kGfxOk) {
+    glDeleteTextures(1, &name);
+    return result;
+  }
+  texture = std::make_shared<GlGfxTexture>(context_, name, width, height);
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+                                   int32_t height) {
+  GlGfxTexture* ours = AsTexture(&texture, context_.get());
+  const bool fits = ours && width >= 0 && height >= 0 && width <= ours->Width &&
+                    height <= ours->Height && width <= picture.Width && height <= picture.Height;
+  const bool whole = picture.Bits.size() >= std::size_t{4} *
+                                                static_cast<std::size_t>(picture.Width) *
+                                                static_cast<std::size_t>(picture.Height);
+  if (picture.BytesPerPixel != 4 || !fits || !whole) return kGfxInvalidCall;
+  if (width == 0 || height == 0) return kGfxOk;
+  if (!context_->MakeCurrent()) return kGfxDeviceLost;
+  // Texture rows run from v = 0 at the picture's top; the picture stores its bottom row first.
+  const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(width);
+  textureRows_.resize(rowBytes * static_cast<std::size_t>(height));
+  for (int32_t y = 0; y < height; ++y) {
+    std::memcpy(textureRows_.data() + rowBytes * static_cast<std::size_t>(y),
+                picture.Bits.data() + picture.Offset(0, y), rowBytes);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTextureSubImage2D(ours->Name, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
+                      textureRows_.data());
+  return ErrorResult();
+}
+
+}  // namespace vnr5

@@ -1,0 +1,120 @@
+// The OpenGL graphics device: draws into an off-screen frame of its own (colour without alpha,
+// 24-bit depth) with the results of the fixed-function pipeline the game was made for, and
+// copies rectangles of that frame into pictures on Present.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx_device.h"
+#include "framework/bmfast.h"
+#include "platform/gl/gl_context.h"
+#include "platform/gl/gl_gl.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_resources.h"
+#include "platform/gl/gl_stream.h"
+
+namespace vnr5 {
+
+class GlGfxDevice : public GfxDevice {
+ public:
+  // The context must be current; Init then makes the frame and the drawing objects.
+  explicit GlGfxDevice(std::shared_ptr<GlContext> context);
+  ~GlGfxDevice() override;
+  GlGfxDevice(const GlGfxDevice&) = delete;
+  GlGfxDevice& operator=(const GlGfxDevice&) = delete;
+
+  // kGfxInvalidCall for a frame size OpenGL cannot render, kGfxNotAvailable when the driver
+  // lacks what the device needs.
+  GfxResult Init(int32_t width, int32_t height);
+
+  GfxResult BeginScene() override;
+  GfxResult Clear(uint32_t color, float depth) override;
+  GfxResult EndScene() override;
+  GfxResult Present(const GfxRect& source, const GfxRect& destination, BMFast& target) override;
+  GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) override;
+  GfxResult SetLight(int32_t index, const GfxLight& light) override;
+  GfxResult LightEnable(int32_t index, bool enable) override;
+  GfxResult SetFVF(uint32_t format) override;
+  GfxResult SetRenderState(GfxRenderState state, uint32_t value) override;
+  GfxResult SetMaterial(const GfxMaterial& material) override;
+  GfxResult SetTexture(GfxTexture* texture) override;
+  GfxResult CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format, uint32_t pool,
+                               std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
+                              std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) override;
+  GfxResult SetStreamSource(GfxBuffer* vertices, int32_t stride) override;
+  GfxResult SetIndices(GfxBuffer* indices) override;
+  GfxResult DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,
+                                 int32_t primitiveCount) override;
+  GfxResult DrawLines(int32_t startVertex, int32_t primitiveCount) override;
+  GfxResult CreateTexture(int32_t width, int32_t height,
+                          std::shared_ptr<GfxTexture>& texture) override;
+  GfxResult FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+                        int32_t height) override;
+
+ private:
+  // Render states as last set, starting from the fixed-function defaults.
+  struct States {
+    uint32_t ZEnable = 1;
+    uint32_t FillMode = kGfxFillSolid;
+    uint32_t ShadeMode = kGfxShadeGouraud;
+    uint32_t SrcBlend = kGfxBlendOne;
+    uint32_t DestBlend = kGfxBlendZero;
+    uint32_t CullMode = kGfxCullCounterClockwise;
+    uint32_t AlphaBlendEnable = 0;
+    uint32_t Wrap0 = 0;
+  };
+  // What the program's uniforms hold; a changed group is sent before the next draw.
+  struct Uniforms {
+    bool TransformChanged = true;
+    bool LightChanged = true;
+    bool MaterialChanged = true;
+    int32_t Flat = -1;
+    int32_t Textured = -1;
+  };
+
+  // Buffers live in main memory whatever usage and pool the caller asks for.
+  GfxResult MakeBuffer(GlBufferKind kind, int32_t length, std::unique_ptr<GfxBuffer>& buffer);
+  // Checks shared by both draws: inside a scene, the vertex format set, a vertex buffer selected.
+  GfxResult CheckDraw(int32_t primitiveCount) const;
+  // Sends changed uniforms before a draw.
+  void PrepareDraw();
+  // Streams the whole vertex buffer once per fill and stream generation; the first vertex's
+  // place in the stream, or -1 when OpenGL has no memory.
+  int32_t StreamVertices(GlGfxBuffer& vertices);
+  // Draws `indexCount` checked 16-bit indices of `vertices` as triangles with their own corners.
+  GfxResult DrawWrapped(const GlGfxBuffer& vertices, const uint8_t* indices, int32_t indexCount);
+  void ApplyBlend() const;
+  void ApplyCull() const;
+
+  std::shared_ptr<GlContext> context_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  GLuint framebuffer_ = 0;
+  GLuint colorBuffer_ = 0;
+  GLuint depthBuffer_ = 0;
+  GLuint vertexArray_ = 0;
+  GlProgram program_;
+  std::unique_ptr<GlStream> vertexStream_;
+  std::unique_ptr<GlStream> indexStream_;
+
+  bool inScene_ = false;
+  uint32_t format_ = 0;
+  States states_;
+  Uniforms uniforms_;
+  Mat4 view_{};
+  Mat4 projection_{};
+  GfxLight light_;
+  bool lightEnabled_ = false;
+  GfxMaterial material_;
+
+  // Scratch pictures of Present (the frame's rectangle, then stretched) and of FillTexture.
+  BMFast frame_;
+  BMFast stretched_;
+  std::vector<uint8_t> textureRows_;
+};
+
+}  // namespace vnr5

@@ -1,0 +1,66 @@
+// Present: a rectangle of the frame read back into a rectangle of a picture, stretched by the
+// core's area-averaging stretch when the sizes differ, and cut to the picture.
+#include <algorithm>
+
+#include "framework/picture_codecs.h"
+#include "platform/gl/gl_device.h"
+
+namespace vnr5 {
+
+namespace {
+
+// A 4-byte picture of exactly this size (no rounded width), reusing its memory.
+void Shape(BMFast& picture, int32_t width, int32_t height) {
+  picture.Width = width;
+  picture.Height = height;
+  picture.BytesPerPixel = 4;
+  picture.SizeBytes = width * height * 4;
+  picture.Bits.resize(static_cast<std::size_t>(picture.SizeBytes));
+  picture.Ready = true;
+}
+
+}  // namespace
+
+GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination, BMFast& target) {
+  const bool sourceInside = source.Left >= 0 && source.Top >= 0 && source.Right <= width_ &&
+                            source.Bottom <= height_ && source.Width() > 0 && source.Height() > 0;
+  const bool targetWhole =
+      target.BytesPerPixel == 4 &&
+      target.Bits.size() >= std::size_t{4} * static_cast<std::size_t>(target.Width) *
+                                static_cast<std::size_t>(std::max(target.Height, 0));
+  // A destination larger than any picture could hold is refused rather than stretched into.
+  const bool destinationSane = destination.Width() >= 0 && destination.Height() >= 0 &&
+                               destination.Width() <= kMaxPictureSide &&
+                               destination.Height() <= kMaxPictureSide;
+  if (!sourceInside || !targetWhole || !destinationSane) return kGfxInvalidCall;
+  // The part of the destination inside the picture.
+  const GfxRect visible = {std::max(destination.Left, 0), std::max(destination.Top, 0),
+                           std::min(destination.Right, target.Width),
+                           std::min(destination.Bottom, target.Height)};
+  if (visible.Width() <= 0 || visible.Height() <= 0) return kGfxOk;
+  if (!context_->MakeCurrent()) return kGfxDeviceLost;
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+
+  // Frame rows count from the bottom, as the picture's rows are stored.
+  if (source.Width() == destination.Width() && source.Height() == destination.Height()) {
+    // Same size: the visible part goes straight into the picture's memory.
+    const int32_t left = source.Left + visible.Left - destination.Left;
+    const int32_t bottom = source.Top + visible.Bottom - destination.Top;
+    glPixelStorei(GL_PACK_ROW_LENGTH, target.Width);
+    glReadPixels(left, height_ - bottom, visible.Width(), visible.Height(), GL_BGRA,
+                 GL_UNSIGNED_BYTE,
+                 target.Bits.data() + target.Offset(visible.Left, visible.Bottom - 1));
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    return kGfxOk;
+  }
+  Shape(frame_, source.Width(), source.Height());
+  glReadPixels(source.Left, height_ - source.Bottom, source.Width(), source.Height(), GL_BGRA,
+               GL_UNSIGNED_BYTE, frame_.Bits.data());
+  Shape(stretched_, destination.Width(), destination.Height());
+  StretchPixels(frame_.Bits.data(), frame_.Width, frame_.Height, stretched_.Bits.data(),
+                stretched_.Width, stretched_.Height, 4);
+  stretched_.Draw(target, destination.Left, destination.Top);
+  return kGfxOk;
+}
+
+}  // namespace vnr5

@@ -1,0 +1,25 @@
+// The shader program that reproduces the fixed-function pipeline the game was made for:
+// per-vertex lighting by one point light in world space, stage-0 texture times lit colour.
+#pragma once
+
+#include "engine/gfx_device.h"
+#include "platform/gl/gl_gl.h"
+
+namespace vnr5 {
+
+struct GlProgram {
+  GLuint Name = 0;
+  // Uniform locations.
+  GLint ViewProjection = -1;
+  GLint PixelOffset = -1;
+  GLint Light = -1;
+  GLint Material = -1;
+  GLint Flat = -1;
+  GLint Textured = -1;
+};
+
+// Compiles and links the program, or returns kGfxNotAvailable.
+GfxResult BuildProgram(GlProgram& program);
+void DeleteProgram(GlProgram& program);
+
+}  // namespace vnr5
