@@ -5,10 +5,8 @@ namespace vnr5::tool {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      kFlameCommand,
-      kModelInfoCommand,
-      kSimulateCommand,
-      kToneCommand,
+      kFlameCommand,  kModelInfoCommand, kPreviewCommand,
+      kRenderCommand, kSimulateCommand,  kToneCommand,
   };
   return commands;
 }

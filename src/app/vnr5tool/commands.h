@@ -24,6 +24,8 @@ struct Command {
 // The commands, one file each.
 extern const Command kFlameCommand;
 extern const Command kModelInfoCommand;
+extern const Command kPreviewCommand;
+extern const Command kRenderCommand;
 extern const Command kSimulateCommand;
 extern const Command kToneCommand;
 

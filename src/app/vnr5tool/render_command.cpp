@@ -1,0 +1,105 @@
+// vnr5tool render: prepares a battle inside the data folder as the window does at a client size,
+// runs frames of the frame routine with the OpenGL renderer headless, every frame due, and saves
+// the whole client area as a BMP picture, so the game can be looked at without a screen.
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/vnr5tool/commands.h"
+#include "app/vnr5tool/headless_game.h"
+#include "app/vnr5tool/json_line.h"
+#include "platform/gl/gl_platform.h"
+#include "platform/qt/qt_canvas.h"
+#include "shell/view_layout.h"
+
+namespace vnr5::tool {
+
+namespace {
+
+// The largest client size rendered.
+constexpr int32_t kMaxClientSide = 8192;
+
+struct RenderOptions {
+  int32_t Game = 0;
+  bool Show = true;
+  int32_t Frames = 1;
+  int32_t Width = kStartClientWidth;
+  int32_t Height = kStartClientHeight;
+  std::string Out;
+};
+
+// "W x H" as two whole numbers joined by an x, each within the window's range.
+bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto whole = [](std::string_view part, int32_t& value) {
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size();
+  };
+  const std::string_view all = text;
+  return whole(all.substr(0, x), width) && whole(all.substr(x + 1), height) &&
+         width >= kMinClientWidth && height >= kMinClientHeight && width <= kMaxClientSide &&
+         height <= kMaxClientSide;
+}
+
+int RunRender(const RenderOptions& options) {
+  // Texts of the panels and the map through Qt's fonts, as in the window.
+  QtCanvasInstaller canvas;
+  GlGfxPlatform platform;
+  HeadlessOptions headless;
+  headless.Game = options.Game;
+  headless.Show = options.Show;
+  headless.ClientWidth = options.Width;
+  headless.ClientHeight = options.Height;
+  headless.Graphics = &platform;
+  HeadlessGame game(headless);
+  if (!game.Ready()) return 1;
+  for (int32_t f = 0; f < options.Frames; ++f) game.Idle();
+  const BMFast& window = Layout.BackSurface;
+  if (!window.SaveToFile(options.Out)) {
+    std::fprintf(stderr, "vnr5tool render: cannot write \"%s\"\n", options.Out.c_str());
+    return 1;
+  }
+  PrintJsonLine({{"file", JsonText(options.Out)},
+                 {"width", window.Width},
+                 {"height", window.Height},
+                 {"game", options.Game},
+                 {"mode", options.Show ? "show" : "play"},
+                 {"frames", options.Frames},
+                 {"route", platform.Route}});
+  return 0;
+}
+
+CommandRunner DefineRender(CLI::App& command) {
+  auto options = std::make_shared<RenderOptions>();
+  command.add_option("--game", options->Game, "battle number (default: seeded from the clock)")
+      ->check(CLI::Range(int32_t{1}, INT32_MAX));
+  auto* show = command.add_flag_callback(
+      "--show", [options] { options->Show = true; }, "the computer flies every ship (default)");
+  auto* play = command.add_flag_callback(
+      "--play", [options] { options->Show = false; }, "a Play game");
+  show->excludes(play);
+  command.add_option("--frames", options->Frames, "frames of the frame routine to run (default 1)")
+      ->check(CLI::Range(0, 1000000));
+  command.add_option_function<std::string>(
+      "--size",
+      [options](const std::string& text) {
+        if (!ParseSize(text, options->Width, options->Height)) {
+          throw CLI::ValidationError("--size", "must be WxH, at least " +
+                                                   std::to_string(kMinClientWidth) + "x" +
+                                                   std::to_string(kMinClientHeight));
+        }
+      },
+      "client size WxH (default 1232x672)");
+  command.add_option("--out", options->Out, "the BMP file the client area is saved to")->required();
+  return [options] { return RunRender(*options); };
+}
+
+}  // namespace
+
+const Command kRenderCommand = {
+    "render", "renders frames of a battle headless and saves the window", DefineRender};
+
+}  // namespace vnr5::tool
