@@ -63,7 +63,9 @@ int32_t InsertGameLine(std::vector<std::string>& lines, const std::string& text)
   const auto at = std::upper_bound(
       lines.begin(), lines.end(), text,
       [](const std::string& a, const std::string& b) { return GameLineLess(a, b); });
-  return static_cast<int32_t>(lines.insert(at, text) - lines.begin());
+  const auto index = at - lines.begin();
+  lines.insert(at, text);
+  return static_cast<int32_t>(index);
 }
 
 int32_t GameNumberOf(std::string_view line) {
