@@ -40,6 +40,10 @@ class TSmoke;
 // previous and current positions), `result` preset to 0 and set above 0 on a hit, `value` =
 // 10 x the particle's Power + 1, and the emitter that shot it.
 using HitTestHookFn = void (*)(Vec3 a, Vec3 b, int32_t& result, int32_t value, TSmoke& emitter);
+// The sound events a gun raises for every tracer it fires: its own side's shot and the enemy's.
+inline constexpr int kSoundFriendlyShot = 1;
+inline constexpr int kSoundEnemyShot = 4;
+
 // A positional sound event: the event number, where it is heard from, where it happens.
 using SoundEventFn = void (*)(int event, Vec3 listener, Vec3 source);
 
@@ -88,15 +92,16 @@ class TSmoke {
   void Done();
 
   // One step: move and age the live particles, drop the expired ones, emit while Emitting, and
-  // test the tracers of a gun against the ships through the hit test hook.
-  void Update();
+  // test the tracers of a gun against the ships through the hit test hook. In a Show game the
+  // player's tracers live as long as the enemies'; gun sounds are heard from `listener`.
+  void Update(bool showGame, Vec3 listener);
 
  private:
   // ActiveCount kept within the slots that exist.
   int32_t ActiveSlots() const;
   void MoveParticle(Tparticle& particle) const;
   // Up to n new particles into the free slots, lowest first.
-  void Emit(int32_t n);
+  void Emit(int32_t n, bool showGame, Vec3 listener);
 };
 
 }  // namespace vnr5

@@ -5,8 +5,6 @@
 
 #include "effects/smoke.h"
 #include "engine/random.h"
-#include "world/game_state.h"
-#include "world/sound_events.h"
 
 namespace vnr5 {
 
@@ -67,7 +65,7 @@ void TSmoke::MoveParticle(Tparticle& particle) const {
   particle.Age += ageStep;
 }
 
-void TSmoke::Emit(int32_t n) {
+void TSmoke::Emit(int32_t n, bool showGame, Vec3 listener) {
   int32_t emitted = 0;
   int32_t shots = 0;
   for (auto& slot : Slots) {
@@ -85,7 +83,7 @@ void TSmoke::Emit(int32_t n) {
       ++shots;
       start = shots % 2 == 1 ? Origin2 : Origin;
       life = RandomInt(10) + 50;
-      if (!Game.ShowMode && Team == kPlayerSide) life = RandomInt(10) + 60;
+      if (!showGame && Team == kPlayerSide) life = RandomInt(10) + 60;
       p.Velocity = VecScale(Direction, Particles.TracerLaunch);
       start = VecAdd(start, p.Velocity);
       p.Power = Team == kPlayerSide ? kPlayerTracerPower : kEnemyTracerPower;
@@ -103,13 +101,13 @@ void TSmoke::Emit(int32_t n) {
     ++emitted;
     if (Kind == kSmokeGun && Particles.SoundEvent) {
       const int event = Team == kPlayerSide ? kSoundFriendlyShot : kSoundEnemyShot;
-      Particles.SoundEvent(event, SoundEvents.ListenerPos, VecScale(start, kSoundDistanceFactor));
+      Particles.SoundEvent(event, listener, VecScale(start, kSoundDistanceFactor));
     }
   }
   ActiveCount = Capacity;
 }
 
-void TSmoke::Update() {
+void TSmoke::Update(bool showGame, Vec3 listener) {
   ++FrameCounter;
   ParticleState& fx = Particles;
   fx.ExhaustSpeed = 30 * fx.EffectScale;
@@ -125,11 +123,11 @@ void TSmoke::Update() {
   }
   if (Emitting) {
     if (IsEngine(Kind)) {
-      if (FrameCounter % kEngineEmissionPeriod == 0) Emit(Capacity / 2);
+      if (FrameCounter % kEngineEmissionPeriod == 0) Emit(Capacity / 2, showGame, listener);
     } else if (Kind == kSmokeGun) {
-      Emit(Capacity);
+      Emit(Capacity, showGame, listener);
     } else if (Kind == kSmokeWreck) {
-      Emit(Capacity / 4);
+      Emit(Capacity / 4, showGame, listener);
     }
   }
   if (Kind != kSmokeGun || ActiveCount == 0 || !fx.HitTestHook) return;

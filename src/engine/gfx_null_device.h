@@ -22,8 +22,38 @@ class NullGfxTexture : public GfxTexture {
   int32_t Height;
 };
 
+// A buffer that only knows its length and its number of creation (1, 2, ... per device, vertex
+// and index buffers counted together).
+class NullGfxBuffer : public GfxBuffer {
+ public:
+  NullGfxBuffer(int32_t serial, int32_t length) : Serial(serial), Length(length) {}
+  int32_t Serial;
+  int32_t Length;
+};
+
 class NullGfxDevice : public GfxDevice {
  public:
+  GfxResult BeginScene() override { return kGfxOk; }
+  GfxResult Clear(uint32_t, float) override { return kGfxOk; }
+  GfxResult EndScene() override { return kGfxOk; }
+  GfxResult Present(const GfxRect&, const GfxRect&, BMFast&) override { return kGfxOk; }
+  GfxResult SetTransform(GfxTransformKind, const Mat4&) override { return kGfxOk; }
+  GfxResult SetLight(int32_t, const GfxLight&) override { return kGfxOk; }
+  GfxResult LightEnable(int32_t, bool) override { return kGfxOk; }
+  GfxResult SetFVF(uint32_t) override { return kGfxOk; }
+  GfxResult SetRenderState(GfxRenderState, uint32_t) override { return kGfxOk; }
+  GfxResult SetMaterial(const GfxMaterial&) override { return kGfxOk; }
+  GfxResult SetTexture(GfxTexture*) override { return kGfxOk; }
+  GfxResult CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format, uint32_t pool,
+                               std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
+                              std::unique_ptr<GfxBuffer>& buffer) override;
+  // Refuses more bytes than the buffer holds.
+  GfxResult FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) override;
+  GfxResult SetStreamSource(GfxBuffer*, int32_t) override { return kGfxOk; }
+  GfxResult SetIndices(GfxBuffer*) override { return kGfxOk; }
+  GfxResult DrawIndexedTriangles(int32_t, int32_t, int32_t) override { return kGfxOk; }
+  GfxResult DrawLines(int32_t, int32_t) override { return kGfxOk; }
   GfxResult CreateTexture(int32_t width, int32_t height,
                           std::shared_ptr<GfxTexture>& texture) override;
   GfxResult FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
@@ -31,24 +61,69 @@ class NullGfxDevice : public GfxDevice {
 
  protected:
   int32_t texturesCreated_ = 0;
+  int32_t buffersCreated_ = 0;
 };
 
 class RecordingGfxDevice : public NullGfxDevice {
  public:
-  // One line per call: the operation's name and its arguments, textures by their serial ("#2");
-  // a refused call ends in " -> " and its result.
+  // One line per call: the operation's name and its arguments, textures by their serial ("#2"),
+  // buffers by theirs ("B3"); a refused call ends in " -> " and its result.
   std::vector<std::string> Calls;
   // Calls whose operation has this name return FailResult instead of succeeding.
   std::string FailOperation;
   GfxResult FailResult = kGfxInvalidCall;
 
+  GfxResult BeginScene() override;
+  GfxResult Clear(uint32_t color, float depth) override;
+  GfxResult EndScene() override;
+  GfxResult Present(const GfxRect& source, const GfxRect& destination, BMFast& target) override;
+  GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) override;
+  GfxResult SetLight(int32_t index, const GfxLight& light) override;
+  GfxResult LightEnable(int32_t index, bool enable) override;
+  GfxResult SetFVF(uint32_t format) override;
+  GfxResult SetRenderState(GfxRenderState state, uint32_t value) override;
+  GfxResult SetMaterial(const GfxMaterial& material) override;
+  GfxResult SetTexture(GfxTexture* texture) override;
+  GfxResult CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format, uint32_t pool,
+                               std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
+                              std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) override;
+  GfxResult SetStreamSource(GfxBuffer* vertices, int32_t stride) override;
+  GfxResult SetIndices(GfxBuffer* indices) override;
+  GfxResult DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,
+                                 int32_t primitiveCount) override;
+  GfxResult DrawLines(int32_t startVertex, int32_t primitiveCount) override;
   GfxResult CreateTexture(int32_t width, int32_t height,
                           std::shared_ptr<GfxTexture>& texture) override;
   GfxResult FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
                         int32_t height) override;
 
+  // The calls whose line starts with `prefix`, in order.
+  std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+
  private:
+  // Records the call; a refused operation returns FailResult without running `call`.
+  template <typename Call>
+  GfxResult Run(const std::string& operation, const std::string& arguments, Call call);
   GfxResult Record(const std::string& operation, const std::string& arguments, GfxResult result);
+};
+
+// Makes null devices: every creation succeeds unless told otherwise.
+class NullGfxPlatform : public GfxPlatform {
+ public:
+  // Creations asking for hardware vertex processing fail with this code, when not 0.
+  GfxResult RefuseHardware = kGfxOk;
+  // Every creation fails with this code, when not 0.
+  GfxResult RefuseAll = kGfxOk;
+  // The arguments of each creation asked for: "800x600 hardware" or "800x600 software".
+  std::vector<std::string> Requests;
+  // When set, devices are recording devices and this points at the last one made.
+  bool Recording = false;
+  RecordingGfxDevice* LastRecording = nullptr;
+
+  GfxResult CreateDevice(int32_t width, int32_t height, bool hardwareVertexProcessing,
+                         std::unique_ptr<GfxDevice>& device) override;
 };
 
 }  // namespace vnr5

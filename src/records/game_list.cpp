@@ -10,7 +10,6 @@
 #include "framework/clock.h"
 #include "framework/file_replace.h"
 #include "framework/text.h"
-#include "world/game_state.h"
 
 namespace vnr5 {
 
@@ -87,20 +86,21 @@ int32_t DrawFromClock(int32_t n) {
 
 }  // namespace
 
-void TakeOverShowChoice(int32_t mode, const std::vector<std::string>& lines, int32_t selected) {
+void TakeOverShowChoice(int32_t mode, const std::vector<std::string>& lines, int32_t selected,
+                        int32_t& gameNumber, bool& randomGame) {
   GameList.ShowGameMode = mode;
   const auto count = static_cast<int32_t>(lines.size());
   if (mode == kShowSelected) {
     if (selected < 0 || selected >= count) return;
-    Game.GameNumber = GameNumberOf(lines[selected]);
-    Game.RandomGame = false;
+    gameNumber = GameNumberOf(lines[selected]);
+    randomGame = false;
   } else if (mode == kShowRandomFromList) {
     if (count == 0) return;
-    Game.GameNumber = GameNumberOf(lines[DrawFromClock(count)]);
-    Game.RandomGame = false;
+    gameNumber = GameNumberOf(lines[DrawFromClock(count)]);
+    randomGame = false;
   } else if (mode == kShowRandom) {
-    Game.GameNumber = DrawFromClock(2147483647);
-    Game.RandomGame = true;
+    gameNumber = DrawFromClock(2147483647);
+    randomGame = true;
   }
 }
 

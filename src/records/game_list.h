@@ -42,8 +42,9 @@ int32_t InsertGameLine(std::vector<std::string>& lines, const std::string& text)
 int32_t GameNumberOf(std::string_view line);
 
 // Takes over the dialog's choice as it closes: `mode` is the chosen item (-1 for none), `selected`
-// the index of the selected line (-1 for none). Sets ShowGameMode, and Game's GameNumber and
-// RandomGame as the choice says. Random draws leave the game's generator where it was.
-void TakeOverShowChoice(int32_t mode, const std::vector<std::string>& lines, int32_t selected);
+// the index of the selected line (-1 for none). Sets ShowGameMode, and the game's number and
+// random flag as the choice says. Random draws leave the game's generator where it was.
+void TakeOverShowChoice(int32_t mode, const std::vector<std::string>& lines, int32_t selected,
+                        int32_t& gameNumber, bool& randomGame);
 
 }  // namespace vnr5

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "framework/text.h"
-#include "world/game_state.h"
 
 namespace vnr5 {
 
@@ -68,11 +67,11 @@ void tclist::DeleteCurrent() {
   Modified = true;
 }
 
-void tclist::RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy) {
-  if (CurrentName.empty()) return;
+std::optional<int32_t> tclist::RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy) {
+  if (CurrentName.empty()) return std::nullopt;
   // Not reached by the game, which records only for a registered player.
   const int32_t slot = FindPlayer(CurrentName);
-  if (slot == 0) return;
+  if (slot == 0) return std::nullopt;
   TPlayerRecord& record = Records[slot];
   record.Games = SaturatedSum(record.Games, 1);
   int64_t points = 0;
@@ -85,11 +84,10 @@ void tclist::RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy) {
     if (enemiesLeft > 0) --points;
   }
   if (!easy) points *= 10;
-  Game.LastPoints = SaturatedSum(points, 0);
   record.Score = std::max(SaturatedSum(record.Score, points), 0);
   Modified = true;
   SortByScore();
-  Game.ResultPending = false;
+  return SaturatedSum(points, 0);
 }
 
 void tclist::SortByScore() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +51,10 @@ class tclist {
   bool AddPlayer(std::string_view name, std::string_view password);
   // Removes the logged-on player's record; CurrentName stays.
   void DeleteCurrent();
-  // One finished game of the logged-on player: `ownSideLeft` above 0 is a win.
-  void RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy);
+  // One finished game of the logged-on player: `ownSideLeft` above 0 is a win. The result is the
+  // points the game scored (the game's LastPoints), or nothing when nobody logged on is in the
+  // table and nothing was recorded.
+  std::optional<int32_t> RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy);
   // Highest score first, equal scores in their order; a negative score (damaged file) drops out.
   void SortByScore();
 

@@ -23,18 +23,18 @@ namespace {
 
 struct SettingKey {
   std::string_view Key;
-  int GameSettings::*Field;
+  int& (*Field)(GameSettings& settings);
 };
 
 // The keys as the settings file spells them.
 constexpr std::array<SettingKey, 7> kSettingKeys{{
-    {"NUMPARTICLESSHIPENGINE", &GameSettings::NumParticlesShipEngine},
-    {"NUMPARTICLESROCKETENGINE", &GameSettings::NumParticlesRocketEngine},
-    {"NUMPARICLESGUN", &GameSettings::NumParticlesGun},
-    {"NUMPARICLESGUNEX", &GameSettings::NumParticlesGunEx},
-    {"NUMPARICLESWRECKSMOKE", &GameSettings::NumParticlesWreckSmoke},
-    {"FORSESOFTWAREVP", &GameSettings::ForceSoftwareVP},
-    {"FORSEFRAMESPERSECOND", &GameSettings::ForceFramesPerSecond},
+    {"NUMPARTICLESSHIPENGINE", [](GameSettings& s) -> int& { return s.Particles.ShipEngine; }},
+    {"NUMPARTICLESROCKETENGINE", [](GameSettings& s) -> int& { return s.Particles.RocketEngine; }},
+    {"NUMPARICLESGUN", [](GameSettings& s) -> int& { return s.Particles.Gun; }},
+    {"NUMPARICLESGUNEX", [](GameSettings& s) -> int& { return s.Particles.GunEx; }},
+    {"NUMPARICLESWRECKSMOKE", [](GameSettings& s) -> int& { return s.Particles.WreckSmoke; }},
+    {"FORSESOFTWAREVP", [](GameSettings& s) -> int& { return s.ForceSoftwareVP; }},
+    {"FORSEFRAMESPERSECOND", [](GameSettings& s) -> int& { return s.ForceFramesPerSecond; }},
 }};
 
 // A whole decimal real ("60", "-3", "60.5", "1e2"); anything else, or a value beyond the range of
@@ -77,14 +77,14 @@ void ReadSettingLine(std::string_view line, GameSettings& settings) {
   }
   for (const auto& setting : kSettingKeys) {
     if (key != setting.Key) continue;
-    if (const auto value = ParseReal(valueText)) settings.*setting.Field = RoundHalfEven(*value);
+    if (const auto value = ParseReal(valueText)) setting.Field(settings) = RoundHalfEven(*value);
     return;
   }
 }
 
 void LoadSettings(const std::string& fileName, GameSettings& settings) {
-  const GameSettings defaults;
-  for (const auto& setting : kSettingKeys) settings.*setting.Field = defaults.*setting.Field;
+  GameSettings defaults;
+  for (const auto& setting : kSettingKeys) setting.Field(settings) = setting.Field(defaults);
   settings.AdministratorPassword = defaults.AdministratorPassword;
   std::ifstream file(fileName, std::ios::binary);
   if (!file) return;

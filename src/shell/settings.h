@@ -6,15 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "world/particle_counts.h"
+
 namespace vnr5 {
 
 struct GameSettings {
-  int NumParticlesShipEngine = 14;
-  int NumParticlesRocketEngine = 14;
-  int NumParticlesGun = 6;
-  // The gun of the player's ship (pilot level 3).
-  int NumParticlesGunEx = 14;
-  int NumParticlesWreckSmoke = 8;
+  // The emitters' particle counts; the world's bodies take them from EmitterParticles.
+  ParticleCounts Particles;
   // Non-zero forces software vertex processing.
   int ForceSoftwareVP = 0;
   // The frame loop clamps it to 10..100; stored as read.

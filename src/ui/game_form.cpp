@@ -136,7 +136,8 @@ void TGameForm::ListBox1Click() {
 }
 
 void TGameForm::FormClose() {
-  TakeOverShowChoice(RadioGroup1->ItemIndex(), Lines(), SelectedRow(*ListBox1));
+  TakeOverShowChoice(RadioGroup1->ItemIndex(), Lines(), SelectedRow(*ListBox1), Game.GameNumber,
+                     Game.RandomGame);
 }
 
 void LoadGameList() {

@@ -2,15 +2,14 @@
 // listener and balanced left and right by their direction as the main view sees them.
 #pragma once
 
+#include "effects/smoke.h"
 #include "engine/vec_math.h"
 
 namespace vnr5 {
 
-// The four events the world raises.
-inline constexpr int kSoundFriendlyShot = 1;
+// The four events the world raises; the guns' shots (1 and 4) are the emitters' own.
 inline constexpr int kSoundRocketLaunch = 2;
 inline constexpr int kSoundExplosion = 3;
-inline constexpr int kSoundEnemyShot = 4;
 
 struct SoundEventState {
   // The viewed ship's position and the rotation part of a view matrix, set every frame.

@@ -10,7 +10,6 @@
 #include "engine/random.h"
 #include "framework/errors.h"
 #include "framework/text.h"
-#include "shell/settings.h"
 
 namespace vnr5 {
 
@@ -174,22 +173,26 @@ void TTialo::FreeBuffers() {
   }
 }
 
+ParticleCounts EmitterParticles;
+
+void ResetEmitterParticles() {
+  EmitterParticles = ParticleCounts();
+}
+
 void TTialo::CreateEmitters() {
   const double smokeSpread = 45 * Scale;
   switch (Kind) {
     case kKindShip: {
-      const int32_t gunParticles =
-          Level == 3 ? Settings.NumParticlesGunEx : Settings.NumParticlesGun;
+      const int32_t gunParticles = Level == 3 ? EmitterParticles.GunEx : EmitterParticles.Gun;
       Gun = MakeEmitter(gunParticles, kSmokeGun, 10 * Scale, *this);
-      Exhaust = MakeEmitter(Settings.NumParticlesShipEngine, kSmokeShipEngine, smokeSpread, *this);
+      Exhaust = MakeEmitter(EmitterParticles.ShipEngine, kSmokeShipEngine, smokeSpread, *this);
       break;
     }
     case kKindRocket:
-      Exhaust =
-          MakeEmitter(Settings.NumParticlesRocketEngine, kSmokeRocketEngine, smokeSpread, *this);
+      Exhaust = MakeEmitter(EmitterParticles.RocketEngine, kSmokeRocketEngine, smokeSpread, *this);
       break;
     case kKindPlain:
-      Exhaust = MakeEmitter(Settings.NumParticlesWreckSmoke, kSmokeWreck, smokeSpread, *this);
+      Exhaust = MakeEmitter(EmitterParticles.WreckSmoke, kSmokeWreck, smokeSpread, *this);
       break;
     default:
       break;

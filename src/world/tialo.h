@@ -13,6 +13,7 @@
 #include "engine/gfx_device.h"
 #include "engine/shape_element.h"
 #include "engine/vec_math.h"
+#include "world/particle_counts.h"
 
 namespace vnr5 {
 

@@ -6,6 +6,7 @@
 #include "effects/smoke.h"
 #include "engine/random.h"
 #include "world/game_state.h"
+#include "world/sound_events.h"
 #include "world/tialo.h"
 #include "world/weapons.h"
 
@@ -67,11 +68,11 @@ void TTialo::UpdateEmitters() {
   Particles.EffectScale = Scale;
   if (Gun) {
     AimGun(*this, *Gun);
-    Gun->Update();
+    Gun->Update(Game.ShowMode, SoundEvents.ListenerPos);
   }
   if (!Exhaust) return;
   AimExhaust(*this, *Exhaust);
-  Exhaust->Update();
+  Exhaust->Update(Game.ShowMode, SoundEvents.ListenerPos);
   if ((Kind == kKindShip || Kind == kKindRocket) && Launched) TestCollision();
 }
 

@@ -5,8 +5,6 @@
 
 #include "effects/smoke.h"
 #include "engine/random.h"
-#include "world/game_state.h"
-#include "world/sound_events.h"
 
 namespace vnr5 {
 namespace {
@@ -51,17 +49,12 @@ class SmokeUpdate : public ::testing::Test {
   void SetUp() override {
     ResetParticles();
     ResetRandom();
-    ResetGameState();
-    ResetSoundEvents();
     hookCalls.clear();
     soundCalls.clear();
     hookHits.clear();
     Random.Seed = 12345;
   }
-  void TearDown() override {
-    ResetParticles();
-    ResetGameState();
-  }
+  void TearDown() override { ResetParticles(); }
 
   // A gun of the given team with its muzzles at (±10, 0, 0), firing along +z.
   TSmoke Gun(int32_t capacity, int32_t team) {
@@ -87,7 +80,7 @@ TEST_F(SmokeUpdate, EnginesEmitHalfTheirSlotsOnEveryThirdUpdate) {
     engine.Drift = {0, 0, -120};
     std::vector<int32_t> active;
     for (int update = 1; update <= 3; ++update) {
-      engine.Update();
+      engine.Update(true, {});
       active.push_back(engine.ActiveCount);
     }
     EXPECT_EQ(active, (std::vector<int32_t>{0, 0, 14}));
@@ -106,7 +99,7 @@ TEST_F(SmokeUpdate, EnginesEmitHalfTheirSlotsOnEveryThirdUpdate) {
       EXPECT_EQ(p.Power, 0);
     }
     // Moving: 120 x 30 x 0.01 = 36 units against the drift, jittered by at most 36 / 16.
-    engine.Update();
+    engine.Update(true, {});
     const Tparticle& p = *engine.Slots[0];
     EXPECT_EQ(p.Prev, p.Origin);
     EXPECT_NEAR(p.Pos.z - p.Prev.z, -36, 36.0 / 16 + 1e-3);
@@ -122,7 +115,7 @@ TEST_F(SmokeUpdate, EmissionDrawsInOrder) {
   engine.Origin = {1, 2, 3};
   engine.FrameCounter = 2;
   Random.Seed = 99;
-  engine.Update();
+  engine.Update(true, {});
   Random.Seed = 99;
   for (int32_t k = 0; k < 2; ++k) {
     const Vec3 start = JitterPoint(engine.Origin, 45);
@@ -133,10 +126,9 @@ TEST_F(SmokeUpdate, EmissionDrawsInOrder) {
   EXPECT_FALSE(engine.Slots[2].has_value());
 
   // A team-1 gun outside a Show game draws its life twice and keeps the second.
-  Game.ShowMode = false;
   TSmoke gun = Gun(3, 1);
   Random.Seed = 7;
-  gun.Update();
+  gun.Update(false, {});
   Random.Seed = 7;
   for (int32_t k = 0; k < 3; ++k) {
     RandomInt(10);
@@ -161,11 +153,9 @@ TEST_F(SmokeUpdate, GunsAlternateMuzzlesSecondFirstAndRaiseShotSounds) {
     SCOPED_TRACE(c.team * 10 + c.show);
     soundCalls.clear();
     Particles.SoundEvent = RecordSound;
-    SoundEvents.ListenerPos = {5, 6, 7};
-    Game.ShowMode = c.show;
     Particles.EffectScale = 0.3;
     TSmoke gun = Gun(6, c.team);
-    gun.Update();
+    gun.Update(c.show, {5, 6, 7});
     EXPECT_EQ(gun.ActiveCount, 6);
     ASSERT_EQ(soundCalls.size(), 6u);
     for (int32_t k = 0; k < 6; ++k) {
@@ -187,11 +177,11 @@ TEST_F(SmokeUpdate, GunsAlternateMuzzlesSecondFirstAndRaiseShotSounds) {
 
 TEST_F(SmokeUpdate, AGunRefillsOnlyItsFreeSlotsAndTracersFlyAtTracerSpeed) {
   TSmoke gun = Gun(4, 2);
-  gun.Update();
+  gun.Update(true, {});
   gun.Slots[1].reset();
   gun.Slots[3].reset();
   const Tparticle before = *gun.Slots[0];
-  gun.Update();
+  gun.Update(true, {});
   EXPECT_EQ(LiveParticles(gun), 4);
   const Tparticle& moved = *gun.Slots[0];
   EXPECT_EQ(moved.Prev, before.Pos);
@@ -206,9 +196,9 @@ TEST_F(SmokeUpdate, AGunRefillsOnlyItsFreeSlotsAndTracersFlyAtTracerSpeed) {
 
 TEST_F(SmokeUpdate, AGunThatStopsEmittingKeepsItsTracersFlying) {
   TSmoke gun = Gun(2, 1);
-  gun.Update();
+  gun.Update(true, {});
   gun.Emitting = false;
-  for (int i = 0; i < 200 && LiveParticles(gun) > 0; ++i) gun.Update();
+  for (int i = 0; i < 200 && LiveParticles(gun) > 0; ++i) gun.Update(true, {});
   EXPECT_EQ(LiveParticles(gun), 0);
   EXPECT_EQ(gun.ActiveCount, 2);
 }
@@ -216,7 +206,7 @@ TEST_F(SmokeUpdate, AGunThatStopsEmittingKeepsItsTracersFlying) {
 TEST_F(SmokeUpdate, TheHitHookSeesMovedTracersAndEndsTheOnesThatHit) {
   Particles.HitTestHook = RecordHit;
   TSmoke gun = Gun(2, 1);
-  gun.Update();
+  gun.Update(true, {});
   // New tracers have age 0: nothing is tested in the update that emits them.
   EXPECT_TRUE(hookCalls.empty());
   gun.Emitting = false;
@@ -224,11 +214,11 @@ TEST_F(SmokeUpdate, TheHitHookSeesMovedTracersAndEndsTheOnesThatHit) {
   // Keep both tracers ageing so both are tested.
   while (gun.Slots[0]->Age == 0 || gun.Slots[1]->Age == 0) {
     hookCalls.clear();
-    gun.Update();
+    gun.Update(true, {});
   }
   hookCalls.clear();
   hookHits = {true, false};
-  gun.Update();
+  gun.Update(true, {});
   ASSERT_EQ(hookCalls.size(), 2u);
   EXPECT_EQ(hookCalls[0].Value, 401);
   EXPECT_EQ(hookCalls[0].Emitter, &gun);
@@ -238,7 +228,7 @@ TEST_F(SmokeUpdate, TheHitHookSeesMovedTracersAndEndsTheOnesThatHit) {
   // The hit tracer is still there until the next update moves it once more and drops it.
   hookHits.clear();
   hookCalls.clear();
-  gun.Update();
+  gun.Update(true, {});
   EXPECT_FALSE(gun.Slots[0].has_value());
   EXPECT_TRUE(gun.Slots[1].has_value());
   EXPECT_EQ(hookCalls.size(), 1u);
@@ -248,7 +238,7 @@ TEST_F(SmokeUpdate, OnlyGunsCallTheHitHook) {
   Particles.HitTestHook = RecordHit;
   TSmoke smoke;
   smoke.Init(8, kSmokeWreck, 4.5, 0);
-  for (int i = 0; i < 5; ++i) smoke.Update();
+  for (int i = 0; i < 5; ++i) smoke.Update(true, {});
   EXPECT_TRUE(hookCalls.empty());
 }
 
@@ -257,10 +247,10 @@ TEST_F(SmokeUpdate, WreckSmokeStaysNearItsOriginAndEmitsAQuarter) {
   smoke.Init(8, kSmokeWreck, 4.5, 0);
   smoke.Origin = {1000, 0, 0};
   smoke.Direction = {0, 1, 0};
-  smoke.Update();
+  smoke.Update(true, {});
   EXPECT_EQ(LiveParticles(smoke), 2);
   for (int i = 0; i < 30; ++i) {
-    smoke.Update();
+    smoke.Update(true, {});
     for (const auto& slot : smoke.Slots) {
       if (!slot) continue;
       // Each move starts within 47 of the particle's origin, rises 2 and jitters by 10 at most.
@@ -279,7 +269,7 @@ TEST_F(SmokeUpdate, AParticleWithoutLifeGoesAfterOneMove) {
   Tparticle lifeless;
   lifeless.Kind = kSmokeWreck;
   smoke.Slots[2] = lifeless;
-  smoke.Update();
+  smoke.Update(true, {});
   EXPECT_FALSE(smoke.Slots[2].has_value());
 }
 
@@ -287,9 +277,9 @@ TEST_F(SmokeUpdate, EachEmitterUsesTheScaleSetBeforeItsUpdate) {
   TSmoke small = Gun(1, 2);
   TSmoke large = Gun(1, 2);
   Particles.EffectScale = 0.1;
-  small.Update();
+  small.Update(true, {});
   Particles.EffectScale = 2;
-  large.Update();
+  large.Update(true, {});
   EXPECT_EQ(small.Slots[0]->Origin.z, 85);
   EXPECT_EQ(large.Slots[0]->Origin.z, 1700);
   EXPECT_EQ(Particles.TracerSpeed, 1000);
@@ -299,12 +289,12 @@ TEST_F(SmokeUpdate, OddSlotCountsStayInBounds) {
   TSmoke empty;
   empty.Init(0, kSmokeGun, 1, 0);
   empty.Emitting = true;
-  empty.Update();
+  empty.Update(true, {});
   EXPECT_EQ(empty.ActiveCount, 0);
 
   TSmoke gun = Gun(2, 1);
   gun.ActiveCount = 50;
-  gun.Update();
+  gun.Update(true, {});
   EXPECT_EQ(LiveParticles(gun), 2);
 }
 

@@ -6,8 +6,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "support/temp_folder.h"
 #include "support/read_all.h"
+#include "support/temp_folder.h"
 
 namespace vnr5 {
 namespace {

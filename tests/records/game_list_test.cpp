@@ -7,7 +7,6 @@
 #include "support/fixed_clock.h"
 #include "support/read_all.h"
 #include "support/temp_folder.h"
-#include "world/game_state.h"
 
 namespace vnr5 {
 namespace {
@@ -20,17 +19,21 @@ class GameListTest : public ::testing::Test {
  protected:
   GameListTest() {
     ResetGameList();
-    ResetGameState();
     ResetRandom();
     SetGameClock(&clock_);
   }
   ~GameListTest() override {
     SetGameClock(nullptr);
     ResetGameList();
-    ResetGameState();
     ResetRandom();
   }
+  // Takes over the choice into GameNumber and RandomGame.
+  void TakeOver(int32_t mode, const std::vector<std::string>& lines, int32_t selected) {
+    TakeOverShowChoice(mode, lines, selected, GameNumber, RandomGame);
+  }
   FixedClock clock_;
+  int32_t GameNumber = 0;
+  bool RandomGame = true;
 };
 
 TEST_F(GameListTest, FileLinesEndInAnyOfTheThreeWays) {
@@ -72,42 +75,42 @@ TEST_F(GameListTest, LinesReadAsNumbers) {
 
 TEST_F(GameListTest, SelectedGameIsTakenWhenALineIsSelected) {
   const std::vector<std::string> lines = {"10", "77", "x"};
-  TakeOverShowChoice(kShowSelected, lines, 1);
+  TakeOver(kShowSelected, lines, 1);
   EXPECT_EQ(GameList.ShowGameMode, kShowSelected);
-  EXPECT_EQ(Game.GameNumber, 77);
-  EXPECT_FALSE(Game.RandomGame);
-  TakeOverShowChoice(kShowSelected, lines, 2);
-  EXPECT_EQ(Game.GameNumber, 0);
-  Game.GameNumber = 5;
-  Game.RandomGame = true;
-  TakeOverShowChoice(kShowSelected, lines, -1);
-  EXPECT_EQ(Game.GameNumber, 5);
-  EXPECT_TRUE(Game.RandomGame);
+  EXPECT_EQ(GameNumber, 77);
+  EXPECT_FALSE(RandomGame);
+  TakeOver(kShowSelected, lines, 2);
+  EXPECT_EQ(GameNumber, 0);
+  GameNumber = 5;
+  RandomGame = true;
+  TakeOver(kShowSelected, lines, -1);
+  EXPECT_EQ(GameNumber, 5);
+  EXPECT_TRUE(RandomGame);
 }
 
 TEST_F(GameListTest, RandomChoicesLeaveTheGamesSequenceAlone) {
   Random.Seed = 99;
-  TakeOverShowChoice(kShowRandomFromList, {"10", "20", "30"}, -1);
+  TakeOver(kShowRandomFromList, {"10", "20", "30"}, -1);
   EXPECT_EQ(Random.Seed, 99u);
-  EXPECT_TRUE(Game.GameNumber == 10 || Game.GameNumber == 20 || Game.GameNumber == 30);
-  EXPECT_FALSE(Game.RandomGame);
-  TakeOverShowChoice(kShowRandom, {}, -1);
+  EXPECT_TRUE(GameNumber == 10 || GameNumber == 20 || GameNumber == 30);
+  EXPECT_FALSE(RandomGame);
+  TakeOver(kShowRandom, {}, -1);
   EXPECT_EQ(Random.Seed, 99u);
-  EXPECT_TRUE(Game.RandomGame);
-  EXPECT_GE(Game.GameNumber, 0);
+  EXPECT_TRUE(RandomGame);
+  EXPECT_GE(GameNumber, 0);
   EXPECT_EQ(GameList.ShowGameMode, kShowRandom);
 }
 
 TEST_F(GameListTest, NothingToChooseFromChangesNothing) {
-  Game.GameNumber = 42;
-  Game.RandomGame = true;
-  TakeOverShowChoice(kShowRandomFromList, {}, -1);
-  EXPECT_EQ(Game.GameNumber, 42);
-  EXPECT_TRUE(Game.RandomGame);
-  TakeOverShowChoice(-1, {"1"}, 0);
+  GameNumber = 42;
+  RandomGame = true;
+  TakeOver(kShowRandomFromList, {}, -1);
+  EXPECT_EQ(GameNumber, 42);
+  EXPECT_TRUE(RandomGame);
+  TakeOver(-1, {"1"}, 0);
   EXPECT_EQ(GameList.ShowGameMode, -1);
-  EXPECT_EQ(Game.GameNumber, 42);
-  EXPECT_TRUE(Game.RandomGame);
+  EXPECT_EQ(GameNumber, 42);
+  EXPECT_TRUE(RandomGame);
 }
 
 }  // namespace

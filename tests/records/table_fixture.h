@@ -1,5 +1,5 @@
 // A championship table test inside a fresh current folder, with Argon2id at its smallest cost so
-// that registering players stays quick, and the game state the table writes reset.
+// that registering players stays quick.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include "records/tclist.h"
 #include "support/current_folder.h"
 #include "support/temp_folder.h"
-#include "world/game_state.h"
 
 namespace vnr5::testing {
 
@@ -23,14 +22,8 @@ inline std::string PlayerName(int32_t number) {
 
 class TableTest : public ::testing::Test {
  protected:
-  TableTest() : current_(folder_.File("")) {
-    Passwords.Cost = {1, 8192};
-    ResetGameState();
-  }
-  ~TableTest() override {
-    ResetPasswords();
-    ResetGameState();
-  }
+  TableTest() : current_(folder_.File("")) { Passwords.Cost = {1, 8192}; }
+  ~TableTest() override { ResetPasswords(); }
 
   // Adds players "P1", "P2", ... with password "pw" and scores given highest first.
   static void AddScored(tclist& table, std::initializer_list<int32_t> scores) {

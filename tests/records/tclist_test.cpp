@@ -69,15 +69,13 @@ TEST_F(TableTest, ResultsScoreAsTheTableOfEnemiesLeftSays) {
       ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
       table.CurrentName = "pilot";
       table.Records[1].Score = 1000;
-      Game.ResultPending = true;
-      table.RecordResult(c.enemiesLeft, c.ownLeft, easy);
       const int32_t points = easy ? c.easyPoints : c.easyPoints * 10;
-      EXPECT_EQ(Game.LastPoints, points) << c.enemiesLeft << " easy " << easy;
+      EXPECT_EQ(table.RecordResult(c.enemiesLeft, c.ownLeft, easy), points)
+          << c.enemiesLeft << " easy " << easy;
       EXPECT_EQ(table.Records[1].Score, 1000 + points);
       EXPECT_EQ(table.Records[1].Wins, c.ownLeft > 0 ? 1 : 0);
       EXPECT_EQ(table.Records[1].Loses, c.ownLeft > 0 ? 0 : 1);
       EXPECT_EQ(table.Records[1].Games, 1);
-      EXPECT_FALSE(Game.ResultPending);
     }
   }
 }
@@ -87,25 +85,22 @@ TEST_F(TableTest, ScoreNeverGoesBelowZeroWhileLossesCount) {
   ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
   table.CurrentName = "Pilot";
   table.Records[1].Score = 5;
-  table.RecordResult(20, 0, false);
+  EXPECT_EQ(table.RecordResult(20, 0, false), -30);
   EXPECT_EQ(table.Records[1].Score, 0);
   EXPECT_EQ(table.Records[1].Loses, 1);
   EXPECT_EQ(table.Records[1].Games, 1);
-  EXPECT_EQ(Game.LastPoints, -30);
 }
 
 TEST_F(TableTest, NobodyLoggedOnRecordsNothing) {
   tclist table;
   ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
   table.Modified = false;
-  Game.ResultPending = true;
   for (const char* current : {"", "Ghost"}) {
     table.CurrentName = current;
-    table.RecordResult(0, 1, false);
+    EXPECT_FALSE(table.RecordResult(0, 1, false));
     EXPECT_EQ(table.Records[1].Games, 0);
     EXPECT_FALSE(table.Modified);
   }
-  EXPECT_TRUE(Game.ResultPending);
 }
 
 TEST_F(TableTest, EqualScoresKeepTheirOrderThroughSorts) {

@@ -34,6 +34,7 @@ class GameFlow : public ::testing::Test {
     ResetGameState();
     ResetRandom();
     ResetSettings();
+    ResetEmitterParticles();
     ResetModelTemplates();
     InitPilotTuning();
     SetGameClock(&clock_);
@@ -68,7 +69,7 @@ TEST_F(GameFlow, ThePlayerTakesSlotOneAndTheEnemiesFollow) {
   EXPECT_EQ(player.MaxSpeed, PilotTuningRow(3).TopSpeed);
   EXPECT_NEAR(player.Speed, PilotTuningRow(3).CruiseSpeed, 1e-3);
   EXPECT_EQ(player.AttachedCount, 2);
-  EXPECT_EQ(player.Gun->Capacity, Settings.NumParticlesGunEx);
+  EXPECT_EQ(player.Gun->Capacity, EmitterParticles.GunEx);
   for (int32_t s = 2; s <= 11; ++s) {
     SCOPED_TRACE(s);
     const TTialo& enemy = *World.At(s);
@@ -76,7 +77,7 @@ TEST_F(GameFlow, ThePlayerTakesSlotOneAndTheEnemiesFollow) {
     EXPECT_TRUE(enemy.Piloted);
     EXPECT_EQ(enemy.Level, 2);
     EXPECT_EQ(enemy.AttachedCount, 2);
-    EXPECT_EQ(enemy.Gun->Capacity, Settings.NumParticlesGun);
+    EXPECT_EQ(enemy.Gun->Capacity, EmitterParticles.Gun);
     EXPECT_GT(VecLength(VecSub(player.Position, enemy.Position)), 200);
     EXPECT_EQ(BoxSide(enemy.Position, WorldBox), 0);
   }

@@ -17,43 +17,52 @@ TEST(Settings, DefaultsWhenTheFileIsMissing) {
   LoadSettings(folder.File("VNRSET.TXT"), settings);
   const GameSettings defaults;
   EXPECT_EQ(settings.ForceFramesPerSecond, 24);
-  EXPECT_EQ(settings.NumParticlesShipEngine, defaults.NumParticlesShipEngine);
-  EXPECT_EQ(defaults.NumParticlesGun, 6);
-  EXPECT_EQ(defaults.NumParticlesGunEx, 14);
-  EXPECT_EQ(defaults.NumParticlesWreckSmoke, 8);
+  EXPECT_EQ(settings.Particles.ShipEngine, defaults.Particles.ShipEngine);
+  EXPECT_EQ(defaults.Particles.Gun, 6);
+  EXPECT_EQ(defaults.Particles.GunEx, 14);
+  EXPECT_EQ(defaults.Particles.WreckSmoke, 8);
   EXPECT_EQ(defaults.ForceSoftwareVP, 0);
 }
+
+using Field = int& (*)(GameSettings&);
+constexpr Field kFps = [](GameSettings& s) -> int& { return s.ForceFramesPerSecond; };
+constexpr Field kSoftwareVP = [](GameSettings& s) -> int& { return s.ForceSoftwareVP; };
+constexpr Field kGun = [](GameSettings& s) -> int& { return s.Particles.Gun; };
+constexpr Field kGunEx = [](GameSettings& s) -> int& { return s.Particles.GunEx; };
+constexpr Field kShipEngine = [](GameSettings& s) -> int& { return s.Particles.ShipEngine; };
+constexpr Field kRocketEngine = [](GameSettings& s) -> int& { return s.Particles.RocketEngine; };
+constexpr Field kWreckSmoke = [](GameSettings& s) -> int& { return s.Particles.WreckSmoke; };
 
 TEST(Settings, LinesAreReadKeyThenValue) {
   struct Case {
     const char* line;
-    int GameSettings::*field;
+    Field field;
     int expected;
   };
   const Case cases[] = {
-      {"forseframespersecond 60.5", &GameSettings::ForceFramesPerSecond, 60},
-      {"FORSEFRAMESPERSECOND 61.5", &GameSettings::ForceFramesPerSecond, 62},
-      {"FORSEFRAMESPERSECOND 500", &GameSettings::ForceFramesPerSecond, 500},
-      {"  NUMPARICLESGUN   9   ignored words", &GameSettings::NumParticlesGun, 9},
-      {"NumParticlesShipEngine -3", &GameSettings::NumParticlesShipEngine, -3},
-      {"NUMPARTICLESROCKETENGINE 1e1", &GameSettings::NumParticlesRocketEngine, 10},
-      {"NUMPARICLESGUNEX +4", &GameSettings::NumParticlesGunEx, 4},
-      {"NUMPARICLESWRECKSMOKE 2.5", &GameSettings::NumParticlesWreckSmoke, 2},
-      {"FORSESOFTWAREVP 1", &GameSettings::ForceSoftwareVP, 1},
+      {"forseframespersecond 60.5", kFps, 60},
+      {"FORSEFRAMESPERSECOND 61.5", kFps, 62},
+      {"FORSEFRAMESPERSECOND 500", kFps, 500},
+      {"  NUMPARICLESGUN   9   ignored words", kGun, 9},
+      {"NumParticlesShipEngine -3", kShipEngine, -3},
+      {"NUMPARTICLESROCKETENGINE 1e1", kRocketEngine, 10},
+      {"NUMPARICLESGUNEX +4", kGunEx, 4},
+      {"NUMPARICLESWRECKSMOKE 2.5", kWreckSmoke, 2},
+      {"FORSESOFTWAREVP 1", kSoftwareVP, 1},
       // Keys match whole, and only as the file spells them.
-      {"NUMPARTICLESGUN 9", &GameSettings::NumParticlesGun, 6},
-      {"NUMPARICLESGUNEXTRA 9", &GameSettings::NumParticlesGunEx, 14},
-      {"FORSEFRAMESPERSECOND", &GameSettings::ForceFramesPerSecond, 24},
-      {"FORSEFRAMESPERSECOND fast", &GameSettings::ForceFramesPerSecond, 24},
-      {"FORSEFRAMESPERSECOND 30fps", &GameSettings::ForceFramesPerSecond, 24},
-      {"FORSEFRAMESPERSECOND nan", &GameSettings::ForceFramesPerSecond, 24},
-      {"FORSEFRAMESPERSECOND\t30", &GameSettings::ForceFramesPerSecond, 24},
-      {"FORSEFRAMESPERSECOND 1e300", &GameSettings::ForceFramesPerSecond, 2147483647},
+      {"NUMPARTICLESGUN 9", kGun, 6},
+      {"NUMPARICLESGUNEXTRA 9", kGunEx, 14},
+      {"FORSEFRAMESPERSECOND", kFps, 24},
+      {"FORSEFRAMESPERSECOND fast", kFps, 24},
+      {"FORSEFRAMESPERSECOND 30fps", kFps, 24},
+      {"FORSEFRAMESPERSECOND nan", kFps, 24},
+      {"FORSEFRAMESPERSECOND\t30", kFps, 24},
+      {"FORSEFRAMESPERSECOND 1e300", kFps, 2147483647},
   };
   for (const auto& c : cases) {
     GameSettings settings;
     ReadSettingLine(c.line, settings);
-    EXPECT_EQ(settings.*c.field, c.expected) << c.line;
+    EXPECT_EQ(c.field(settings), c.expected) << c.line;
   }
 }
 
@@ -68,7 +77,7 @@ TEST(Settings, FileLinesOverrideInOrder) {
           std::string(300, 'X') + "\n" + "FORSEFRAMESPERSECOND " + std::string(260, ' ') + "50\n");
   GameSettings settings;
   LoadSettings(file, settings);
-  EXPECT_EQ(settings.NumParticlesGun, 3);
+  EXPECT_EQ(settings.Particles.Gun, 3);
   // The value sits beyond the 255 characters a line holds.
   EXPECT_EQ(settings.ForceFramesPerSecond, 24);
 }

@@ -15,12 +15,12 @@
 #include "engine/graphics_state.h"
 #include "engine/random.h"
 #include "engine/textures.h"
-#include "shell/settings.h"
 #include "support/current_folder.h"
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
+#include "world/particle_counts.h"
 #include "world/pilot_tuning.h"
 #include "world/sound_events.h"
 #include "world/tialo.h"
@@ -86,7 +86,7 @@ class CombatTest : public ::testing::Test {
  protected:
   CombatTest() : current_(folder_.File("")) {
     ResetRandom();
-    ResetSettings();
+    ResetEmitterParticles();
     ResetGameState();
     ResetParticles();
     ResetWeapons();

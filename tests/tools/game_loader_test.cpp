@@ -12,11 +12,11 @@
 #include "engine/random.h"
 #include "engine/textures.h"
 #include "game_data.h"
-#include "shell/settings.h"
 #include "support/current_folder.h"
 #include "support/temp_folder.h"
 #include "tools/stored_model.h"
 #include "world/model_templates.h"
+#include "world/particle_counts.h"
 #include "world/tialo.h"
 
 namespace vnr5::testing {
@@ -31,7 +31,7 @@ class GameLoader : public ::testing::Test {
     ResetTextures();
     ResetGraphics();
     ResetRandom();
-    ResetSettings();
+    ResetEmitterParticles();
     ResetModelTemplates();
     Graphics.Device = &device_;
   }

@@ -12,12 +12,12 @@
 #include "engine/graphics_state.h"
 #include "engine/random.h"
 #include "engine/textures.h"
-#include "shell/settings.h"
 #include "support/current_folder.h"
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
 #include "support/vec_near.h"
 #include "world/model_templates.h"
+#include "world/particle_counts.h"
 #include "world/tialo.h"
 
 namespace vnr5 {
@@ -39,7 +39,7 @@ class ModelFile : public ::testing::Test {
     ResetTextures();
     ResetGraphics();
     ResetRandom();
-    ResetSettings();
+    ResetEmitterParticles();
     ResetModelTemplates();
     Graphics.Device = &device_;
   }
@@ -201,7 +201,7 @@ TEST_F(ModelFile, ALoadedBodyIsReadyToFly) {
     EXPECT_EQ(element.IndexDataSize(), kDeviceFaceBytes);
   }
   ASSERT_NE(body.Gun, nullptr);
-  EXPECT_EQ(body.Gun->Capacity, Settings.NumParticlesGun);
+  EXPECT_EQ(body.Gun->Capacity, EmitterParticles.Gun);
   EXPECT_DOUBLE_EQ(body.Exhaust->Spread, 45 * 0.3);
 }
 

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "engine/random.h"
-#include "shell/settings.h"
 #include "support/vec_near.h"
 #include "world/flight.h"
 #include "world/game_state.h"
+#include "world/particle_counts.h"
 #include "world/pilot_tuning.h"
 #include "world/tialo.h"
 #include "world/world_list.h"
@@ -24,7 +24,7 @@ class Pilot : public ::testing::Test {
  protected:
   Pilot() {
     ResetRandom();
-    ResetSettings();
+    ResetEmitterParticles();
     ResetGameState();
     InitPilotTuning();
     World.Init();

@@ -6,8 +6,8 @@
 
 #include "effects/smoke.h"
 #include "engine/random.h"
-#include "shell/settings.h"
 #include "support/vec_near.h"
+#include "world/particle_counts.h"
 
 namespace vnr5 {
 namespace {
@@ -20,7 +20,7 @@ class Body : public ::testing::Test {
  protected:
   Body() {
     ResetRandom();
-    ResetSettings();
+    ResetEmitterParticles();
   }
 
   // A body holding one triangle element.
@@ -196,11 +196,11 @@ TEST_F(Body, StagingMemoryIsAllocatedOnceAndFreed) {
 }
 
 TEST_F(Body, EmittersByKindLevelAndTeam) {
-  Settings.NumParticlesGun = 5;
-  Settings.NumParticlesGunEx = 9;
-  Settings.NumParticlesShipEngine = 11;
-  Settings.NumParticlesRocketEngine = 13;
-  Settings.NumParticlesWreckSmoke = 7;
+  EmitterParticles.Gun = 5;
+  EmitterParticles.GunEx = 9;
+  EmitterParticles.ShipEngine = 11;
+  EmitterParticles.RocketEngine = 13;
+  EmitterParticles.WreckSmoke = 7;
   struct Case {
     int32_t kind, level;
     int32_t gunCapacity;                   // 0: no gun

@@ -1,18 +1,24 @@
-// The commands of vnr5tool. Each takes the arguments after its name, prints one JSON object per
-// result line on standard output and errors on standard error, and returns the exit status.
+// The commands of vnr5tool, one file each. A command binds its options to its CLI11 subcommand
+// and hands back what runs it once the command line is parsed; it prints one JSON object per
+// result line on standard output, errors on standard error, and returns the exit status.
 #pragma once
 
-#include <string>
+#include <functional>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace vnr5::tool {
 
-using Arguments = std::vector<std::string>;
+// Runs a command whose options are parsed; returns the exit status.
+using CommandRunner = std::function<int()>;
 
 struct Command {
   const char* Name;
-  const char* Usage;
-  int (*Run)(const Arguments& arguments);
+  const char* Description;
+  CommandRunner (*Define)(CLI::App& command);
 };
 
 // The commands, one file each.

@@ -1,12 +1,13 @@
 // vnr5tool flame: writes the explosion animation the game pre-renders, frame by frame, as BMP
 // files, so the fire can be looked at and compared between seeds.
-#include <cerrno>
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/vnr5tool/commands.h"
+#include "app/vnr5tool/json_line.h"
 #include "effects/flame_frames.h"
 #include "engine/random.h"
 
@@ -19,47 +20,7 @@ struct FlameOptions {
   uint32_t Seed = 0;
 };
 
-bool ParseSeed(const std::string& text, uint32_t& seed) {
-  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || value > UINT32_MAX) return false;
-  seed = static_cast<uint32_t>(value);
-  return true;
-}
-
-// False, with the reason on standard error, when the arguments do not fit the usage.
-bool ParseOptions(const Arguments& arguments, FlameOptions& options) {
-  bool haveOut = false;
-  for (std::size_t i = 0; i < arguments.size(); i += 2) {
-    const std::string& name = arguments[i];
-    if (i + 1 >= arguments.size()) {
-      std::fprintf(stderr, "vnr5tool flame: %s needs a value\n", name.c_str());
-      return false;
-    }
-    const std::string& value = arguments[i + 1];
-    if (name == "--out") {
-      options.Out = value;
-      haveOut = !value.empty();
-    } else if (name == "--seed") {
-      if (!ParseSeed(value, options.Seed)) {
-        std::fprintf(stderr, "vnr5tool flame: the seed must be a number from 0 to %u\n",
-                     UINT32_MAX);
-        return false;
-      }
-    } else {
-      std::fprintf(stderr, "vnr5tool flame: unknown option \"%s\"\n", name.c_str());
-      return false;
-    }
-  }
-  if (!haveOut) std::fprintf(stderr, "vnr5tool flame: --out FOLDER is required\n");
-  return haveOut;
-}
-
-int RunFlame(const Arguments& arguments) {
-  FlameOptions options;
-  if (!ParseOptions(arguments, options)) return 2;
+int RunFlame(const FlameOptions& options) {
   std::error_code error;
   std::filesystem::create_directories(options.Out, error);
   if (!std::filesystem::is_directory(options.Out)) {
@@ -80,15 +41,22 @@ int RunFlame(const Arguments& arguments) {
       status = 1;
       break;
     }
-    std::printf("{\"file\":\"%s\",\"width\":%d,\"height\":%d}\n", name,
-                static_cast<int>(frame->Width), static_cast<int>(frame->Height));
+    PrintJsonLine({{"file", name}, {"width", frame->Width}, {"height", frame->Height}});
   }
   FreeFlameFrames();
   return status;
 }
 
+CommandRunner DefineFlame(CLI::App& command) {
+  auto options = std::make_shared<FlameOptions>();
+  command.add_option("--out", options->Out, "folder the frames are written into")->required();
+  command.add_option("--seed", options->Seed, "seed of the random generator (default 0)");
+  return [options] { return RunFlame(*options); };
+}
+
 }  // namespace
 
-const Command kFlameCommand = {"flame", "--out FOLDER [--seed N]", RunFlame};
+const Command kFlameCommand = {"flame", "writes the explosion animation as BMP frames",
+                               DefineFlame};
 
 }  // namespace vnr5::tool

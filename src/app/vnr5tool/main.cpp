@@ -1,30 +1,35 @@
 // vnr5tool: runs one command of the game's core without a window.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/vnr5tool/commands.h"
 
-namespace {
-
-void PrintUsage() {
-  std::fprintf(stderr, "usage: vnr5tool COMMAND [ARGUMENTS]\ncommands:\n");
-  for (const auto& command : vnr5::tool::AllCommands()) {
-    std::fprintf(stderr, "  %s %s\n", command.Name, command.Usage);
-  }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    PrintUsage();
+  CLI::App tool{"Runs one command of the game's core without a window.", "vnr5tool"};
+  tool.require_subcommand(1);
+  std::vector<std::pair<CLI::App*, vnr5::tool::CommandRunner>> runners;
+  for (const auto& command : vnr5::tool::AllCommands()) {
+    CLI::App* sub = tool.add_subcommand(command.Name, command.Description);
+    runners.emplace_back(sub, command.Define(*sub));
+  }
+  try {
+    tool.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return tool.exit(error);
+    // Usage errors name the command they belong to and exit 2.
+    std::string prefix = "vnr5tool";
+    for (const auto& [sub, run] : runners) {
+      if (sub->parsed()) prefix += " " + sub->get_name();
+    }
+    std::fprintf(stderr, "%s: %s\nRun with --help for more information.\n", prefix.c_str(),
+                 error.what());
     return 2;
   }
-  const std::string name = argv[1];
-  for (const auto& command : vnr5::tool::AllCommands()) {
-    if (name == command.Name) return command.Run(vnr5::tool::Arguments(argv + 2, argv + argc));
+  for (const auto& [sub, run] : runners) {
+    if (sub->parsed()) return run();
   }
-  std::fprintf(stderr, "vnr5tool: unknown command \"%s\"\n", name.c_str());
-  PrintUsage();
   return 2;
 }

@@ -1,6 +1,8 @@
 // vnr5tool model-info FILE...: loads each model file the way the game does (inside the data
 // folder, textures resolved against it, no screen) and prints what the body became.
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,40 +16,34 @@ namespace vnr5::tool {
 
 namespace {
 
-std::string DescribeModel(const std::string& fileName, const TTialo& body) {
+JsonLine DescribeModel(const std::string& fileName, const TTialo& body) {
   int64_t vertices = 0, faces = 0, groups = 0, texSlots = 0;
-  std::vector<std::string> textureNames;
+  JsonLine textureNames = JsonLine::array();
   for (const auto& element : body.Elements) {
     vertices += element.VertexCount();
     faces += element.FaceCount();
     groups += element.GroupCount();
     texSlots += element.TexSlotCount();
-    textureNames.push_back(element.TextureNames);
+    textureNames.push_back(JsonText(element.TextureNames));
   }
-  return JsonLine()
-      .AddString("file", fileName)
-      .AddString("name", body.Name)
-      .AddInt("kind", body.Kind)
-      .AddInt("elements", body.ElementCount())
-      .AddInt("vertices", vertices)
-      .AddInt("faces", faces)
-      .AddInt("groups", groups)
-      .AddInt("texslots", texSlots)
-      .AddNumber("scale", body.Scale)
-      .AddNumber("radius", body.Radius)
-      .AddInt("modelcode", body.ModelCode)
-      .AddInt("lifespan", body.LifeSpan)
-      .AddBool("flyer", body.Flyer)
-      .AddBool("launched", body.Launched)
-      .AddStrings("texture_names", textureNames)
-      .Text();
+  return {{"file", JsonText(fileName)},
+          {"name", JsonText(body.Name)},
+          {"kind", body.Kind},
+          {"elements", body.ElementCount()},
+          {"vertices", vertices},
+          {"faces", faces},
+          {"groups", groups},
+          {"texslots", texSlots},
+          {"scale", body.Scale},
+          {"radius", body.Radius},
+          {"modelcode", body.ModelCode},
+          {"lifespan", body.LifeSpan},
+          {"flyer", body.Flyer},
+          {"launched", body.Launched},
+          {"texture_names", textureNames}};
 }
 
-int RunModelInfo(const Arguments& files) {
-  if (files.empty()) {
-    std::fprintf(stderr, "vnr5tool model-info: name at least one model file\n");
-    return 2;
-  }
+int RunModelInfo(const std::vector<std::string>& files) {
   NullGfxDevice device;
   Graphics.Device = &device;
   int status = 0;
@@ -55,7 +51,7 @@ int RunModelInfo(const Arguments& files) {
     TTialo body;
     std::string error;
     if (body.LoadFromFile(file, &error)) {
-      std::printf("%s\n", DescribeModel(file, body).c_str());
+      PrintJsonLine(DescribeModel(file, body));
     } else {
       std::fprintf(stderr, "vnr5tool model-info: %s\n", error.c_str());
       status = 1;
@@ -65,8 +61,15 @@ int RunModelInfo(const Arguments& files) {
   return status;
 }
 
+CommandRunner DefineModelInfo(CLI::App& command) {
+  auto files = std::make_shared<std::vector<std::string>>();
+  command.add_option("FILE", *files, "model files, read inside the data folder")->required();
+  return [files] { return RunModelInfo(*files); };
+}
+
 }  // namespace
 
-const Command kModelInfoCommand = {"model-info", "FILE...", RunModelInfo};
+const Command kModelInfoCommand = {
+    "model-info", "loads model files as the game does and describes them", DefineModelInfo};
 
 }  // namespace vnr5::tool

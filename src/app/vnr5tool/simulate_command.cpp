@@ -1,11 +1,11 @@
 // vnr5tool simulate: prepares a battle inside the data folder the way the game does and runs its
 // world steps headless, with the cameras following the player's ship as the frame loop does, then
 // prints how the battle stood and a digest of the world, so that two runs can be compared.
-#include <cerrno>
+#include <CLI/CLI.hpp>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/vnr5tool/commands.h"
@@ -38,47 +38,6 @@ struct SimulateOptions {
   bool Easy = false;
   int64_t Steps = kDefaultSteps;
 };
-
-// A decimal number from `low` to `high`, nothing else.
-bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& number) {
-  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || value < low || value > high) return false;
-  number = value;
-  return true;
-}
-
-bool ParseOptions(const Arguments& arguments, SimulateOptions& options) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    if (name == "--show" || name == "--play") {
-      options.Show = name == "--show";
-    } else if (name == "--easy") {
-      options.Easy = true;
-    } else if (name == "--game" || name == "--steps") {
-      const bool game = name == "--game";
-      const int64_t high = game ? INT32_MAX : INT64_MAX / 2;
-      int64_t value = 0;
-      if (i + 1 >= arguments.size() || !ParseNumber(arguments[i + 1], 1, high, value)) {
-        std::fprintf(stderr, "vnr5tool simulate: %s needs a number from 1 to %" PRId64 "\n",
-                     name.c_str(), high);
-        return false;
-      }
-      ++i;
-      if (game) {
-        options.Game = static_cast<int32_t>(value);
-      } else {
-        options.Steps = value;
-      }
-    } else {
-      std::fprintf(stderr, "vnr5tool simulate: unknown option \"%s\"\n", name.c_str());
-      return false;
-    }
-  }
-  return true;
-}
 
 // FNV-1a over the bytes of each value.
 class Digest {
@@ -124,6 +83,7 @@ void PrepareBattle(const SimulateOptions& options) {
   ResetGameState();
   ResetRandom();
   ResetSettings();
+  ResetEmitterParticles();
   ResetSoundEvents();
   ResetModelTemplates();
   Game.EasyLevel = options.Easy ? 1 : 2;
@@ -148,9 +108,7 @@ void RunFrame() {
   TurnFiresToSecondCamera();
 }
 
-int RunSimulate(const Arguments& arguments) {
-  SimulateOptions options;
-  if (!ParseOptions(arguments, options)) return 2;
+int RunSimulate(const SimulateOptions& options) {
   NullGfxDevice device;
   Graphics.Device = &device;
   PrepareBattle(options);
@@ -160,26 +118,39 @@ int RunSimulate(const Arguments& arguments) {
     RunFrame();
     ++steps;
   }
-  std::printf("%s\n", JsonLine()
-                          .AddInt("game", options.Game)
-                          .AddString("mode", options.Show ? "show" : "play")
-                          .AddBool("easy", options.Easy)
-                          .AddInt("steps", steps)
-                          .AddInt("result", Game.GameResult)
-                          .AddInt("friends", Game.FriendsAlive)
-                          .AddInt("enemies", Game.EnemiesAlive)
-                          .AddInt("bodies", ListedBodies())
-                          .AddString("digest", WorldDigest())
-                          .Text()
-                          .c_str());
+  PrintJsonLine({{"game", options.Game},
+                 {"mode", options.Show ? "show" : "play"},
+                 {"easy", options.Easy},
+                 {"steps", steps},
+                 {"result", Game.GameResult},
+                 {"friends", Game.FriendsAlive},
+                 {"enemies", Game.EnemiesAlive},
+                 {"bodies", ListedBodies()},
+                 {"digest", WorldDigest()}});
   World.Done();
   Graphics.Device = nullptr;
   return 0;
 }
 
+CommandRunner DefineSimulate(CLI::App& command) {
+  auto options = std::make_shared<SimulateOptions>();
+  command.add_option("--game", options->Game, "battle number (default: seeded from the clock)")
+      ->check(CLI::Range(int32_t{1}, INT32_MAX));
+  auto* show = command.add_flag_callback(
+      "--show", [options] { options->Show = true; }, "the computer flies every ship (default)");
+  auto* play = command.add_flag_callback(
+      "--play", [options] { options->Show = false; }, "the player's ship flies straight on");
+  show->excludes(play);
+  command.add_flag("--easy", options->Easy, "the enemies fly their Easy pilot");
+  command.add_option("--steps", options->Steps, "most world steps to run")
+      ->check(CLI::Range(int64_t{1}, INT64_MAX / 2));
+  return [options] { return RunSimulate(*options); };
+}
+
 }  // namespace
 
-const Command kSimulateCommand = {"simulate", "[--game N] [--show | --play] [--easy] [--steps K]",
-                                  RunSimulate};
+const Command kSimulateCommand = {
+    "simulate", "runs a battle headless and prints how it ended and a digest of the world",
+    DefineSimulate};
 
 }  // namespace vnr5::tool

@@ -35,7 +35,7 @@ TEST(ModelInfoCommand, DescribesEachModelOnALineOfItsOwn) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string line =
       R"({"file":"SHIP2.DES","name":"SHIP2","kind":1,"elements":2,"vertices":6,"faces":2,)"
-      R"("groups":1,"texslots":2,"scale":0.3,"radius":7,"modelcode":2108,"lifespan":0,)"
+      R"("groups":1,"texslots":2,"scale":0.3,"radius":7.0,"modelcode":2108,"lifespan":0,)"
       R"("flyer":true,"launched":true,"texture_names":["cross.vpe,",""]})"
       "\n";
   EXPECT_EQ(run.out, line + line);
