@@ -24,6 +24,7 @@ struct Command {
 // The commands, one file each.
 extern const Command kFlameCommand;
 extern const Command kModelInfoCommand;
+extern const Command kPlayersCommand;
 extern const Command kSimulateCommand;
 
 // Every command, in the order the help lists them.
