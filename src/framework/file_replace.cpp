@@ -46,10 +46,18 @@ bool ReplaceFileContent(const std::string& fileName, std::string_view bytes) {
   const int descriptor = ::mkstemp(name.data());
   if (descriptor < 0) return false;
   bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-  // The new file gets the usual permissions of a created file rather than mkstemp's private ones.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  written = ::fchmod(descriptor, 0666 & ~mask) == 0 && written;
+  // The new file keeps the old one's permissions, or gets those of a newly created file rather
+  // than mkstemp's private ones.
+  struct stat old {};
+  mode_t mode = 0;
+  if (::stat(fileName.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  written = ::fchmod(descriptor, mode) == 0 && written;
   written = ::close(descriptor) == 0 && written;
   if (!written || std::rename(name.c_str(), fileName.c_str()) != 0) {
     ::unlink(name.c_str());

@@ -34,6 +34,15 @@ TEST(ReplaceFileContent, CreatesAndReplacesWholeFiles) {
   EXPECT_EQ(FilesIn(folder), 1u);
 }
 
+TEST(ReplaceFileContent, KeepsTheOldFilesPermissions) {
+  TempFolder folder;
+  const std::string file = folder.Write("list.dat", {'o'});
+  namespace fs = std::filesystem;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(ReplaceFileContent(file, "new"));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(ReplaceFileContent, MissingFolderFailsWithoutCreatingAnything) {
   TempFolder folder;
   EXPECT_FALSE(ReplaceFileContent(folder.File("gone/list.dat"), "content"));
