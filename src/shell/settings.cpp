@@ -9,6 +9,7 @@
 
 #include "framework/numbers.h"
 #include "framework/text.h"
+#include "records/password.h"
 
 namespace vnr5 {
 
@@ -48,7 +49,14 @@ std::optional<double> ParseReal(std::string_view text) {
   return value;
 }
 
+constexpr std::string_view kAdministratorPasswordKey = "ADMINISTRATORPASSWORD";
+
 }  // namespace
+
+bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& settings) {
+  if (settings.AdministratorPassword.empty()) return typed == kDefaultAdministratorPassword;
+  return PasswordStringMatches(settings.AdministratorPassword, typed);
+}
 
 void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& settings) {
   for (const auto& parameter : parameters) {
@@ -63,6 +71,10 @@ void ReadSettingLine(std::string_view line, GameSettings& settings) {
   const SplitText keyAndRest = SplitWord(line);
   const std::string valueText = SplitWord(keyAndRest.Tail).Head;
   const std::string key = UpperCaseStr(keyAndRest.Head);
+  if (key == kAdministratorPasswordKey) {
+    if (!valueText.empty()) settings.AdministratorPassword = valueText;
+    return;
+  }
   for (const auto& setting : kSettingKeys) {
     if (key != setting.Key) continue;
     if (const auto value = ParseReal(valueText)) setting.Field(settings) = RoundHalfEven(*value);
@@ -73,6 +85,7 @@ void ReadSettingLine(std::string_view line, GameSettings& settings) {
 void LoadSettings(const std::string& fileName, GameSettings& settings) {
   GameSettings defaults;
   for (const auto& setting : kSettingKeys) setting.Field(settings) = setting.Field(defaults);
+  settings.AdministratorPassword = defaults.AdministratorPassword;
   std::ifstream file(fileName, std::ios::binary);
   if (!file) return;
   for (std::string line; std::getline(file, line);) {

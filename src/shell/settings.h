@@ -17,6 +17,10 @@ struct GameSettings {
   int ForceSoftwareVP = 0;
   // The frame loop clamps it to 10..100; stored as read.
   int ForceFramesPerSecond = 24;
+  // Guards clearing the player list. The file holds it only as an Argon2id string (key
+  // ADMINISTRATORPASSWORD, value as `vnr5tool players admin-password` prints it), so reading the
+  // data folder does not reveal it; empty means the built-in default.
+  std::string AdministratorPassword;
 
   // Command-line switches: the sound track of a won game, every frame as a picture.
   bool AudioCapture = false;
@@ -26,6 +30,10 @@ extern GameSettings Settings;
 void ResetSettings();
 
 inline constexpr char kSettingsFileName[] = "VNRSET.TXT";
+inline constexpr char kDefaultAdministratorPassword[] = "QXJ";
+
+// Whether the typed text is the administrator password (exact, case-sensitive).
+bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& settings);
 
 // Sets AudioCapture when a parameter's first word holds "A" (either case), VideoCapture for "V".
 // Parameters are read in order up to the first empty one.
@@ -33,7 +41,8 @@ void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& s
 // Defaults first, then every line of the file, if it exists.
 void LoadSettings(const std::string& fileName, GameSettings& settings);
 // One "KEY VALUE [anything]" line. The key is upper-cased and compared whole; the value is a
-// decimal real rounded half to even. Unknown keys and unreadable values change nothing.
+// decimal real rounded half to even, or for the administrator password a text taken as it is.
+// Unknown keys and unreadable values change nothing.
 void ReadSettingLine(std::string_view line, GameSettings& settings);
 
 }  // namespace vnr5

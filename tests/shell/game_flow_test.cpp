@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
+#include "support/fixed_clock.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/pilot_tuning.h"
@@ -23,14 +24,9 @@ namespace vnr5 {
 namespace {
 
 using testing::CurrentFolder;
+using testing::FixedClock;
 using testing::TempFolder;
 using testing::WriteBattleModels;
-
-class FixedClock final : public Clock {
- public:
-  uint32_t TickMs() override { return 0; }
-  TimeOfDay UtcTimeOfDay() override { return {1, 2, 3, 4}; }
-};
 
 class GameFlow : public ::testing::Test {
  protected:

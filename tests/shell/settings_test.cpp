@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/password.h"
 #include "support/temp_folder.h"
 
 namespace vnr5 {
@@ -98,6 +99,30 @@ TEST(Settings, CommandLineSetsCaptureFlags) {
     EXPECT_EQ(settings.AudioCapture, c.audio);
     EXPECT_EQ(settings.VideoCapture, c.video);
   }
+}
+
+TEST(Settings, AdministratorPasswordIsQXJUnlessTheFileHoldsADigest) {
+  GameSettings settings;
+  EXPECT_TRUE(AdministratorPasswordMatches("QXJ", settings));
+  EXPECT_FALSE(AdministratorPasswordMatches("qxj", settings));
+  EXPECT_FALSE(AdministratorPasswordMatches("QXJ ", settings));
+
+  Passwords.Cost = {1, 8192};
+  const std::string digest = PasswordString("Keeper 9");
+  ResetPasswords();
+  TempFolder folder;
+  const std::string file =
+      folder.WriteText("VNRSET.TXT", "administratorpassword " + digest + " note\r\n");
+  LoadSettings(file, settings);
+  EXPECT_EQ(settings.AdministratorPassword, digest);
+  EXPECT_TRUE(AdministratorPasswordMatches("Keeper 9", settings));
+  EXPECT_FALSE(AdministratorPasswordMatches("QXJ", settings));
+
+  // A value typed in clear is no digest: nothing matches it, the text itself included.
+  ReadSettingLine("ADMINISTRATORPASSWORD plain", settings);
+  EXPECT_FALSE(AdministratorPasswordMatches("plain", settings));
+  LoadSettings(folder.File("missing.txt"), settings);
+  EXPECT_TRUE(AdministratorPasswordMatches("QXJ", settings));
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/read_all.h"
 #include "support/temp_folder.h"
 
 namespace vnr5::testing {
@@ -17,13 +16,6 @@ struct ToolRun {
   std::string out;
   std::string err;
 };
-
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // `arguments` is put on a shell command line as it is.
 inline ToolRun RunTool(const TempFolder& folder, const std::string& arguments) {

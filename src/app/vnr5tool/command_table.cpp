@@ -5,7 +5,7 @@ namespace vnr5::tool {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      kFlameCommand,  kModelInfoCommand, kPreviewCommand,
+      kFlameCommand,  kModelInfoCommand, kPlayersCommand, kPreviewCommand,
       kRenderCommand, kSimulateCommand,  kToneCommand,
   };
   return commands;

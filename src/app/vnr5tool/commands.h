@@ -26,6 +26,7 @@ extern const Command kFlameCommand;
 extern const Command kModelInfoCommand;
 extern const Command kPreviewCommand;
 extern const Command kRenderCommand;
+extern const Command kPlayersCommand;
 extern const Command kSimulateCommand;
 extern const Command kToneCommand;
 

@@ -4,21 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/western_text.h"
+
 namespace vnr5::tool {
 
 JsonLine JsonText(std::string_view text) {
-  std::string utf8;
-  utf8.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return utf8;
+  return WesternToUtf8(text);
 }
 
 void PrintJsonLine(const JsonLine& line) {

@@ -1,6 +1,6 @@
 // The tool's result lines: one JSON object per line, fields in the order they were added.
-// Strings are the game's 8-bit texts; JsonText turns their bytes above 127 into the Latin-1
-// characters of the same number, so every line is valid JSON whatever a file holds.
+// Strings are the game's 8-bit texts; JsonText turns them from the Western code page into UTF-8,
+// so every line is valid JSON whatever a file holds.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace vnr5 {
 
-// Latin-1 except 0x80..0x9F, which hold the code page's typographic characters (euro sign,
-// quotes, dashes, ...); its five unassigned codes there stay the control characters they name.
 QString FromWestern(std::string_view text);
+// Characters the code page lacks become "?".
+std::string ToWestern(const QString& text);
 
 }  // namespace vnr5

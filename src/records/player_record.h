@@ -1,0 +1,43 @@
+// One player of the championship table as the table and "ChList.dat" hold it, the name folding
+// that makes names compare without regard to case, and the rank titles of scores.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/password.h"
+
+namespace vnr5 {
+
+// The longest player name; longer names are cut.
+inline constexpr std::size_t kPlayerNameMax = 30;
+// Bytes of one stored record: Name (31), Password (31), two reserved bytes, Wins, Loses, Games
+// and Score as signed 32-bit little-endian numbers.
+inline constexpr std::size_t kPlayerRecordSize = 80;
+using PlayerRecordBytes = std::array<uint8_t, kPlayerRecordSize>;
+
+struct TPlayerRecord {
+  // 8-bit characters of the Western code page, at most kPlayerNameMax.
+  std::string Name;
+  PasswordField Password{};
+  int32_t Wins = 0;
+  int32_t Loses = 0;
+  int32_t Games = 0;
+  int32_t Score = 0;
+};
+
+// The stored layout; unused characters and the reserved bytes are written as zero.
+PlayerRecordBytes EncodeRecord(const TPlayerRecord& record);
+// A name length byte above 30 reads 30 characters; the Password field is taken as stored.
+TPlayerRecord DecodeRecord(const PlayerRecordBytes& bytes);
+
+// a..z and bytes 224..255 lose 32; every other byte stays.
+std::string FoldName(std::string_view name);
+
+// "Ranger " from 2000, "Nova Ranger " from 20000, "Vorel Nova Ranger " above 300000; the short
+// form abbreviates each word to its initial and a full stop ("N.R. ").
+std::string RankTitle(int32_t score, bool shortForm);
+
+}  // namespace vnr5

@@ -1,0 +1,88 @@
+// The Game List dialog (TGameForm): the list of game numbers kept in "GameList.dat" and the choice
+// of what the Show mode plays. It is made hidden when the window first activates, opened on
+// request, and written back and destroyed at shutdown.
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+
+namespace vnr5 {
+
+// A titled group of exclusive choices of which none may be chosen.
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  TRadioGroup(const QString& title, const QStringList& items);
+  // The chosen item, -1 for none.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  std::vector<QRadioButton*> Items;
+
+ private:
+  QButtonGroup* group_;
+};
+
+class TGameForm : public QDialog {
+  Q_OBJECT
+ public:
+  TGameForm();
+
+  QPushButton* Button1;
+  QLabel* Label2;
+  QLabel* Label1;
+  QListWidget* ListBox1;
+  QPushButton* Button2;
+  QPushButton* Button5;
+  TRadioGroup* RadioGroup1;
+  QPushButton* Button6;
+
+  // The lines of ListBox1 in their order (8-bit Western texts).
+  std::vector<std::string> Lines() const;
+  // Replaces the list with the lines, sorted; nothing selected.
+  void SetLines(std::vector<std::string> lines);
+
+ public slots:
+  void Button1Click();
+  void Button2Click();
+  void Button5Click();
+  void Button6Click();
+  void ListBox1Click();
+  // Takes over the Show choice; runs whenever the dialog has closed.
+  void FormClose();
+};
+
+struct GameFormState {
+  std::unique_ptr<TGameForm> Form;
+};
+extern GameFormState GameForm;
+// Destroys the dialog without saving.
+void ResetGameForm();
+
+// Makes the dialog (hidden) if there is none, and loads "GameList.dat" into it when the file
+// exists.
+void LoadGameList();
+// Writes the dialog's list to "GameList.dat" (an empty list, an empty file) if the dialog exists;
+// false when the file could not be replaced.
+bool SaveGameList();
+
+struct GameListOutcome {
+  // The choice taken over: ShowGameMode, GameNumber and RandomGame as they now are.
+  int32_t ShowGameMode = 0;
+  int32_t GameNumber = 0;
+  bool RandomGame = true;
+};
+// Opens the Game List modally (loading it first if needed) and takes over the choice on closing.
+GameListOutcome ShowGameList(QWidget* parent = nullptr);
+
+}  // namespace vnr5

@@ -1,0 +1,194 @@
+// The small modal dialogs and the listings of the championship table.
+#include "ui/small_dialogs.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "framework/text.h"
+#include "framework/western_text.h"
+#include "platform/qt/qt_text.h"
+#include "records/tclist.h"
+#include "ui/dialog_hooks.h"
+#include "ui/dialog_looks.h"
+
+namespace vnr5 {
+
+namespace {
+
+// An "OK" (the default button) and a "Cancel" button under the dialog's controls.
+void AddOkCancel(QDialog& dialog, QVBoxLayout& layout, QPushButton*& ok, QPushButton*& cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  ok = AddButton(*row, "OKBtn", "OK");
+  cancel = AddButton(*row, "CancelBtn", "Cancel");
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  layout.addLayout(row);
+}
+
+std::string TypedPassword(const QLineEdit& edit) {
+  return PasswordBytes(edit.text().toUtf8().toStdString());
+}
+
+bool AskInPasswDlg(const std::string& caption, const std::string& label, bool masked,
+                   std::string& text) {
+  TPasswDlg dialog;
+  dialog.setWindowTitle(FromWestern(caption));
+  dialog.LabeledEdit1->EditLabel->setText(FromWestern(label));
+  if (masked) dialog.LabeledEdit1->MaskWithStars();
+  dialog.LabeledEdit1->Edit->setText(FromWestern(text));
+  if (RunModal(dialog) != QDialog::Accepted) return false;
+  text = masked ? TypedPassword(*dialog.LabeledEdit1->Edit)
+                : ToWestern(dialog.LabeledEdit1->Edit->text());
+  return true;
+}
+
+void FillList(QListWidget& list, const std::vector<std::string>& lines, int selected) {
+  list.clear();
+  list.setFont(ListFont());
+  for (const auto& line : lines) list.addItem(FromWestern(line));
+  list.clearSelection();
+  if (selected >= 0) list.setCurrentRow(selected);
+}
+
+}  // namespace
+
+TLabeledEdit::TLabeledEdit(const QString& label, QWidget* parent)
+    : QWidget(parent), EditLabel(new QLabel(label)), Edit(new QLineEdit) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(EditLabel);
+  row->addWidget(Edit);
+  EditLabel->setBuddy(Edit);
+}
+
+void TLabeledEdit::MaskWithStars() {
+  Edit->setEchoMode(QLineEdit::Password);
+  Edit->setStyleSheet("lineedit-password-character: 42");
+}
+
+TGetOkDlg::TGetOkDlg() : Label1(new QLabel), Edit1(new QLineEdit) {
+  setWindowTitle("WARNING!");
+  Label1->setObjectName("Label1");
+  Edit1->setObjectName("Edit1");
+  Edit1->setMaxLength(static_cast<int>(kShortStringMax));
+  Edit1->hide();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addWidget(Edit1);
+  AddOkCancel(*this, *layout, OKBtn, CancelBtn);
+  FixDialogSize(*this);
+}
+
+TPasswDlg::TPasswDlg() : LabeledEdit1(new TLabeledEdit("", this)) {
+  setWindowTitle("Verify Your password");
+  LabeledEdit1->setObjectName("LabeledEdit1");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(LabeledEdit1);
+  AddOkCancel(*this, *layout, OKBtn, CancelBtn);
+  FixDialogSize(*this);
+}
+
+TEnterNPDlg::TEnterNPDlg()
+    : LabeledEdit1(new TLabeledEdit("Name: ", this)),
+      LabeledEdit2(new TLabeledEdit("Password: ", this)) {
+  setWindowTitle("New Player");
+  LabeledEdit1->setObjectName("LabeledEdit1");
+  LabeledEdit2->setObjectName("LabeledEdit2");
+  LabeledEdit2->MaskWithStars();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(LabeledEdit1);
+  layout->addWidget(LabeledEdit2);
+  AddOkCancel(*this, *layout, OKBtn, CancelBtn);
+  FixDialogSize(*this);
+}
+
+TShowStatDlg::TShowStatDlg() {
+  setWindowTitle("All Records");
+  auto* layout = new QVBoxLayout(this);
+  ListBox1 = AddList(*layout, "ListBox1");
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  OKBtn = AddButton(*row, "OKBtn", "OK");
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addLayout(row);
+  // Wide enough for the 81 columns of a line.
+  resize(QFontMetrics(ListFont()).horizontalAdvance(QString(84, 'W')), 320);
+}
+
+bool ConfirmWarning(const std::string& text) {
+  return ConfirmWithCaption("WARNING!", text);
+}
+
+bool ConfirmWithCaption(const std::string& caption, const std::string& text) {
+  TGetOkDlg dialog;
+  dialog.setWindowTitle(FromWestern(caption));
+  dialog.Label1->setText(FromWestern(text));
+  return RunModal(dialog) == QDialog::Accepted;
+}
+
+bool AskValue(const std::string& caption, const std::string& label, std::string& value) {
+  TGetOkDlg dialog;
+  dialog.setWindowTitle(FromWestern(caption));
+  dialog.Label1->setText(FromWestern(label));
+  dialog.Edit1->setText(FromWestern(CutTo(value, kShortStringMax)));
+  dialog.Edit1->show();
+  if (RunModal(dialog) != QDialog::Accepted) return false;
+  value = CutTo(ToWestern(dialog.Edit1->text()), kShortStringMax);
+  return true;
+}
+
+bool AskPassword(const std::string& playerName, std::string& typed) {
+  typed.clear();
+  return AskInPasswDlg("Verify password for " + playerName, "Password:", true, typed);
+}
+
+bool AskNewPassword(const std::string& playerName, std::string& typed) {
+  typed.clear();
+  return AskInPasswDlg("Change password for player " + playerName, "Enter new password:", true,
+                       typed);
+}
+
+bool AskText(const std::string& caption, const std::string& label, std::string& text) {
+  return AskInPasswDlg(caption, label, false, text);
+}
+
+bool AskNewPlayer(std::string& name, std::string& password) {
+  TEnterNPDlg dialog;
+  dialog.LabeledEdit1->Edit->setText(FromWestern(name));
+  if (RunModal(dialog) != QDialog::Accepted) return false;
+  name = ToWestern(dialog.LabeledEdit1->Edit->text());
+  password = TypedPassword(*dialog.LabeledEdit2->Edit);
+  if (name.empty()) {
+    ShowMessage("You must enter a Name");
+    return false;
+  }
+  if (password.empty()) {
+    ShowMessage("You must enter a password");
+    return false;
+  }
+  return true;
+}
+
+void ShowAllRecords(const tclist& table) {
+  TShowStatDlg dialog;
+  FillRecordList(table, *dialog.ListBox1);
+  RunModal(dialog);
+}
+
+void FillPlayerList(const tclist& table, QListWidget& list) {
+  FillList(list, table.PlayerListLines(), table.PlayerListSelection());
+}
+
+void FillRecordList(const tclist& table, QListWidget& list) {
+  FillList(list, table.RecordListLines(), -1);
+}
+
+int SelectedRow(const QListWidget& list) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  return selected.isEmpty() ? -1 : list.row(selected.front());
+}
+
+}  // namespace vnr5

@@ -1,0 +1,104 @@
+// vnr5tool players, run in a data folder written by the test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/read_all.h"
+#include "support/temp_folder.h"
+#include "support/tool_run.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::ReadAll;
+using testing::RunTool;
+using testing::TempFolder;
+using testing::ToolRun;
+
+// Registers the player with the password given on standard input.
+ToolRun Add(const TempFolder& folder, const std::string& name, const std::string& password) {
+  folder.WriteText("typed.txt", password + "\n");
+  return RunTool(folder, "players add '" + name + "' <typed.txt");
+}
+
+TEST(PlayersCommand, AddLogsOnAndListShowsNoPassword) {
+  TempFolder folder;
+  ASSERT_EQ(Add(folder, "Orion", "star-pw").status, 0);
+  const ToolRun added = Add(folder, "V\u00E9ga", "second-pw");
+  ASSERT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.out, "{\"added\":\"V\u00E9ga\",\"current\":true}\n");
+  const ToolRun list = RunTool(folder, "players list");
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out,
+            "{\"rank\":1,\"name\":\"Orion\",\"score\":0,\"wins\":0,\"loses\":0,\"games\":0,"
+            "\"current\":false}\n"
+            "{\"rank\":2,\"name\":\"V\u00E9ga\",\"score\":0,\"wins\":0,\"loses\":0,\"games\":0,"
+            "\"current\":true}\n");
+  const std::string file = ReadAll(folder.File("ChList.dat"));
+  EXPECT_EQ(file.size(), 36u + 2 * 80);
+  EXPECT_EQ(file.find("star-pw"), std::string::npos);
+}
+
+TEST(PlayersCommand, RecordScoresTheLoggedOnPlayer) {
+  TempFolder folder;
+  ASSERT_EQ(Add(folder, "Orion", "pw").status, 0);
+  ToolRun run = RunTool(folder, "players record --won");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"name\":\"Orion\",\"points\":100,\"score\":100,\"rank\":1}\n");
+  run = RunTool(folder, "players record --lost --enemies-left 14 --easy");
+  EXPECT_EQ(run.out, "{\"name\":\"Orion\",\"points\":-2,\"score\":98,\"rank\":1}\n");
+  run = RunTool(folder, "players --file ChList.dat list");
+  EXPECT_NE(run.out.find("\"wins\":1,\"loses\":1,\"games\":2"), std::string::npos) << run.out;
+}
+
+TEST(PlayersCommand, ErrorsUseTheDialogsTexts) {
+  TempFolder folder;
+  struct Case {
+    std::string arguments;
+    std::string error;
+  };
+  ASSERT_EQ(Add(folder, "Orion", "pw").status, 0);
+  folder.WriteText("empty.txt", "\n");
+  const Case cases[] = {
+      {"players add ORION <typed.txt",
+       "Cannot add player because a player \"ORION\" already exists in the player list"},
+      {"players add Vega <empty.txt", "You must enter a password"},
+      {"players add '' <typed.txt", "You must enter a Name"},
+      {"players record", "give one of --won and --lost"},
+      {"players --file other.dat record --won", "nobody is logged on"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(folder, c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_EQ(run.err, "vnr5tool players: " + c.error + "\n") << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+  }
+}
+
+TEST(PlayersCommand, ACutFileIsListedButNeverChanged) {
+  TempFolder folder;
+  ASSERT_EQ(Add(folder, "Orion", "pw").status, 0);
+  ASSERT_EQ(Add(folder, "Vega", "pw").status, 0);
+  const std::string whole = ReadAll(folder.File("ChList.dat"));
+  const std::string cut = whole.substr(0, whole.size() - 10);
+  folder.WriteText("ChList.dat", cut);
+  const ToolRun list = RunTool(folder, "players list");
+  EXPECT_EQ(list.status, 0);
+  EXPECT_NE(list.out.find("Orion"), std::string::npos);
+  EXPECT_EQ(list.err, "vnr5tool players: Read beyond end of file (ChList.dat)\n");
+  const ToolRun record = RunTool(folder, "players record --won");
+  EXPECT_EQ(record.status, 1);
+  EXPECT_EQ(ReadAll(folder.File("ChList.dat")), cut);
+}
+
+TEST(PlayersCommand, AdminPasswordPrintsASettingsLineWithoutThePassword) {
+  TempFolder folder;
+  folder.WriteText("typed.txt", "Keeper 9\n");
+  const ToolRun run = RunTool(folder, "players admin-password <typed.txt");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"setting\":\"ADMINISTRATORPASSWORD $argon2id$", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.find("Keeper"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vnr5

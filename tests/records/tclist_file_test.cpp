@@ -1,0 +1,239 @@
+// "ChList.dat" as the table writes and reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "framework/numbers.h"
+#include "records/table_fixture.h"
+#include "records/tclist.h"
+#include "support/read_all.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::ReadAll;
+using testing::TableTest;
+
+constexpr std::size_t kHeader = 36;
+
+std::vector<uint8_t> FileBytes() {
+  const std::string text = ReadAll(kChampionshipFileName);
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+void WriteBytes(const std::vector<uint8_t>& bytes) {
+  const std::string text(bytes.begin(), bytes.end());
+  std::FILE* file = std::fopen(kChampionshipFileName, "wb");
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+// The scramble masks of a saved file, found from a record whose plain bytes are known: every
+// record of that file is scrambled with the same masks.
+PlayerRecordBytes MaskOf(const std::vector<uint8_t>& file, const TPlayerRecord& known,
+                         int32_t slot) {
+  const PlayerRecordBytes plain = EncodeRecord(known);
+  PlayerRecordBytes mask{};
+  for (std::size_t i = 0; i < mask.size(); ++i) {
+    mask[i] = file[kHeader + (slot - 1) * kPlayerRecordSize + i] ^ plain[i];
+  }
+  return mask;
+}
+
+void PutRecord(std::vector<uint8_t>& file, const PlayerRecordBytes& plain,
+               const PlayerRecordBytes& mask, int32_t slot) {
+  for (std::size_t i = 0; i < mask.size(); ++i) {
+    file[kHeader + (slot - 1) * kPlayerRecordSize + i] = plain[i] ^ mask[i];
+  }
+}
+
+tclist Opened(std::string* message = nullptr) {
+  tclist table;
+  const std::string text = table.Open();
+  if (message) *message = text;
+  return table;
+}
+
+class TableFileTest : public TableTest {
+ protected:
+  // Three players, Vega logged on, saved.
+  tclist SavedTable() {
+    tclist table;
+    AddScored(table, {300, 200, 100});
+    table.Records[1].Name = "Vega";
+    table.Records[2].Wins = 4;
+    table.CurrentName = "Vega";
+    EXPECT_TRUE(table.SaveToFile(kChampionshipFileName));
+    return table;
+  }
+};
+
+TEST_F(TableFileTest, SavedTableLoadsAgainAndLogsTheCurrentPlayerOn) {
+  const tclist saved = SavedTable();
+  EXPECT_FALSE(saved.Modified);
+  EXPECT_EQ(FileBytes().size(), kHeader + 3 * kPlayerRecordSize);
+  const tclist loaded = Opened();
+  EXPECT_EQ(loaded.Count, 3);
+  EXPECT_EQ(loaded.CurrentName, "Vega");
+  EXPECT_EQ(loaded.Key, saved.Key);
+  EXPECT_FALSE(loaded.Modified);
+  for (int32_t slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(EncodeRecord(loaded.Records[slot]), EncodeRecord(saved.Records[slot]));
+  }
+  EXPECT_TRUE(loaded.PasswordMatches(2, "pw"));
+  EXPECT_EQ(loaded.CurrentCaptionWithScore(), "Vega (300)");
+}
+
+TEST_F(TableFileTest, EverySaveDrawsANewKeyAndScramblesEveryByteWithIt) {
+  tclist table = SavedTable();
+  const std::vector<uint8_t> first = FileBytes();
+  const uint8_t firstKey = table.Key;
+  std::vector<uint8_t> second;
+  for (int attempt = 0; attempt < 20 && table.Key == firstKey; ++attempt) {
+    ASSERT_TRUE(table.SaveToFile(kChampionshipFileName));
+    second = FileBytes();
+  }
+  ASSERT_NE(table.Key, firstKey);
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(first[4], firstKey);
+  EXPECT_EQ(second[4], table.Key);
+  EXPECT_EQ(first[5], 4);
+  EXPECT_EQ(second[5], 4);
+  for (std::size_t i = 6; i < first.size(); ++i) {
+    if (i >= 10 && i < kHeader) continue;  // filler after the name
+    EXPECT_NE(first[i], second[i]) << i;
+  }
+  const tclist loaded = Opened();
+  EXPECT_EQ(loaded.CurrentName, "Vega");
+  EXPECT_EQ(EncodeRecord(loaded.Records[2]), EncodeRecord(table.Records[2]));
+}
+
+TEST_F(TableFileTest, ThePasswordCannotBeReadBackFromTheFile) {
+  tclist table;
+  ASSERT_TRUE(table.AddPlayer("Vega", "Zq7-secret"));
+  ASSERT_TRUE(table.SaveToFile(kChampionshipFileName));
+  const std::vector<uint8_t> file = FileBytes();
+  const PlayerRecordBytes mask = MaskOf(file, table.Records[1], 1);
+  PlayerRecordBytes plain{};
+  for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = file[kHeader + i] ^ mask[i];
+  const std::string secret = "Zq7-secret";
+  EXPECT_EQ(std::search(plain.begin(), plain.end(), secret.begin(), secret.end()), plain.end());
+  EXPECT_EQ(std::search(file.begin(), file.end(), secret.begin(), secret.end()), file.end());
+  EXPECT_EQ(plain[31], kPasswordDigestMark);
+}
+
+TEST_F(TableFileTest, TypedPasswordsOfAnOlderFileBecomeDigests) {
+  const tclist saved = SavedTable();
+  std::vector<uint8_t> file = FileBytes();
+  const PlayerRecordBytes mask = MaskOf(file, saved.Records[2], 2);
+  TPlayerRecord old = saved.Records[2];
+  old.Password = {};
+  old.Password[0] = 5;
+  std::copy_n("hello", 5, old.Password.begin() + 1);
+  PutRecord(file, EncodeRecord(old), mask, 2);
+  WriteBytes(file);
+
+  tclist loaded = Opened();
+  EXPECT_TRUE(loaded.Modified);
+  EXPECT_TRUE(IsDigestField(loaded.Records[2].Password));
+  EXPECT_TRUE(loaded.PasswordMatches(2, "hello"));
+  EXPECT_FALSE(loaded.PasswordMatches(2, "hell"));
+  ASSERT_TRUE(loaded.Close());
+  const std::string text = ReadAll(kChampionshipFileName);
+  EXPECT_EQ(text.find("hello"), std::string::npos);
+  EXPECT_FALSE(Opened().Modified);
+}
+
+TEST_F(TableFileTest, ACutFileKeepsTheRecordsReadInFull) {
+  SavedTable();
+  const std::vector<uint8_t> whole = FileBytes();
+  struct Case {
+    std::size_t size;
+    int32_t count;
+    const char* current;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, 0, "", ""},
+      {3, 0, "", ""},
+      {4, 0, "", kReadBeyondEnd},
+      {20, 0, "", kReadBeyondEnd},
+      {kHeader, 0, "Vega", kReadBeyondEnd},
+      {kHeader + 2 * kPlayerRecordSize + 79, 2, "Vega", kReadBeyondEnd},
+      {whole.size(), 3, "Vega", ""},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(std::vector<uint8_t>(whole.begin(), whole.begin() + c.size));
+    std::string message;
+    const tclist table = Opened(&message);
+    EXPECT_EQ(table.Count, c.count) << c.size;
+    EXPECT_EQ(table.CurrentName, c.current) << c.size;
+    EXPECT_EQ(message, c.message) << c.size;
+  }
+}
+
+TEST_F(TableFileTest, CountsOutsideZeroToFiftyAreBounded) {
+  tclist table;
+  for (int32_t i = 1; i <= 50; ++i) ASSERT_TRUE(table.AddPlayer(testing::PlayerName(i), "p"));
+  ASSERT_TRUE(table.SaveToFile(kChampionshipFileName));
+  std::vector<uint8_t> file = FileBytes();
+  const std::vector<uint8_t> last(file.end() - kPlayerRecordSize, file.end());
+  for (int i = 0; i < 10; ++i) file.insert(file.end(), last.begin(), last.end());
+  StoreInt32LE(file.data(), 60);
+  WriteBytes(file);
+  std::string message;
+  tclist sixty = Opened(&message);
+  EXPECT_EQ(sixty.Count, 50);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(sixty.Records[50].Name, table.Records[50].Name);
+
+  StoreInt32LE(file.data(), -7);
+  WriteBytes(file);
+  const tclist negative = Opened(&message);
+  EXPECT_EQ(negative.Count, 0);
+  EXPECT_EQ(message, "");
+}
+
+TEST_F(TableFileTest, CloseSavesOnlyWhatChanged) {
+  tclist table = SavedTable();
+  std::filesystem::remove(kChampionshipFileName);
+  EXPECT_TRUE(table.Close());
+  EXPECT_FALSE(std::filesystem::exists(kChampionshipFileName));
+  table.CurrentName.clear();
+  table.Modified = true;
+  EXPECT_TRUE(table.Close());
+  EXPECT_FALSE(table.Modified);
+  EXPECT_EQ(Opened().CurrentName, "");
+}
+
+// The rename over the old file fails (here the name is taken by a folder) after the new content
+// was written to the temporary file: nothing is replaced, nothing is left behind.
+TEST_F(TableFileTest, AFailedSaveKeepsTheTableModified) {
+  tclist table = SavedTable();
+  std::filesystem::remove(kChampionshipFileName);
+  std::filesystem::create_directory(kChampionshipFileName);
+  table.Modified = true;
+  EXPECT_FALSE(table.Close());
+  EXPECT_TRUE(table.Modified);
+  EXPECT_TRUE(std::filesystem::is_directory(kChampionshipFileName));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(TableFileTest, ThePreparedTableReplacesTheLastOne) {
+  SavedTable();
+  EXPECT_EQ(PrepareChampionshipTable(), "");
+  ASSERT_TRUE(Championship.Table);
+  Championship.Table->CurrentName = "P2";
+  Championship.Table->Modified = true;
+  PrepareChampionshipTable();
+  EXPECT_EQ(Championship.Table->CurrentName, "P2");
+  EXPECT_TRUE(CloseChampionshipTable());
+  EXPECT_FALSE(Championship.Table);
+  ResetChampionship();
+}
+
+}  // namespace
+}  // namespace vnr5

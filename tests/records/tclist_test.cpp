@@ -1,0 +1,182 @@
+#include "records/tclist.h"
+
+#include <gtest/gtest.h>
+
+#include "records/table_fixture.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::TableTest;
+
+std::vector<std::string> Names(const tclist& table) {
+  std::vector<std::string> names;
+  for (int32_t slot = 1; slot <= table.Count; ++slot) names.push_back(table.Records[slot].Name);
+  return names;
+}
+
+TEST_F(TableTest, NamesAreUniqueWithoutRegardToCase) {
+  tclist table;
+  ASSERT_TRUE(table.AddPlayer("Orion", "a"));
+  ASSERT_TRUE(table.AddPlayer("\xE9toile \xFF", "b"));
+  EXPECT_FALSE(table.AddPlayer("oRION", "c"));
+  EXPECT_FALSE(table.AddPlayer("\xC9TOILE \xDF", "d"));
+  EXPECT_EQ(table.FindPlayer("ORION"), table.FindPlayer("orion"));
+  EXPECT_NE(table.FindPlayer("orion"), 0);
+  EXPECT_EQ(table.FindPlayer("Orio"), 0);
+  EXPECT_EQ(table.Count, 2);
+  EXPECT_TRUE(table.Modified);
+}
+
+TEST_F(TableTest, LongNamesAndPasswordsAreCutToThirty) {
+  tclist table;
+  const std::string name(40, 'n');
+  ASSERT_TRUE(table.AddPlayer(name, std::string(35, 'p')));
+  EXPECT_EQ(table.Records[1].Name, std::string(30, 'n'));
+  EXPECT_EQ(table.FindPlayer(name), 1);
+  EXPECT_FALSE(table.AddPlayer(std::string(31, 'n'), "x"));
+  EXPECT_TRUE(table.PasswordMatches(1, std::string(30, 'p')));
+  EXPECT_FALSE(table.PasswordMatches(1, std::string(35, 'p')));
+}
+
+TEST_F(TableTest, TheFiftyFirstPlayerReplacesSlotFifty) {
+  tclist table;
+  for (int32_t i = 1; i <= kMaxPlayers; ++i) {
+    ASSERT_TRUE(table.AddPlayer(testing::PlayerName(i), "pw"));
+    table.Records[table.FindPlayer(testing::PlayerName(i))].Score = 1000 - i;
+  }
+  table.SortByScore();
+  ASSERT_EQ(table.Records[50].Name, "P50");
+  ASSERT_TRUE(table.AddPlayer("Newcomer", "pw"));
+  EXPECT_EQ(table.Count, 50);
+  EXPECT_EQ(table.Records[50].Name, "Newcomer");
+  EXPECT_EQ(table.FindPlayer("P50"), 0);
+  EXPECT_EQ(table.Records[49].Name, "P49");
+}
+
+TEST_F(TableTest, ResultsScoreAsTheTableOfEnemiesLeftSays) {
+  struct Case {
+    int32_t enemiesLeft;
+    int32_t ownLeft;
+    int32_t easyPoints;
+  };
+  const Case cases[] = {{0, 1, 10},  {5, 1, 10},  {0, 0, 2},   {1, 0, 1},   {2, 0, 1},
+                        {3, 0, 0},   {6, 0, 0},   {7, 0, -1},  {13, 0, -1}, {14, 0, -2},
+                        {17, 0, -2}, {18, 0, -3}, {21, 0, -3}, {22, 0, -4}};
+  for (const auto& c : cases) {
+    for (const bool easy : {true, false}) {
+      tclist table;
+      ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
+      table.CurrentName = "pilot";
+      table.Records[1].Score = 1000;
+      const int32_t points = easy ? c.easyPoints : c.easyPoints * 10;
+      EXPECT_EQ(table.RecordResult(c.enemiesLeft, c.ownLeft, easy), points)
+          << c.enemiesLeft << " easy " << easy;
+      EXPECT_EQ(table.Records[1].Score, 1000 + points);
+      EXPECT_EQ(table.Records[1].Wins, c.ownLeft > 0 ? 1 : 0);
+      EXPECT_EQ(table.Records[1].Loses, c.ownLeft > 0 ? 0 : 1);
+      EXPECT_EQ(table.Records[1].Games, 1);
+    }
+  }
+}
+
+TEST_F(TableTest, ScoreNeverGoesBelowZeroWhileLossesCount) {
+  tclist table;
+  ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
+  table.CurrentName = "Pilot";
+  table.Records[1].Score = 5;
+  EXPECT_EQ(table.RecordResult(20, 0, false), -30);
+  EXPECT_EQ(table.Records[1].Score, 0);
+  EXPECT_EQ(table.Records[1].Loses, 1);
+  EXPECT_EQ(table.Records[1].Games, 1);
+}
+
+TEST_F(TableTest, NobodyLoggedOnRecordsNothing) {
+  tclist table;
+  ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
+  table.Modified = false;
+  for (const char* current : {"", "Ghost"}) {
+    table.CurrentName = current;
+    EXPECT_FALSE(table.RecordResult(0, 1, false));
+    EXPECT_EQ(table.Records[1].Games, 0);
+    EXPECT_FALSE(table.Modified);
+  }
+}
+
+TEST_F(TableTest, EqualScoresKeepTheirOrderThroughSorts) {
+  tclist table;
+  AddScored(table, {300, 200, 200, 200, 100});
+  table.CurrentName = "P5";
+  table.RecordResult(0, 1, false);
+  table.SortByScore();
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
+  table.Records[2].Score = -1;
+  table.SortByScore();
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"P1", "P3", "P4", "P5"}));
+}
+
+TEST_F(TableTest, DeletingTheCurrentPlayerKeepsTheNameForTheCaller) {
+  tclist table;
+  AddScored(table, {30, 20, 10});
+  table.Modified = false;
+  table.CurrentName = "p2";
+  table.DeleteCurrent();
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"P1", "P3"}));
+  EXPECT_EQ(table.CurrentName, "p2");
+  EXPECT_TRUE(table.Modified);
+  table.Modified = false;
+  table.DeleteCurrent();
+  EXPECT_EQ(table.Count, 2);
+  EXPECT_FALSE(table.Modified);
+}
+
+TEST_F(TableTest, CaptionsOfTheCurrentPlayer) {
+  tclist table;
+  EXPECT_EQ(table.CurrentCaption(), "");
+  EXPECT_EQ(table.CurrentCaptionWithScore(), "");
+  EXPECT_EQ(table.CurrentRecord().Score, 0);
+  AddScored(table, {25000});
+  table.CurrentName = "P1";
+  EXPECT_EQ(table.CurrentCaption(), "N.R. P1");
+  EXPECT_EQ(table.CurrentCaptionWithScore(), "N.R. P1 (25000)");
+  EXPECT_EQ(table.CurrentRecord().Name, "P1");
+}
+
+TEST_F(TableTest, ListingsInFixedColumns) {
+  tclist table;
+  AddScored(table, {2500, 7});
+  table.Records[1].Wins = 12;
+  table.Records[1].Loses = 3;
+  table.Records[2].Name = std::string(30, 'x');
+  table.CurrentName = std::string(30, 'x');
+
+  const std::vector<std::string> players = table.PlayerListLines();
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[0], "Ranger P1" + std::string(41, ' ') + "2500" + std::string(6, ' '));
+  EXPECT_EQ(players[1].size(), 60u);
+  EXPECT_EQ(players[1].substr(50), "7" + std::string(9, ' '));
+  EXPECT_EQ(table.PlayerListSelection(), 1);
+  table.CurrentName = "P1 ";
+  EXPECT_EQ(table.PlayerListSelection(), -1);
+
+  const std::vector<std::string> records = table.RecordListLines();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].size(), 75u);
+  EXPECT_EQ(records[0].find("score"), 50u);
+  EXPECT_EQ(records[0].find("wins"), 60u);
+  EXPECT_EQ(records[0].find("loses"), 70u);
+  EXPECT_EQ(records[1], std::string(81, '-'));
+  EXPECT_EQ(records[2], players[0] + "12" + std::string(8, ' ') + "3" + std::string(9, ' '));
+}
+
+TEST_F(TableTest, NumbersThatFillTheirColumnGetNoSpaces) {
+  tclist table;
+  AddScored(table, {2147483647});
+  table.Records[1].Wins = -2147483647;
+  table.Records[1].Loses = 5;
+  const std::string line = table.RecordListLines()[2];
+  EXPECT_EQ(line.substr(50), "2147483647-21474836475" + std::string(8, ' '));
+}
+
+}  // namespace
+}  // namespace vnr5

@@ -1,0 +1,158 @@
+#include "ui/game_form.h"
+
+#include <gtest/gtest.h>
+
+#include "records/game_list.h"
+#include "support/read_all.h"
+#include "ui/dialog_script.h"
+#include "ui/small_dialogs.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::DialogTest;
+using testing::Fill;
+using testing::Ok;
+
+QStringList Lines(const TGameForm& form) {
+  QStringList lines;
+  for (int i = 0; i < form.ListBox1->count(); ++i) lines.push_back(form.ListBox1->item(i)->text());
+  return lines;
+}
+
+class GameFormTest : public DialogTest {
+ protected:
+  GameFormTest() { ResetGameList(); }
+  ~GameFormTest() override {
+    ResetGameForm();
+    ResetGameList();
+  }
+
+  // Answers the Add prompt with the text.
+  void Add(TGameForm& form, const QString& text) {
+    Script.push_back(
+        Fill<TPasswDlg>([text](TPasswDlg& d) { d.LabeledEdit1->Edit->setText(text); }));
+    form.Button1Click();
+  }
+  static void Click(TGameForm& form, int row) {
+    form.ListBox1->setCurrentRow(row);
+    form.ListBox1Click();
+  }
+};
+
+TEST_F(GameFormTest, LoadedSortedAndSavedInThatOrder) {
+  {
+    std::FILE* file = std::fopen(kGameListFileName, "wb");
+    std::fputs("9\r\n100\n10\r2\r\n", file);
+    std::fclose(file);
+  }
+  LoadGameList();
+  ASSERT_TRUE(GameForm.Form);
+  TGameForm& form = *GameForm.Form;
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.windowTitle(), "Game List");
+  EXPECT_EQ(Lines(form), (QStringList{"10", "100", "2", "9"}));
+  EXPECT_EQ(form.Label1->text(), "*");
+  EXPECT_EQ(form.Label2->text(), "Game Num:");
+  EXPECT_EQ(form.RadioGroup1->title(), "Show game");
+  EXPECT_EQ(form.RadioGroup1->ItemIndex(), -1);
+  EXPECT_EQ(form.ListBox1->palette().color(QPalette::Base), QColor(Qt::black));
+  ASSERT_TRUE(SaveGameList());
+  EXPECT_EQ(testing::ReadAll(kGameListFileName), "10\r\n100\r\n2\r\n9\r\n");
+}
+
+TEST_F(GameFormTest, AddingGoesToTheSortedPlaceOnce) {
+  LoadGameList();
+  TGameForm& form = *GameForm.Form;
+  Game.GameNumber = 321;
+  Script.push_back(Fill<TPasswDlg>([](TPasswDlg& d) {
+    EXPECT_EQ(d.LabeledEdit1->EditLabel->text(), "Add game:");
+    EXPECT_EQ(d.LabeledEdit1->Edit->text(), "321");
+    EXPECT_EQ(d.LabeledEdit1->Edit->echoMode(), QLineEdit::Normal);
+  }));
+  form.Button1Click();
+  EXPECT_EQ(Captions.back(), "Add Game to the List");
+  Add(form, "50");
+  Add(form, "1000");
+  EXPECT_EQ(Lines(form), (QStringList{"1000", "321", "50"}));
+  EXPECT_EQ(SelectedRow(*form.ListBox1), 0);
+  Add(form, "abc");
+  Add(form, "ABC");
+  EXPECT_EQ(
+      Messages,
+      (std::vector<std::string>{"Cannot add the game ABC because it is in the list already"}));
+  EXPECT_EQ(form.ListBox1->count(), 4);
+}
+
+TEST_F(GameFormTest, ClickingALineSelectsItsGame) {
+  LoadGameList();
+  TGameForm& form = *GameForm.Form;
+  Add(form, "77");
+  Add(form, "x");
+  Click(form, 0);
+  EXPECT_EQ(Game.GameNumber, 77);
+  EXPECT_EQ(form.Label1->text(), "77");
+  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowSelected);
+  Click(form, 1);
+  EXPECT_EQ(Game.GameNumber, 0);
+}
+
+TEST_F(GameFormTest, DeletingTheSelectedGameFallsBackToRandom) {
+  LoadGameList();
+  TGameForm& form = *GameForm.Form;
+  Add(form, "15");
+  Add(form, "16");
+  form.ListBox1->clearSelection();
+  form.Button2Click();
+  EXPECT_EQ(Messages, (std::vector<std::string>{"There is not Selected game to delete"}));
+
+  Click(form, 0);
+  Script.push_back(Fill<TGetOkDlg>(
+      [](TGetOkDlg& d) { EXPECT_EQ(d.Label1->text(), "Delete Game 15 ?"); }, QDialog::Rejected));
+  form.Button2Click();
+  EXPECT_EQ(Captions.back(), "Delete game");
+  EXPECT_EQ(form.ListBox1->count(), 2);
+  Script.push_back(Ok());
+  form.Button2Click();
+  EXPECT_EQ(Lines(form), (QStringList{"16"}));
+  EXPECT_EQ(form.Label1->text(), "*");
+  EXPECT_EQ(SelectedRow(*form.ListBox1), -1);
+  EXPECT_EQ(Game.GameNumber, 0);
+  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowRandom);
+}
+
+TEST_F(GameFormTest, ClearingKeepsTheChoice) {
+  LoadGameList();
+  TGameForm& form = *GameForm.Form;
+  Add(form, "15");
+  Click(form, 0);
+  Script.push_back(
+      Fill<TGetOkDlg>([](TGetOkDlg& d) { EXPECT_EQ(d.Label1->text(), "Delete Game List ?"); }));
+  form.Button5Click();
+  EXPECT_EQ(Captions.back(), "Delete game list");
+  EXPECT_EQ(form.ListBox1->count(), 0);
+  EXPECT_EQ(form.Label1->text(), "*");
+  EXPECT_EQ(Game.GameNumber, 15);
+  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowSelected);
+}
+
+TEST_F(GameFormTest, ClosingTakesOverTheChoice) {
+  Game.GameNumber = 4;
+  Script.push_back(Fill<TGameForm>([](TGameForm& form) { form.Button6Click(); }));
+  GameListOutcome outcome = ShowGameList();
+  EXPECT_EQ(outcome.ShowGameMode, -1);
+  EXPECT_EQ(outcome.GameNumber, 4);
+  EXPECT_TRUE(outcome.RandomGame);
+
+  Add(*GameForm.Form, "88");
+  Add(*GameForm.Form, "99");
+  Script.push_back(Fill<TGameForm>([](TGameForm& form) { Click(form, 1); }));
+  outcome = ShowGameList();
+  EXPECT_EQ(outcome.ShowGameMode, kShowSelected);
+  EXPECT_EQ(outcome.GameNumber, 99);
+  EXPECT_FALSE(outcome.RandomGame);
+  EXPECT_EQ(GameList.ShowGameMode, kShowSelected);
+}
+
+}  // namespace
+}  // namespace vnr5
