@@ -1,0 +1,46 @@
+// Whole frames of a numbered Show battle at the start size with the OpenGL renderer, and the
+// empty frame as their floor: both views cleared and presented with nothing drawn.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_game.h"
+#include "engine/graphics_state.h"
+#include "engine/renderer.h"
+#include "platform/gl/gl_platform.h"
+#include "platform/qt/qt_canvas.h"
+#include "shell/cameras.h"
+#include "shell/view_layout.h"
+#include "world/game_state.h"
+
+namespace vnr5::bench {
+namespace {
+
+void BM_Frame(benchmark::State& state) {
+  QtCanvasInstaller canvas;
+  GlGfxPlatform platform;
+  BenchGame game(&platform);
+  for (auto _ : state) {
+    game.Frame();
+    if (Game.GameResult != kResultOpen) {
+      state.PauseTiming();
+      game.Restart();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyFrame(benchmark::State& state) {
+  GlGfxPlatform platform;
+  BenchGame game(&platform);
+  const ViewLayoutState& l = Layout;
+  for (auto _ : state) {
+    RenderView(l.MainRect, Cameras.MainCamera.View, l.MainOffsetX, l.MainOffsetY,
+               Graphics.MainProjection, [] {});
+    RenderView(l.SecondRect, Cameras.SecondCamera.View, l.SecondOffsetX, l.SecondOffsetY,
+               Graphics.SecondProjection, [] {});
+  }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vnr5::bench
