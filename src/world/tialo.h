@@ -189,6 +189,8 @@ class TTialo {
   // Weapons (weapons*.cpp). Builds a rocket for the ship's Level and hangs it under the ship;
   // a ship carries two at most, a third is thrown away.
   void AttachRocket();
+  // The rockets hanging under the ship take its orientation, rolled, at their mounts.
+  void HangRockets();
   // Sends the rocket attached last into the world at its top speed along the ship's nose.
   void LaunchRocket();
   // The pilot step of a launched rocket (with the pilot, pilot.cpp): takes the nearest ship in

@@ -30,12 +30,16 @@ void TTialo::Step(TCamera& camera) {
   Place();
   if (!IsZero(Spin)) Orientation = MatMul(Orientation, RotationFromAngles(Spin));
   UpdateEmitters();
+  HangRockets();
+  for (int32_t i = 1; i <= AttachedCount && i <= kMaxAttached; ++i) Attached[i - 1]->Step(camera);
+}
+
+void TTialo::HangRockets() {
   for (int32_t i = 1; i <= AttachedCount && i <= kMaxAttached; ++i) {
     TTialo& rocket = *Attached[i - 1];
     rocket.Orientation = Orientation;
     rocket.RotateBy({0, 0, kHangingRoll});
     rocket.Position = VecAdd(Position, MatMulVec(Orientation, Mounts[i - 1]));
-    rocket.Step(camera);
   }
 }
 

@@ -19,7 +19,6 @@ namespace vnr5 {
 namespace {
 
 // Dark grey, on the map and for untextured parts.
-constexpr uint32_t kWreckColour = 0x404040;
 // How torn a piece looks (RoughenElement).
 constexpr double kPieceRoughness = 0.1;
 // Edge of the random cube of a piece's velocity (world units per step x 10).

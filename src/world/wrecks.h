@@ -7,6 +7,9 @@
 
 namespace vnr5 {
 
+// The colour of wreck pieces (dark grey).
+inline constexpr uint32_t kWreckColour = 0x404040;
+
 class FLClass;
 
 // Steps a wreck piece or a fire body lives; also the flame frames a fire shows.

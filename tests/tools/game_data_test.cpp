@@ -38,7 +38,7 @@ class GameData : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = std::make_unique<TempFolder>();
     std::string error;
-    ASSERT_TRUE(data::GenerateGameData(folder_->File("data"), "", error)) << error;
+    ASSERT_TRUE(data::GenerateGameData(folder_->File("data"), error)) << error;
   }
   static void TearDownTestSuite() { folder_.reset(); }
 
@@ -134,7 +134,7 @@ std::string Resolve(const std::string& name, bool (*exists)(const std::string&))
 TEST_F(GameData, GenerationIsRepeatableByteForByte) {
   TempFolder second;
   std::string error;
-  ASSERT_TRUE(data::GenerateGameData(second.File("data"), "", error)) << error;
+  ASSERT_TRUE(data::GenerateGameData(second.File("data"), error)) << error;
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder_->File("data"))) {
     names.push_back(entry.path().filename().string());

@@ -26,7 +26,7 @@ class GameLoader : public ::testing::Test {
  protected:
   GameLoader() {
     std::string error;
-    EXPECT_TRUE(data::GenerateGameData(folder_.File("data"), "", error)) << error;
+    EXPECT_TRUE(data::GenerateGameData(folder_.File("data"), error)) << error;
     inside_ = std::make_unique<CurrentFolder>(folder_.File("data"));
     ResetTextures();
     ResetGraphics();

@@ -22,6 +22,7 @@
 #include "platform/gl/gl_platform.h"
 #include "shell/game_flow.h"
 #include "world/tialo.h"
+#include "world/wrecks.h"
 
 namespace vnr5::tool {
 
@@ -30,7 +31,7 @@ namespace {
 constexpr int32_t kViews = 3;
 constexpr double kFieldOfView = 0.5;
 // The camera stands this many times the model's reach away.
-constexpr double kDistanceFactor = 3.4;
+constexpr double kDistanceFactor = 4.4;
 
 struct PreviewOptions {
   std::string Out;
@@ -38,22 +39,41 @@ struct PreviewOptions {
   std::vector<std::string> Models;
 };
 
-// The farthest vertex from the body's origin, world units.
-double Reach(const TTialo& body) {
-  double reach = 1;
+// The middle of the box around the body's vertices and the farthest vertex from it, world
+// units.
+struct Extent {
+  Vec3 Middle;
+  double Reach = 1;
+};
+
+Extent Measure(const TTialo& body) {
+  Vec3 low{1e30f, 1e30f, 1e30f};
+  Vec3 high{-1e30f, -1e30f, -1e30f};
   for (const auto& element : body.Elements) {
-    for (const auto& vertex : element.Vertices) {
-      reach =
-          std::max(reach, static_cast<double>(VecLength(VecSub(vertex.WorldPos, body.Position))));
+    for (const auto& v : element.Vertices) {
+      low = {std::min(low.x, v.WorldPos.x), std::min(low.y, v.WorldPos.y),
+             std::min(low.z, v.WorldPos.z)};
+      high = {std::max(high.x, v.WorldPos.x), std::max(high.y, v.WorldPos.y),
+              std::max(high.z, v.WorldPos.z)};
     }
   }
-  return reach;
+  Extent extent;
+  if (low.x > high.x) return extent;
+  extent.Middle = VecScale(VecAdd(low, high), 0.5);
+  for (const auto& element : body.Elements) {
+    for (const auto& v : element.Vertices) {
+      const double reach = VecLength(VecSub(v.WorldPos, extent.Middle));
+      extent.Reach = std::max(extent.Reach, reach);
+    }
+  }
+  return extent;
 }
 
 // A body made as the game makes it, at the origin, nose along the world's z axis.
 std::unique_ptr<TTialo> LoadBody(const std::string& file, std::string& error) {
   auto body = std::make_unique<TTialo>();
   if (!body->LoadFromFile(file, &error)) return nullptr;
+  if (body->Kind == kKindPlain) body->Colour = kWreckColour;
   if (body->Kind == kKindShip) {
     body->SetTeam(UpperCaseStr(file) == kPlayerShipFile ? kTeamPlayer : kTeamEnemy);
     body->AttachRocket();
@@ -61,6 +81,10 @@ std::unique_ptr<TTialo> LoadBody(const std::string& file, std::string& error) {
   }
   body->Position = {0, 0, 0};
   body->Place();
+  body->HangRockets();
+  for (int32_t r = 0; r < body->AttachedCount && r < kMaxAttached; ++r) {
+    if (body->Attached[r]) body->Attached[r]->Place();
+  }
   return body;
 }
 
@@ -94,7 +118,8 @@ int RunPreview(const PreviewOptions& options) {
     BMFast picture(BMFastGroup::Shell);
     picture.Init(kViews * n, n, 4);
     Graphics.BackSurface = &picture;
-    const double d = kDistanceFactor * Reach(*body);
+    const Extent extent = Measure(*body);
+    const double d = kDistanceFactor * extent.Reach;
     const Vec3 forward = body->Forward;
     const Vec3 up = body->Up;
     const Vec3 left = body->Left;
@@ -102,13 +127,18 @@ int RunPreview(const PreviewOptions& options) {
       Vec3 Eye;
       Vec3 Up;
     } views[kViews] = {
-        {VecScale(up, d), forward},
-        {VecScale(left, -d), up},
-        {VecAdd(VecScale(forward, -d * 0.9), VecScale(up, d * 0.35)), up},
+        {VecAdd(extent.Middle, VecScale(up, d)), forward},
+        {VecAdd(extent.Middle, VecScale(left, -d)), up},
+        {VecAdd(extent.Middle, VecAdd(VecScale(forward, -d * 0.9), VecScale(up, d * 0.35))), up},
     };
     for (int32_t v = 0; v < kViews; ++v) {
-      RenderView({0, 0, n, n}, LookAtLH(views[v].Eye, {0, 0, 0}, views[v].Up), v * n, 0, projection,
-                 [&] { DrawBody(*body); });
+      const Mat4 view = LookAtLH(views[v].Eye, extent.Middle, views[v].Up);
+      // A fire billboard faces the camera, as the game turns it every frame.
+      if (body->Kind == kKindFire) {
+        body->Orientation = MatFromTransform(view);
+        body->Place();
+      }
+      RenderView({0, 0, n, n}, view, v * n, 0, projection, [&] { DrawBody(*body); });
     }
     const std::string name = SplitFileName(file).Name + ".bmp";
     const std::string path = (std::filesystem::path(options.Out) / name).string();
