@@ -213,6 +213,8 @@ void FormKeyDown(int32_t key, ShellHost& host) {
 void ClearHeldKeys() {
   ResetTurnKeys();
   Weapons.FireKeyHeld = false;
+  // The button's release may go to another window too; the thumb must not follow a free mouse.
+  PanelClicks.DraggingVolume = false;
 }
 
 }  // namespace vnr5

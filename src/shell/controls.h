@@ -80,8 +80,8 @@ bool AppMessage(const AppMsg& msg, ShellHost& host);
 void DoGameAction(int32_t code, ShellHost& host);
 // A key that reaches the main window, with or without the filter: Esc hides the memos.
 void FormKeyDown(int32_t key, ShellHost& host);
-// Lets go of every steering key and the fire key, as when the window loses the keyboard and
-// their releases would never arrive.
+// Lets go of every steering key, the fire key and the slider's thumb, as when the window loses
+// the focus and their releases would never arrive.
 void ClearHeldKeys();
 
 }  // namespace vnr5

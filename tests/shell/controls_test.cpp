@@ -88,7 +88,9 @@ TEST_F(Controls, LeftAndRightHeldTogetherCancelInOneStep) {
 
 TEST_F(Controls, LosingTheFocusLetsGoOfEveryHeldKey) {
   for (int32_t key : {kVkLeft, kVkUp, kVkPageDown, kVkControl}) KeyDown(key, host_);
+  PanelClicks.DraggingVolume = true;
   ClearHeldKeys();
+  EXPECT_FALSE(PanelClicks.DraggingVolume);
   EXPECT_EQ(TurnKeys.Held, TurnKeyState().Held);
   EXPECT_FALSE(Weapons.FireKeyHeld);
 }
