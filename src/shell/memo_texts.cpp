@@ -19,7 +19,7 @@ const std::array<std::string_view, 22> kHelpLines = {
     "",
     " Ctrl - Gun is shooting",
     " Space  or Enter - Launch a Rocket",
-    "",
+    " G - Game List",
     "",
     " P - Pause",
     " N - New play Game",

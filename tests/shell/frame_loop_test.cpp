@@ -19,6 +19,7 @@
 #include "shell/view_layout.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
+#include "support/shell_globals.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/particle_counts.h"
@@ -43,7 +44,7 @@ class FrameRoutine : public ::testing::Test {
  protected:
   FrameRoutine() : here_(folder_.File("")) {
     WriteBattleModels(folder_);
-    ResetAll();
+    testing::ResetShellGlobals();
     SetGameClock(&clock_);
     platform_.Recording = true;
     StartUpOptions options;
@@ -58,21 +59,7 @@ class FrameRoutine : public ::testing::Test {
   ~FrameRoutine() override {
     ShutDown();
     SetGameClock(nullptr);
-    ResetAll();
-  }
-
-  static void ResetAll() {
-    ResetGameState();
-    ResetRandom();
-    ResetSettings();
-    ResetEmitterParticles();
-    ResetModelTemplates();
-    ResetSoundEvents();
-    ResetFrameLoop();
-    ResetViewLayout();
-    ResetGraphics();
-    ResetSidePanel();
-    ResetCameras();
+    testing::ResetShellGlobals();
   }
 
   // Calls the routine until the clock has passed `ms` milliseconds in 1 ms steps; returns the

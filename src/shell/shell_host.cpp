@@ -1,0 +1,48 @@
+// The hooks the window keeps installed, and the memos and dialogs that take them away.
+#include "shell/shell_host.h"
+
+#include "shell/frame_loop.h"
+
+namespace vnr5 {
+
+ShellState Shell;
+
+namespace {
+
+// A modal dialog runs without the hooks, which come back as they were when it closes.
+template <typename Dialog>
+void WithoutHooks(const Dialog& dialog) {
+  const bool installed = Shell.IdleHooksInstalled;
+  Shell.IdleHooksInstalled = false;
+  dialog();
+  Shell.IdleHooksInstalled = installed;
+}
+
+}  // namespace
+
+void ResetShell() {
+  Shell = ShellState();
+}
+
+void ShowMemo(ShellMemo memo, ShellHost& host) {
+  Shell.IdleHooksInstalled = false;
+  Shell.VisibleMemo = memo;
+  host.ShowMemo(memo);
+}
+
+void HideMemos(ShellHost& host) {
+  Shell.VisibleMemo = ShellMemo::None;
+  host.HideMemos();
+  Shell.IdleHooksInstalled = true;
+}
+
+void OpenPlayerList(ShellHost& host) {
+  WithoutHooks([&host] { host.ShowPlayerList(); });
+  FrameLoop.CurrentName = host.CurrentPlayerName();
+}
+
+void OpenGameList(ShellHost& host) {
+  WithoutHooks([&host] { host.ShowGameList(); });
+}
+
+}  // namespace vnr5
