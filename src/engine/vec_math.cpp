@@ -5,24 +5,12 @@
 
 namespace vnr5 {
 
-namespace {
-
-Vec3 MakeVec(double x, double y, double z) {
-  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-}
-
-}  // namespace
-
-Vec3 VecAdd(Vec3 a, Vec3 b) {
-  return MakeVec(double{a.x} + b.x, double{a.y} + b.y, double{a.z} + b.z);
-}
-
 Vec3 VecSub(Vec3 a, Vec3 b) {
-  return MakeVec(double{b.x} - a.x, double{b.y} - a.y, double{b.z} - a.z);
+  return VecFromDoubles(double{b.x} - a.x, double{b.y} - a.y, double{b.z} - a.z);
 }
 
 Vec3 VecScale(Vec3 v, double s) {
-  return MakeVec(v.x * s, v.y * s, v.z * s);
+  return VecFromDoubles(v.x * s, v.y * s, v.z * s);
 }
 
 double VecLength(Vec3 v) {
@@ -36,8 +24,9 @@ Vec3 VecNormalize(Vec3 v) {
 }
 
 Vec3 VecCross(Vec3 a, Vec3 b) {
-  return MakeVec(double{a.y} * b.z - double{a.z} * b.y, double{a.z} * b.x - double{a.x} * b.z,
-                 double{a.x} * b.y - double{a.y} * b.x);
+  return VecFromDoubles(double{a.y} * b.z - double{a.z} * b.y,
+                        double{a.z} * b.x - double{a.x} * b.z,
+                        double{a.x} * b.y - double{a.y} * b.x);
 }
 
 double VecDot(Vec3 a, Vec3 b) {
@@ -45,8 +34,8 @@ double VecDot(Vec3 a, Vec3 b) {
 }
 
 Vec3 VecLerp(Vec3 a, Vec3 b, double t) {
-  return MakeVec(a.x + (double{b.x} - a.x) * t, a.y + (double{b.y} - a.y) * t,
-                 a.z + (double{b.z} - a.z) * t);
+  return VecFromDoubles(a.x + (double{b.x} - a.x) * t, a.y + (double{b.y} - a.y) * t,
+                        a.z + (double{b.z} - a.z) * t);
 }
 
 Vec3 TriangleNormal(Vec3 a, Vec3 b, Vec3 c) {
@@ -71,13 +60,6 @@ Mat3 RotationFromAngles(Vec3 angles) {
   Mat3 result;
   for (int i = 0; i < 9; ++i) result.m[i] = static_cast<float>(rows[i]);
   return result;
-}
-
-Vec3 MatMulVec(const Mat3& m, Vec3 v) {
-  const auto row = [&](int i) {
-    return double{m.m[3 * i]} * v.x + double{m.m[3 * i + 1]} * v.y + double{m.m[3 * i + 2]} * v.z;
-  };
-  return MakeVec(row(0), row(1), row(2));
 }
 
 Mat3 MatMul(const Mat3& a, const Mat3& b) {

@@ -23,7 +23,15 @@ struct Mat3 {
   bool operator==(const Mat3&) const = default;
 };
 
-Vec3 VecAdd(Vec3 a, Vec3 b);
+// Every operation works in double and rounds its result to float once. The two that run for every
+// vertex at every step are inline.
+inline Vec3 VecFromDoubles(double x, double y, double z) {
+  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+inline Vec3 VecAdd(Vec3 a, Vec3 b) {
+  return VecFromDoubles(double{a.x} + b.x, double{a.y} + b.y, double{a.z} + b.z);
+}
 // b - a: the vector from a to b.
 Vec3 VecSub(Vec3 a, Vec3 b);
 Vec3 VecScale(Vec3 v, double s);
@@ -39,7 +47,12 @@ Vec3 TriangleNormal(Vec3 a, Vec3 b, Vec3 c);
 // Euler angles: x = pitch, y = yaw, z = roll. The rotation is yaw, then pitch, then roll in the
 // convention of the left-handed yaw-pitch-roll matrix.
 Mat3 RotationFromAngles(Vec3 angles);
-Vec3 MatMulVec(const Mat3& m, Vec3 v);
+inline Vec3 MatMulVec(const Mat3& m, Vec3 v) {
+  const auto row = [&](int i) {
+    return double{m.m[3 * i]} * v.x + double{m.m[3 * i + 1]} * v.y + double{m.m[3 * i + 2]} * v.z;
+  };
+  return VecFromDoubles(row(0), row(1), row(2));
+}
 Mat3 MatMul(const Mat3& a, const Mat3& b);
 Mat3 MatIdentity();
 // The upper-left 3x3 of a row-major 4x4 transform.
