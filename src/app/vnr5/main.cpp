@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
       form.show();
       exitCode = QApplication::exec();
     }
+    // Before the window goes: the input devices are tied to it.
+    vnr5::ShutDown();
   }
-  vnr5::ShutDown();
   return exitCode;
 }

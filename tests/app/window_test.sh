@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The game's window end to end, under an X server (xvfb-run): the real program in a copy of the
+# data folder, real key presses from xdotool, and a close request as a window manager sends it.
+# Checks the "Enter = Show" text before Enter, ships, map markers and motion in the frames the V
+# switch captured, the "Lose" text after D, "GameList.dat" written at the close, and that a Qt
+# parameter holding a V (-reverse) captures nothing. Prints the frame pacing and how long the
+# loss countdown lasts.
+# Arguments: the game, the data folder, a folder for the screenshots.
+set -u
+game=$1
+data=$2
+pictures=$3
+here=$(cd "$(dirname "$0")" && pwd)
+x11=(/usr/bin/python3 "$here/window_x11.py")
+check=(/usr/bin/python3 "$here/window_frames.py")
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$data" "$work/data"
+folder=$work/data
+mkdir -p "$folder/m" "$pictures"
+export ALSOFT_DRIVERS=null
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# Starts the game with the parameters and waits for its window, then gives it the focus and
+# puts the pointer over the main view.
+start() {
+  rm -f "$folder"/m/* "$folder/GameList.dat"
+  (cd "$folder" && exec "$game" "$@") &
+  pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VNR5$' | head -1)
+  [ -n "$window" ] || fail "no window"
+  xdotool windowfocus --sync "$window"
+  xdotool mousemove --window "$window" 400 300
+  # The first picture reaches the screen after the first idle calls.
+  sleep 1
+}
+
+# Asks the window to close and waits for the program to end by itself.
+close() {
+  "${x11[@]}" close "$window"
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "still running after the close request"
+  wait "$pid"
+  local status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit status $status"
+  [ -f "$folder/GameList.dat" ] || fail "GameList.dat not written at the close"
+}
+
+shot() {
+  "${x11[@]}" shot "$window" "$pictures/window_$1.png" || fail "no screenshot"
+}
+
+# Qt takes -reverse for itself: its V must not switch the frame capture on. Without captures,
+# how long the loss countdown lasts on screen.
+start -reverse
+xdotool key Return
+sleep 1.5
+pressed=$(date +%s%N)
+xdotool key d
+"${x11[@]}" wait-text "$window" "$pressed" || exit 1
+close
+ls "$folder"/m/G*.BMP >/dev/null 2>&1 && fail "a Qt parameter switched the capture on"
+
+start -platform xcb V
+shot before_enter
+"${check[@]}" text "$pictures/window_before_enter.png" || exit 1
+ls "$folder"/m/G*.BMP >/dev/null 2>&1 && fail "frames captured before Enter"
+xdotool key Return
+sleep 2
+xdotool keydown Left
+sleep 0.5
+xdotool keyup Left
+xdotool key a a a
+xdotool keydown Control_L
+sleep 0.5
+xdotool keyup Control_L
+xdotool key space
+sleep 1
+shot battle
+pressed=$(date +%s%N)
+xdotool key d
+sleep 1.5
+shot lost
+"${check[@]}" text "$pictures/window_lost.png" || exit 1
+close
+"${check[@]}" frames "$folder/m" || exit 1
+"${check[@]}" timing "$folder/m" "$pressed"
+echo "window end to end: passed"
