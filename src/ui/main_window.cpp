@@ -119,14 +119,18 @@ void TForm1::HideMemos() {
 
 void TForm1::ShowPlayerList() {
   vnr5::ShowPlayerList(this);
+  activateWindow();
 }
 
 void TForm1::ShowGameList() {
   vnr5::ShowGameList(this);
+  activateWindow();
 }
 
 bool TForm1::AskValue(const std::string& caption, const std::string& label, std::string& value) {
-  return vnr5::AskValue(caption, label, value);
+  const bool confirmed = vnr5::AskValue(caption, label, value);
+  activateWindow();
+  return confirmed;
 }
 
 void TForm1::SetCaption(const std::string& caption) {

@@ -42,6 +42,8 @@ class TForm1 final : public QWidget, public ShellHost {
 
   void ShowMemo(ShellMemo memo) override;
   void HideMemos() override;
+  // A closed dialog gives the focus back to the window, which then prepares a fresh world, as
+  // every return from a dialog does (without a window manager nobody else would give it back).
   void ShowPlayerList() override;
   void ShowGameList() override;
   bool AskValue(const std::string& caption, const std::string& label, std::string& value) override;
