@@ -23,6 +23,8 @@ MAIN_VIEW = (1, 1, MAIN_W, MAIN_H)
 MAP_PANEL = (MAIN_W + 2, MAIN_H - SECOND_H, CLIENT_W - 1, MAIN_H - 2)
 # The status texts' colour 0x906040 (blue, green, red).
 STATUS_RGB = (0x40, 0x60, 0x90)
+# The rows of the client area where the texts stand ("Lose" and "Press Enter" below it).
+STATUS_BAND = ((MAIN_H - 30) // 2 - 10, (MAIN_H - 30) // 2 + 90)
 # Fewer pixels of that colour are no status text.
 STATUS_TEXT_PIXELS = 300
 
@@ -67,12 +69,13 @@ def frames(folder):
     for path in picks:
         image = Image.open(path)
         lit = sum(1 for p in region(image, MAIN_VIEW) if max(p) > 40)
-        # Markers are drawn in the bodies' colours; the box and the counters are grey.
-        coloured = sum(1 for p in region(image, MAP_PANEL) if max(p) - min(p) > 40)
+        # Markers are drawn in the bodies' colours, thin lines that the shrinking dims; the box
+        # and the counters are neutral grey.
+        coloured = sum(1 for p in region(image, MAP_PANEL) if max(p) - min(p) >= 3)
         print(f"{os.path.basename(path)}: main view {lit} lit pixels, map {coloured} coloured")
         if lit < 150:
             fail(f"{path}: no ships in the main view")
-        if coloured < 10:
+        if coloured < 50:
             fail(f"{path}: no markers on the map")
     first, later = (region(Image.open(p), MAIN_VIEW) for p in (picks[0], picks[-1]))
     moved = sum(1 for a, b in zip(first, later) if a != b)

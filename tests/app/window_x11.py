@@ -4,16 +4,19 @@ request as a window manager sends it when the user closes the window.
 
   window_x11.py shot WINDOW OUT.png
   window_x11.py close WINDOW
-  window_x11.py wait-text WINDOW SINCE_NS   prints how long after SINCE_NS (nanoseconds since
-                                            the epoch) a status text showed over the main view
+  window_x11.py list-line WINDOW            prints where the first line of a dialog's white on
+                                            black list is, as "X Y" in window pixels
+  window_x11.py wait-text WINDOW COMMAND... runs the command (a key press) and prints how long
+                                            after it a status text showed over the main view
 """
+import subprocess
 import sys
 import time
 
 from PIL import Image
 from Xlib import X, display, protocol
 
-from window_frames import STATUS_TEXT_PIXELS, status_pixels
+from window_frames import CLIENT_H, CLIENT_W, STATUS_BAND, STATUS_TEXT_PIXELS, status_pixels
 
 
 def picture(window):
@@ -26,10 +29,35 @@ def shot(screen, window, out):
     picture(window).save(out)
 
 
-def wait_text(screen, window, since_ns):
+def list_line(screen, window):
+    image = picture(window)
+    pixels = image.load()
+    for y in range(image.height):
+        run = 0
+        for x in range(image.width):
+            run = run + 1 if pixels[x, y] == (0, 0, 0) else 0
+            # Only a list is that wide and black; labels' letters are not.
+            if run == 100:
+                print(x - run + 10, y + 8)
+                return
+    sys.exit("FAILED: no list in the window")
+
+
+def wait_text(screen, window, command):
+    width = window.get_geometry().width
+    since_ns = time.time_ns()
+    subprocess.run(command, check=True)
     deadline = time.time() + 10
     while time.time() < deadline:
-        if status_pixels(picture(window)) >= STATUS_TEXT_PIXELS:
+        # Light polling, so as not to slow the game down: a look every 10 ms at the band of the
+        # main view where the texts stand, placed in a picture of the whole window.
+        time.sleep(0.01)
+        band = window.get_image(0, STATUS_BAND[0], width, STATUS_BAND[1] - STATUS_BAND[0],
+                                X.ZPixmap, 0xFFFFFFFF)
+        image = Image.new("RGB", (CLIENT_W, CLIENT_H))
+        image.paste(Image.frombytes("RGB", (width, STATUS_BAND[1] - STATUS_BAND[0]), band.data,
+                                    "raw", "BGRX"), (0, STATUS_BAND[0]))
+        if status_pixels(image) >= STATUS_TEXT_PIXELS:
             print(f"status text on screen {(time.time_ns() - since_ns) / 1e6:.0f} ms after the key")
             return
     sys.exit("FAILED: no status text within 10 s")
@@ -50,8 +78,10 @@ def main():
     window = screen.create_resource_object("window", window_id)
     if command == "shot":
         shot(screen, window, sys.argv[3])
+    elif command == "list-line":
+        list_line(screen, window)
     elif command == "wait-text":
-        wait_text(screen, window, int(sys.argv[3]))
+        wait_text(screen, window, sys.argv[3:])
     elif command == "close":
         close(screen, window)
     else:
