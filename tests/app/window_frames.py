@@ -3,7 +3,8 @@
 switch captured into the folder "m", for a client area of 1232 x 672.
 
   window_frames.py text SHOT.png          the status text colour over the main view
-  window_frames.py frames FOLDER          ships in the main view, markers on the map, motion
+  window_frames.py frames FOLDER D_NS     ships in the main view, markers on the map and motion
+                                          in the frames before the D key
   window_frames.py timing FOLDER D_NS     frame pacing, and the end countdown after the D key
                                           pressed at D_NS (nanoseconds since the epoch)
 Exits non-zero with a reason when a check fails; timing only prints its figures.
@@ -60,12 +61,13 @@ def frame_files(folder):
     return [os.path.join(folder, n) for n in names]
 
 
-def frames(folder):
-    files = frame_files(folder)
-    print(f"{len(files)} frames captured")
-    if len(files) < 40:
-        fail("fewer than 40 frames")
-    picks = files[10:40:5]
+def frames(folder, pressed_ns):
+    files = [p for p in frame_files(folder) if os.stat(p).st_mtime_ns < pressed_ns]
+    print(f"{len(files)} frames captured before D")
+    if len(files) < 20:
+        fail("fewer than 20 frames")
+    # Six frames spread over the battle, past its first moments.
+    picks = [files[5 + i * (len(files) - 6) // 5] for i in range(6)]
     for path in picks:
         image = Image.open(path)
         lit = sum(1 for p in region(image, MAIN_VIEW) if max(p) > 40)
@@ -105,7 +107,7 @@ def main():
     if command == "text":
         status_text(sys.argv[2])
     elif command == "frames":
-        frames(sys.argv[2])
+        frames(sys.argv[2], int(sys.argv[3]))
     elif command == "timing":
         timing(sys.argv[2], int(sys.argv[3]))
     else:

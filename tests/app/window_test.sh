@@ -107,6 +107,6 @@ pressed=$(date +%s%N)
 "${x11[@]}" wait-text "$window" xdotool key d || exit 1
 shot lost
 close
-"${check[@]}" frames "$folder/m" || exit 1
+"${check[@]}" frames "$folder/m" "$pressed" || exit 1
 "${check[@]}" timing "$folder/m" "$pressed"
 echo "window end to end: passed"
