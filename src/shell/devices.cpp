@@ -38,6 +38,13 @@ bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t ma
     ReportDxError(kComponentGraphics);
     ok = false;
   }
+  if (platforms.Input) {
+    Graphics.DxResult = static_cast<GfxResult>(SetUpInput(*platforms.Input));
+    if (Graphics.DxResult != kGfxOk) {
+      ReportDxError(kComponentInput);
+      ok = false;
+    }
+  }
   if (platforms.Sound) {
     const SoundStatus status = SetUpSound(*platforms.Sound, [] { return FrameLoop.ElapsedMs; });
     Graphics.DxResult = static_cast<GfxResult>(status);

@@ -7,6 +7,7 @@
 
 #include "audio/sound_device.h"
 #include "engine/gfx_device.h"
+#include "input/input_devices.h"
 
 namespace vnr5 {
 
@@ -20,11 +21,13 @@ struct DevicePlatforms {
   GfxPlatform* Graphics = nullptr;
   // Without a sound device the game stays silent.
   SoundDevice* Sound = nullptr;
+  // Without an input platform no input device is opened (the controls come from messages).
+  InputPlatform* Input = nullptr;
 };
 
 // The device set-up for a main view of mainWidth x mainHeight pixels: the display step (the
-// presented rectangle), the graphics device, then the sound device; a failing step is reported
-// and the remaining steps still run. True when every step succeeded.
+// presented rectangle), the graphics device, the input devices, then the sound device; a failing
+// step is reported and the remaining steps still run. True when every step succeeded.
 bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t mainHeight,
                  bool forceSoftwareVertexProcessing);
 // The report's text for the last device result: the component's name, " Err " and a description

@@ -28,6 +28,7 @@ bool StartUp(const StartUpOptions& options) {
   DevicePlatforms platforms;
   platforms.Graphics = options.Graphics;
   platforms.Sound = options.Sound;
+  platforms.Input = options.Input;
   const bool devicesUp = InitDevices(platforms, Layout.Sizes.MainWidth, Layout.Sizes.MainHeight,
                                      Settings.ForceSoftwareVP != 0);
   World.Done();
@@ -57,6 +58,7 @@ void ShutDown() {
   World.Done();
   FreeFlameFrames();
   ShutdownSound();
+  ReleaseInput();
   ReleaseGraphicsDevice();
 }
 

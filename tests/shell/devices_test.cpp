@@ -9,6 +9,7 @@
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
 #include "framework/message_box.h"
+#include "support/fake_input.h"
 #include "support/message_box_recorder.h"
 
 namespace vnr5 {
@@ -58,6 +59,17 @@ TEST_F(DeviceStartUp, ASoundFailureNamesTheSoundDevice) {
   EXPECT_EQ(messages_.Texts.back(),
             "DirectSound Err " + std::string(SoundErrorText(kSoundNoDriver)));
   EXPECT_TRUE(Application.TerminateRequested);
+}
+
+TEST_F(DeviceStartUp, TheInputStepRunsBetweenGraphicsAndSoundAndIsReportedByItsCode) {
+  testing::FakeInputPlatform input;
+  input.KeyboardPrepareStatus = -2147024809;
+  graphics_.RefuseAll = kGfxOutOfVideoMemory;
+  EXPECT_FALSE(InitDevices({&graphics_, &sound_, &input}, 887, 668, false));
+  EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"Direct3D Err Out of video memory",
+                                                       "DirectInput Err -2147024809"}));
+  EXPECT_TRUE(sound_.Log->IsOpen);
+  ReleaseInput();
 }
 
 TEST_F(DeviceStartUp, ReportTextsFallBackToTheCodeInDecimal) {

@@ -1,0 +1,39 @@
+// The game: the window on Qt, the OpenGL renderer and the OpenAL sound, run in the current folder
+// (the game's data folder).
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "framework/message_box.h"
+#include "platform/gl/gl_platform.h"
+#include "platform/openal/openal_sound_device.h"
+#include "platform/qt/qt_canvas.h"
+#include "shell/prepare_game.h"
+#include "ui/error_form.h"
+#include "ui/main_window.h"
+#include "ui/message_box_installer.h"
+
+int main(int argc, char** argv) {
+  // Takes Qt's own parameters (-platform, -display, ...) out of argv.
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("VNR5");
+  vnr5::MessageBoxInstaller messages;
+  vnr5::ErrorFormInstaller errorForm;
+  vnr5::QtCanvasInstaller canvas;
+  vnr5::GlGfxPlatform graphics;
+  vnr5::OpenAlSoundDevice sound;
+
+  std::vector<std::string> parameters(argv + 1, argv + argc);
+  int exitCode = 1;
+  {
+    vnr5::TForm1 form(parameters, {&graphics, &sound});
+    // A device that failed has been reported; the program ends without showing the window.
+    if (!vnr5::Application.TerminateRequested) {
+      form.show();
+      exitCode = QApplication::exec();
+    }
+    // Before the window goes: the input devices are tied to it.
+    vnr5::ShutDown();
+  }
+  return exitCode;
+}

@@ -1,0 +1,252 @@
+// The game's window.
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+#include <cstring>
+
+#include "audio/sound_player.h"
+#include "effects/flame_frames.h"
+#include "framework/message_box.h"
+#include "platform/qt/qt_text.h"
+#include "records/game_list.h"
+#include "records/tclist.h"
+#include "shell/championship_result.h"
+#include "shell/controls.h"
+#include "shell/frame_loop.h"
+#include "shell/memo_texts.h"
+#include "shell/prepare_game.h"
+#include "shell/status_text.h"
+#include "shell/view_layout.h"
+#include "ui/app_messages.h"
+#include "ui/game_form.h"
+#include "ui/memo_widget.h"
+#include "ui/player_list.h"
+#include "ui/small_dialogs.h"
+#include "world/game_state.h"
+
+namespace vnr5 {
+
+namespace {
+
+constexpr int kTimerIntervalMs = 5;
+// While no battle runs the menu is redrawn at every idle call but shown at most this often
+// (milliseconds): it hardly changes, and a repaint at every call would keep the loop awake.
+constexpr int kMenuRepaintMs = 40;
+// The memos' places (window pixels) and text colours (0x00BBGGRR).
+const QRect kHelpMemoPlace(280, 32, 377, 465);
+const QRect kAboutMemoPlace(296, 40, 305, 201);
+constexpr int32_t kHelpMemoColor = 0x008080;
+constexpr int32_t kAboutMemoColor = 0x808080;
+
+bool IsMouseEvent(const QEvent& event) {
+  const QEvent::Type type = event.type();
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseMove;
+}
+
+// The back surface's rows (bottom-up, blue-green-red-x) as an opaque top-down Qt image.
+void CopySurface(const BMFast& surface, QImage& image) {
+  if (image.width() != surface.Width || image.height() != surface.Height) {
+    image = QImage(surface.Width, surface.Height, QImage::Format_RGB32);
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(surface.Width) * 4;
+  for (int32_t y = 0; y < surface.Height; ++y) {
+    uchar* row = image.scanLine(y);
+    std::memcpy(row, surface.Bits.data() + surface.Offset(0, y), rowBytes);
+    for (std::size_t alpha = 3; alpha < rowBytes; alpha += 4) row[alpha] = 0xFF;
+  }
+}
+
+void RecordPlayedGame() {
+  if (!Championship.Table) return;
+  RecordGameResult(*Championship.Table, Game.EnemiesAlive, Game.FriendsAlive, Game.EasyLevel == 1);
+}
+
+}  // namespace
+
+TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& devices)
+    : idle_([this] { Idle(); }, kTimerIntervalMs) {
+  setWindowTitle("VNR5");
+  // The back surface covers the whole client area: nothing is erased before it is painted.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(kMinClientWidth, kMinClientHeight);
+  resize(kStartClientWidth, kStartClientHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpLines, kHelpMemoColor);
+  AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutLines, kAboutMemoColor);
+
+  // The native window exists from here on; the input devices are tied to it.
+  winId();
+  input_ = std::make_unique<QtInputPlatform>(windowHandle());
+  StartUpOptions options;
+  options.Parameters = parameters;
+  options.Graphics = devices.Graphics;
+  options.Sound = devices.Sound;
+  options.Input = input_.get();
+  options.ClientWidth = static_cast<int32_t>(std::lround(kStartClientWidth * PixelRatio()));
+  options.ClientHeight = static_cast<int32_t>(std::lround(kStartClientHeight * PixelRatio()));
+  StartUp(options);
+  StatusText.RecordResult = RecordPlayedGame;
+
+  QGuiApplication::instance()->installEventFilter(this);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusWindowChanged);
+  idle_.Start();
+}
+
+TForm1::~TForm1() {
+  QGuiApplication::instance()->removeEventFilter(this);
+  StatusText.RecordResult = nullptr;
+}
+
+void TForm1::ShowMemo(ShellMemo memo) {
+  HelpMemo->setVisible(memo == ShellMemo::Help);
+  AboutMemo->setVisible(memo == ShellMemo::About);
+}
+
+void TForm1::HideMemos() {
+  HelpMemo->hide();
+  AboutMemo->hide();
+}
+
+void TForm1::ShowPlayerList() {
+  vnr5::ShowPlayerList(this);
+  activateWindow();
+}
+
+void TForm1::ShowGameList() {
+  vnr5::ShowGameList(this);
+  activateWindow();
+}
+
+bool TForm1::AskValue(const std::string& caption, const std::string& label, std::string& value) {
+  const bool confirmed = vnr5::AskValue(caption, label, value);
+  activateWindow();
+  return confirmed;
+}
+
+void TForm1::SetCaption(const std::string& caption) {
+  setWindowTitle(FromWestern(caption));
+}
+
+std::string TForm1::CurrentPlayerName() {
+  return Championship.Table ? Championship.Table->CurrentName : std::string();
+}
+
+std::string TForm1::CurrentPlayerCaption() {
+  return Championship.Table ? Championship.Table->CurrentCaption() : std::string();
+}
+
+int32_t TForm1::WindowLeft() {
+  return static_cast<int32_t>(std::lround(frameGeometry().x() * PixelRatio()));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (!hooksInstalled_ || !Shell.IdleHooksInstalled) return false;
+  // An event reaches the window first and its widgets after: act there, once. Keys count in
+  // every window of the program (a dialog's included), clicks only in this one.
+  const auto* window = qobject_cast<QWindow*>(watched);
+  if (!window || (IsMouseEvent(*event) && window != windowHandle())) return false;
+  const std::optional<AppMsg> msg = MessageOfEvent(*event, PixelRatio());
+  return msg && AppMessage(*msg, *this);
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+  const BMFast& surface = Layout.BackSurface;
+  if (surface.BytesPerPixel != 4 || surface.Width <= 0 || surface.Height <= 0) return;
+  CopySurface(surface, screen_);
+  // One surface pixel on one device pixel.
+  screen_.setDevicePixelRatio(PixelRatio());
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), screen_);
+}
+
+void TForm1::resizeEvent(QResizeEvent*) {
+  const auto w = static_cast<int32_t>(std::lround(width() * PixelRatio()));
+  const auto h = static_cast<int32_t>(std::lround(height() * PixelRatio()));
+  if (w == Layout.Sizes.ClientWidth && h == Layout.Sizes.ClientHeight) return;
+  // Below the least size the old layout stays.
+  if (Relayout(w, h)) update();
+}
+
+void TForm1::showEvent(QShowEvent*) {
+  if (activation_.Shown()) FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!closed_) FormCloseQuery();
+  event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (closed_) return;
+  FormKeyDown(VirtualKeyOf(event->key(), event->modifiers() & Qt::KeypadModifier), *this);
+}
+
+void TForm1::FormActivate() {
+  activating_ = true;
+  const QRect frame = frameGeometry();
+  CreateCaptureBitmap(static_cast<int32_t>(std::lround(frame.width() * PixelRatio())),
+                      static_cast<int32_t>(std::lround(frame.height() * PixelRatio())));
+  // Read once: the list is written back only at the close, so reading it again at every
+  // activation would throw away what the Game List dialog has just changed.
+  if (!GameForm.Form) LoadGameList();
+  PrepareGame();
+  const std::string message = PrepareChampionshipTable();
+  FrameLoop.CurrentName = CurrentPlayerName();
+  if (!message.empty()) vnr5::ShowMessage(message);
+  // The focus coming back from that message is no new activation.
+  activation_.Settle(windowHandle());
+  activating_ = false;
+  update();
+}
+
+void TForm1::FormCloseQuery() {
+  closed_ = true;
+  idle_.Stop();
+  hooksInstalled_ = false;
+  if (!CloseChampionshipTable()) {
+    vnr5::ShowMessage(std::string("Cannot write ") + kChampionshipFileName);
+  }
+  if (!SaveGameList()) vnr5::ShowMessage(std::string("Cannot write ") + kGameListFileName);
+  FreeFlameFrames();
+  ShutdownSound();
+}
+
+void TForm1::Idle() {
+  if (!hooksInstalled_ || !Shell.IdleHooksInstalled) return;
+  bool done = true;
+  AppIdle(done);
+  // A routine that asks to run again at once (done false: no battle runs) is called again at
+  // the next tick of Timer1 at the latest instead of spinning a core on an unchanging menu.
+  if (Game.GameMode == kModeRunning) {
+    if (FrameLoop.LastFrameTick == paintedFrameTick_) return;
+    paintedFrameTick_ = FrameLoop.LastFrameTick;
+  } else {
+    if (menuPainted_.isValid() && menuPainted_.elapsed() < kMenuRepaintMs) return;
+    menuPainted_.start();
+  }
+  update();
+}
+
+void TForm1::FocusWindowChanged(QWindow* now) {
+  // A key held while the focus moves away never sends its release here.
+  ClearHeldKeys();
+  if (closed_) return;
+  const bool activated = activation_.FocusChanged(now, windowHandle());
+  if (activated && !activating_) FormActivate();
+}
+
+double TForm1::PixelRatio() const {
+  return devicePixelRatioF();
+}
+
+}  // namespace vnr5

@@ -1,0 +1,91 @@
+// TForm1, the game's window: its creation starts the game's core, its activations prepare fresh
+// worlds, its idle processing runs the frame routine, its events become the game's messages, and
+// its client area shows the back surface. It is also the host through which the core reaches the
+// memos, the dialogs and the caption.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/sound_device.h"
+#include "engine/gfx_device.h"
+#include "platform/qt/qt_input.h"
+#include "shell/shell_host.h"
+#include "ui/activation.h"
+#include "ui/idle_loop.h"
+
+namespace vnr5 {
+
+struct WindowDevices {
+  GfxPlatform* Graphics = nullptr;
+  // Without a sound device the game stays silent.
+  SoundDevice* Sound = nullptr;
+};
+
+class TForm1 final : public QWidget, public ShellHost {
+  Q_OBJECT
+ public:
+  // FormCreate: the capture switches from the parameters (Qt's own already taken out), the
+  // layout, the settings, the devices (a failure is reported and Application.TerminateRequested
+  // set), the world list, the clocks, the pilot tuning, then the idle processing and Timer1.
+  TForm1(const std::vector<std::string>& parameters, const WindowDevices& devices);
+  ~TForm1() override;
+
+  QPlainTextEdit* HelpMemo;
+  QPlainTextEdit* AboutMemo;
+
+  void ShowMemo(ShellMemo memo) override;
+  void HideMemos() override;
+  // A closed dialog gives the focus back to the window, which then prepares a fresh world, as
+  // every return from a dialog does (without a window manager nobody else would give it back).
+  void ShowPlayerList() override;
+  void ShowGameList() override;
+  bool AskValue(const std::string& caption, const std::string& label, std::string& value) override;
+  void SetCaption(const std::string& caption) override;
+  std::string CurrentPlayerName() override;
+  std::string CurrentPlayerCaption() override;
+  int32_t WindowLeft() override;
+
+ protected:
+  // The message filter: every key and mouse event of the program's windows, where it reaches the
+  // window and before any widget has it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The capture picture for the window's size, the game list (the first time), a fresh world
+  // and the championship table opened again.
+  void FormActivate();
+  // The shutdown: Timer1 and the hooks off, the championship table and the game list saved, the
+  // fire animation freed, the sound device shut down.
+  void FormCloseQuery();
+  void Idle();
+  void FocusWindowChanged(QWindow* now);
+  // Back-surface pixels per device-independent pixel.
+  double PixelRatio() const;
+
+  std::unique_ptr<QtInputPlatform> input_;
+  IdleLoop idle_;
+  ActivationTracker activation_;
+  bool activating_ = false;
+  // Cleared for good by the close: no more idle calls or game messages.
+  bool hooksInstalled_ = true;
+  bool closed_ = false;
+  // Repaints: after every frame, and while no battle runs every kMenuRepaintMs at most.
+  uint32_t paintedFrameTick_ = 0;
+  QElapsedTimer menuPainted_;
+  // The back surface in Qt's row order.
+  QImage screen_;
+};
+
+}  // namespace vnr5
