@@ -15,7 +15,12 @@ constexpr int32_t kSoundRow = 62;
 constexpr int32_t kPointSize = 10;
 constexpr int32_t kGrey = 0x808080;
 
+// Rows are this far apart; a row is cleared first, so a shorter count leaves nothing of a longer
+// one behind (the counts are redrawn without the map being cleared while no battle runs).
+constexpr int32_t kRowHeight = 20;
+
 void DrawCounter(BMFast& map, int32_t row, std::string_view text) {
+  map.FillRect(map.Width - kFromRightEdge, row, map.Width - 1, row + kRowHeight - 1, 0);
   map.TextOut(map.Width - kFromRightEdge, row, kPointSize, TextStyle{}, 0, kGrey, text);
 }
 

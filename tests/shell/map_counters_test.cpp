@@ -30,5 +30,17 @@ TEST(MapCounters, StandInARowFiftyPixelsFromTheRightEdge) {
   }
 }
 
+TEST(MapCounters, AShorterCountLeavesNothingOfTheLongerOne) {
+  testing::FakeCanvas canvas;
+  BMFast map(BMFastGroup::Shell);
+  map.Init(343, 257, 4);
+  DrawSoundCount(map, 12);
+  // The fake canvas paints a 5-pixel wide box per character: "12 snd" reaches x = 320.
+  ASSERT_NE(map.GetPixel(317, 63), 0);
+  DrawSoundCount(map, 3);
+  EXPECT_EQ(map.GetPixel(317, 63), 0);
+  EXPECT_NE(map.GetPixel(291, 63), 0);
+}
+
 }  // namespace
 }  // namespace vnr5
