@@ -135,9 +135,12 @@ void TTialo::RotateBy(Vec3 angles) {
 }
 
 void TTialo::TransformVertices() {
+  // Local copies: the compiler then knows the vertices written below cannot change them.
+  const Mat3 orientation = Orientation;
+  const Vec3 position = Position;
   for (auto& element : Elements) {
     for (auto& vertex : element.Vertices) {
-      vertex.WorldPos = VecAdd(MatMulVec(Orientation, vertex.Pos), Position);
+      vertex.WorldPos = VecAdd(MatMulVec(orientation, vertex.Pos), position);
     }
   }
   if (Gun) {
