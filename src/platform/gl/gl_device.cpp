@@ -1,6 +1,7 @@
 // The OpenGL device's frame, state, buffers and textures.
 #include "platform/gl/gl_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -78,25 +79,28 @@ GlGfxDevice::~GlGfxDevice() {
   DeleteProgram(program_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteRenderbuffers(1, &colorBuffer_);
+  glDeleteTextures(1, &colorTexture_);
   glDeleteRenderbuffers(1, &depthBuffer_);
 }
 
 GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
   GLint largest = 0;
+  GLint largestTexture = 0;
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+  largest = std::min(largest, largestTexture);
   if (width < 1 || height < 1 || width > largest || height > largest) return kGfxInvalidCall;
   width_ = width;
   height_ = height;
 
   // Colour keeps an alpha channel only because reading back four bytes is fastest; it stays 0
   // (never written) and blending reads destination alpha as 1.
-  glCreateRenderbuffers(1, &colorBuffer_);
-  glNamedRenderbufferStorage(colorBuffer_, GL_RGBA8, width, height);
+  glCreateTextures(GL_TEXTURE_2D, 1, &colorTexture_);
+  glTextureStorage2D(colorTexture_, 1, GL_RGBA8, width, height);
   glCreateRenderbuffers(1, &depthBuffer_);
   glNamedRenderbufferStorage(depthBuffer_, GL_DEPTH_COMPONENT24, width, height);
   glCreateFramebuffers(1, &framebuffer_);
-  glNamedFramebufferRenderbuffer(framebuffer_, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+  glNamedFramebufferTexture(framebuffer_, GL_COLOR_ATTACHMENT0, colorTexture_, 0);
   glNamedFramebufferRenderbuffer(framebuffer_, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   if (const GfxResult result = ErrorResult(); result != kGfxOk) return result;
   if (glCheckNamedFramebufferStatus(framebuffer_, GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -254,6 +258,19 @@ void GlGfxDevice::ApplyBlend() const {
 
 // Front faces run counter-clockwise on screen, as the row-major matrices loaded unchanged keep
 // the screen winding of the fixed-function pipeline.
+void GlGfxDevice::RestoreDrawing() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, width_, height_);
+  glUseProgram(program_.Name);
+  glBindVertexArray(vertexArray_);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  states_.ZEnable ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  states_.AlphaBlendEnable ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  const GLenum modes[] = {GL_POINT, GL_LINE, GL_FILL};
+  glPolygonMode(GL_FRONT_AND_BACK, modes[states_.FillMode - kGfxFillPoint]);
+  ApplyCull();
+}
+
 void GlGfxDevice::ApplyCull() const {
   if (states_.CullMode == kGfxCullNone) {
     glDisable(GL_CULL_FACE);

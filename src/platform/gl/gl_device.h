@@ -13,6 +13,7 @@
 #include "platform/gl/gl_gl.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_resources.h"
+#include "platform/gl/gl_shrink.h"
 #include "platform/gl/gl_stream.h"
 
 namespace vnr5 {
@@ -89,12 +90,16 @@ class GlGfxDevice : public GfxDevice {
   GfxResult DrawWrapped(const GlGfxBuffer& vertices, const uint8_t* indices, int32_t indexCount);
   void ApplyBlend() const;
   void ApplyCull() const;
+  // Binds the frame and the drawing objects and sets the render states again after Present
+  // shrank a rectangle with objects of its own.
+  void RestoreDrawing() const;
 
   std::shared_ptr<GlContext> context_;
   int32_t width_ = 0;
   int32_t height_ = 0;
   GLuint framebuffer_ = 0;
-  GLuint colorBuffer_ = 0;
+  // A texture, so Present can shrink the frame on the GPU.
+  GLuint colorTexture_ = 0;
   GLuint depthBuffer_ = 0;
   GLuint vertexArray_ = 0;
   GlProgram program_;
@@ -111,8 +116,8 @@ class GlGfxDevice : public GfxDevice {
   bool lightEnabled_ = false;
   GfxMaterial material_;
 
-  // Scratch pictures of Present (the frame's rectangle, then stretched) and of FillTexture.
-  BMFast frame_;
+  GlShrink shrink_;
+  // Scratch pictures of Present (the rectangle shrunk or stretched) and of FillTexture.
   BMFast stretched_;
   std::vector<uint8_t> textureRows_;
 };

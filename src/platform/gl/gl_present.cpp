@@ -1,5 +1,5 @@
-// Present: a rectangle of the frame read back into a rectangle of a picture, stretched by the
-// core's area-averaging stretch when the sizes differ, and cut to the picture.
+// Present: a rectangle of the frame read back into a rectangle of a picture, stretched by area
+// averaging on the GPU when the sizes differ, and cut to the picture.
 #include <algorithm>
 
 #include "framework/picture_codecs.h"
@@ -53,12 +53,13 @@ GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     return kGfxOk;
   }
-  Shape(frame_, source.Width(), source.Height());
-  glReadPixels(source.Left, height_ - source.Bottom, source.Width(), source.Height(), GL_BGRA,
-               GL_UNSIGNED_BYTE, frame_.Bits.data());
+  // Another size: averaged on the GPU, so only the small picture is read back.
   Shape(stretched_, destination.Width(), destination.Height());
-  StretchPixels(frame_.Bits.data(), frame_.Width, frame_.Height, stretched_.Bits.data(),
-                stretched_.Width, stretched_.Height, 4);
+  const bool shrunk = shrink_.Run(colorTexture_, source.Left, height_ - source.Bottom,
+                                  source.Width(), source.Height(), destination.Width(),
+                                  destination.Height(), stretched_.Bits.data());
+  RestoreDrawing();
+  if (!shrunk) return kGfxNotAvailable;
   stretched_.Draw(target, destination.Left, destination.Top);
   return kGfxOk;
 }

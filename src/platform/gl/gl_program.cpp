@@ -78,23 +78,30 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-GfxResult BuildProgram(GlProgram& program) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  GLuint program = 0;
   GLint linked = GL_FALSE;
   if (vertex && fragment) {
-    program.Name = glCreateProgram();
-    glAttachShader(program.Name, vertex);
-    glAttachShader(program.Name, fragment);
-    glLinkProgram(program.Name);
-    glGetProgramiv(program.Name, GL_LINK_STATUS, &linked);
+    program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
   }
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   if (linked != GL_TRUE) {
-    DeleteProgram(program);
-    return kGfxNotAvailable;
+    glDeleteProgram(program);
+    return 0;
   }
+  return program;
+}
+
+GfxResult BuildProgram(GlProgram& program) {
+  program.Name = LinkProgram(kVertexShader, kFragmentShader);
+  if (!program.Name) return kGfxNotAvailable;
   program.ViewProjection = glGetUniformLocation(program.Name, "uViewProjection");
   program.PixelOffset = glGetUniformLocation(program.Name, "uPixelOffset");
   program.Light = glGetUniformLocation(program.Name, "uLight");

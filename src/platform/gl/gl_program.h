@@ -18,6 +18,8 @@ struct GlProgram {
   GLint Textured = -1;
 };
 
+// A program of the two shaders' sources, or 0 when one does not compile or they do not link.
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource);
 // Compiles and links the program, or returns kGfxNotAvailable.
 GfxResult BuildProgram(GlProgram& program);
 void DeleteProgram(GlProgram& program);

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/camera.h"
 #include "engine/shape_element.h"
 #include "framework/bmfast.h"
+#include "framework/picture_codecs.h"
 #include "platform/gl/gl_platform.h"
 
 namespace vnr5 {
@@ -412,6 +415,46 @@ TEST_F(GlDeviceTest, PresentStretchesIntoASmallerRectangleCutToThePicture) {
   EXPECT_EQ(PixelAt(target, 99, 0), kWhite);
   // A source rectangle outside the frame is refused.
   EXPECT_EQ(Device().Present({0, 0, kSize + 1, kSize}, {0, 0, 10, 10}, target), kGfxInvalidCall);
+}
+
+TEST_F(GlDeviceTest, ShrinkingAveragesAreasAsThePictureStretchDoesAndDrawingGoesOn) {
+  const Mat4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, identity), kGfxOk);
+  ASSERT_EQ(Device().SetTransform(GfxTransformKind::Projection, identity), kGfxOk);
+  const Vec3 n = {0, 0, -1};
+  // Three overlapping triangles of different colours, edges at odd angles.
+  const std::vector<Vertex> red = {
+      {{-0.9f, -0.7f, 0.5f}, n}, {{0.6f, -0.2f, 0.5f}, n}, {{-0.3f, 0.8f, 0.5f}, n}};
+  const std::vector<Vertex> green = {
+      {{-0.1f, -0.95f, 0.4f}, n}, {{0.95f, 0.3f, 0.4f}, n}, {{0.2f, 0.9f, 0.4f}, n}};
+  const auto drawScene = [&] {
+    Begin();
+    Draw(red, {0, 1, 2}, Glowing(1, 0.2f, 0.1f));
+    Draw(green, {0, 1, 2}, Glowing(0.1f, 0.9f, 0.5f));
+    ASSERT_EQ(Device().EndScene(), kGfxOk);
+  };
+  drawScene();
+  BMFast whole = Picture(kSize, kSize);
+  ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, whole), kGfxOk);
+  // Even widths: the pictures keep them as asked.
+  for (const auto& [w, h] : {std::pair{24, 17}, {30, 41}, {64, 21}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    BMFast shrunk = Picture(w, h);
+    ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, w, h}, shrunk), kGfxOk);
+    BMFast expected = Picture(w, h);
+    StretchPixels(whole.Bits.data(), kSize, kSize, expected.Bits.data(), w, h, 4);
+    int worst = 0;
+    for (std::size_t i = 0; i < shrunk.Bits.size(); ++i) {
+      worst = std::max(worst, std::abs(int{shrunk.Bits[i]} - int{expected.Bits[i]}));
+    }
+    // Float sums against whole-number sums: at most one step apart where a mean ends in a half.
+    EXPECT_LE(worst, 1);
+  }
+  // The frame and every drawing state are back: the same scene draws the same picture.
+  drawScene();
+  BMFast again = Picture(kSize, kSize);
+  ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, again), kGfxOk);
+  EXPECT_EQ(again.Bits, whole.Bits);
 }
 
 TEST(GlGfxPlatformTest, FrameWithoutPixelsIsRefused) {

@@ -1,0 +1,41 @@
+// Shrinking or stretching a rectangle of the frame by area averaging on the GPU: every target
+// pixel is the mean of the source area it covers, weighted by overlap, as the core's picture
+// stretch computes it, so only the small picture has to be read back.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gl/gl_gl.h"
+
+namespace vnr5 {
+
+class GlShrink {
+ public:
+  GlShrink() = default;
+  ~GlShrink();
+  GlShrink(const GlShrink&) = delete;
+  GlShrink& operator=(const GlShrink&) = delete;
+
+  // Reads the rectangle (left, bottom, width, height; OpenGL's rows from the bottom) of `frame`
+  // averaged into targetWidth x targetHeight pixels of 4 bytes (blue, green, red, 0) at `out`,
+  // bottom row first. Leaves its own framebuffer, viewport, program and vertex array bound and
+  // depth test, blending, culling off, polygons filled: the caller sets its drawing state back.
+  // False when OpenGL could not build what it needs.
+  bool Run(GLuint frame, int32_t left, int32_t bottom, int32_t width, int32_t height,
+           int32_t targetWidth, int32_t targetHeight, uint8_t* out);
+
+ private:
+  bool Prepare(int32_t targetWidth, int32_t targetHeight);
+
+  GLuint program_ = 0;
+  GLint source_ = -1;
+  GLint target_ = -1;
+  GLint taps_ = -1;
+  GLuint vertexArray_ = 0;
+  GLuint framebuffer_ = 0;
+  GLuint texture_ = 0;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+};
+
+}  // namespace vnr5
