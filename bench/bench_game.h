@@ -3,25 +3,23 @@
 #pragma once
 
 #include "engine/gfx_device.h"
-#include "framework/clock.h"
+#include "shell/headless_game.h"
 
 namespace vnr5::bench {
 
 class BenchGame {
  public:
-  // Enters the data folder and starts the battle with devices from `graphics`.
+  // Enters the data folder and starts the battle with devices from `graphics`; ends the program
+  // when they do not come up.
   explicit BenchGame(GfxPlatform* graphics);
-  ~BenchGame();
-  BenchGame(const BenchGame&) = delete;
-  BenchGame& operator=(const BenchGame&) = delete;
 
   // The same numbered battle from its start again.
   void Restart();
   // One call of the frame routine: a whole frame while the battle runs.
-  void Frame();
+  void Frame() { game_.Idle(); }
 
  private:
-  SteppingClock clock_;
+  HeadlessGame game_;
 };
 
 }  // namespace vnr5::bench

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/vnr5tool/commands.h"
-#include "app/vnr5tool/headless_game.h"
 #include "app/vnr5tool/json_line.h"
 #include "platform/gl/gl_platform.h"
 #include "platform/qt/qt_canvas.h"
+#include "shell/headless_game.h"
 #include "shell/view_layout.h"
 
 namespace vnr5::tool {

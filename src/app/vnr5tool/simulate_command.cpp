@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/vnr5tool/commands.h"
-#include "app/vnr5tool/headless_game.h"
 #include "app/vnr5tool/json_line.h"
 #include "engine/gfx_null_device.h"
+#include "shell/headless_game.h"
 #include "world/game_state.h"
 #include "world/tialo.h"
 #include "world/world_list.h"

@@ -8,7 +8,7 @@
 #include "engine/gfx_device.h"
 #include "framework/clock.h"
 
-namespace vnr5::tool {
+namespace vnr5 {
 
 struct HeadlessOptions {
   int32_t Game = 0;  // 0: seeded from the clock
@@ -37,4 +37,4 @@ class HeadlessGame {
   bool ready_ = false;
 };
 
-}  // namespace vnr5::tool
+}  // namespace vnr5

@@ -1,12 +1,12 @@
 // Running the game without a window.
-#include "app/vnr5tool/headless_game.h"
+#include "shell/headless_game.h"
 
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/prepare_game.h"
 #include "world/game_state.h"
 
-namespace vnr5::tool {
+namespace vnr5 {
 
 namespace {
 
@@ -42,4 +42,4 @@ void HeadlessGame::Idle() {
   AppIdle(done);
 }
 
-}  // namespace vnr5::tool
+}  // namespace vnr5
