@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "framework/clock.h"
 #include "support/current_folder.h"
+#include "support/fixed_clock.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_folder.h"
 #include "world/game_state.h"
@@ -136,14 +137,8 @@ TEST_F(SoundPlayer, SoundsLeaveTheGameSeedAlone) {
   EXPECT_EQ(log().Played[0], SynthesizeTone(2, 1000, 2000, 2, kCentred));
 }
 
-class FixedTimeOfDay final : public Clock {
- public:
-  uint32_t TickMs() override { return 0; }
-  TimeOfDay UtcTimeOfDay() override { return {0, 0, 1, 500}; }
-};
-
 TEST_F(SoundPlayer, RandomGameDrawsNoiseFromTheClock) {
-  FixedTimeOfDay clock;
+  testing::FixedClock clock{0, {0, 0, 1, 500}};
   SetGameClock(&clock);
   Open();
   Random.Seed = 4242;

@@ -19,6 +19,7 @@
 #include "shell/view_layout.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
+#include "support/fixed_clock.h"
 #include "support/shell_globals.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
@@ -32,13 +33,6 @@ namespace {
 using testing::CurrentFolder;
 using testing::TempFolder;
 using testing::WriteBattleModels;
-
-class HandClock final : public Clock {
- public:
-  uint32_t Now = 1000;
-  uint32_t TickMs() override { return Now; }
-  TimeOfDay UtcTimeOfDay() override { return {}; }
-};
 
 class FrameRoutine : public ::testing::Test {
  protected:
@@ -67,7 +61,7 @@ class FrameRoutine : public ::testing::Test {
   int32_t RunFor(uint32_t ms) {
     const int32_t before = FrameLoop.FrameNumber;
     for (uint32_t t = 0; t < ms; ++t) {
-      ++clock_.Now;
+      ++clock_.Tick;
       bool done = true;
       AppIdle(done);
     }
@@ -76,7 +70,7 @@ class FrameRoutine : public ::testing::Test {
 
   TempFolder folder_;
   CurrentFolder here_;
-  HandClock clock_;
+  testing::FixedClock clock_{1000, {}};
   NullGfxPlatform platform_;
 };
 

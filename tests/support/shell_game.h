@@ -19,6 +19,7 @@
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/fake_canvas.h"
+#include "support/fixed_clock.h"
 #include "support/shell_globals.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
@@ -64,12 +65,6 @@ class RecordingHost final : public ShellHost {
   }
 };
 
-class StoppedClock final : public Clock {
- public:
-  uint32_t TickMs() override { return 0; }
-  TimeOfDay UtcTimeOfDay() override { return {}; }
-};
-
 class ShellGame : public ::testing::Test {
  protected:
   // The speed dial is W x H; the panel is drawn at (kPanelX, kPanelY) of the window and its
@@ -109,7 +104,7 @@ class ShellGame : public ::testing::Test {
 
   TempFolder folder_;
   CurrentFolder here_;
-  StoppedClock clock_;
+  FixedClock clock_{0, {}};
   FakeCanvas canvas_;
   BMFast window_{BMFastGroup::Shell};
   RecordingHost host_;
