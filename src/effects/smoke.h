@@ -18,8 +18,8 @@ inline constexpr int32_t kSmokeGun = 2;
 inline constexpr int32_t kSmokeWreck = 3;
 inline constexpr int32_t kSmokeRocketEngine = 4;
 
-// Two device vertices (a line from Prev to Pos) of 32 bytes per particle slot.
-inline constexpr int32_t kSmokeSlotBytes = 64;
+// Two device vertices (a line from Prev to Pos) per particle slot.
+inline constexpr int32_t kSmokeSlotBytes = 2 * kGfxVertexStride;
 
 struct Tparticle {
   Vec3 Origin;    // where it was emitted

@@ -1,28 +1,17 @@
 // Drawing particle emitters: each particle is a short line from where it was to where it is,
 // lit only by its own emissive colour.
-#include <cstring>
-
 #include "effects/smoke.h"
 #include "engine/graphics_state.h"
 
 namespace vnr5 {
-
-namespace {
-
-void StageVertex(uint8_t* at, Vec3 position) {
-  const float values[8] = {position.x, position.y, position.z, 0, 0, 0, 0, 0};
-  std::memcpy(at, values, sizeof values);
-}
-
-}  // namespace
 
 void TSmoke::FillVertexData() {
   VertexData.assign(static_cast<std::size_t>(Capacity) * kSmokeSlotBytes, 0);
   for (int32_t k = 0; k < Capacity && k < static_cast<int32_t>(Slots.size()); ++k) {
     if (!Slots[k]) continue;
     uint8_t* at = VertexData.data() + static_cast<std::size_t>(k) * kSmokeSlotBytes;
-    StageVertex(at, Slots[k]->Prev);
-    StageVertex(at + kGfxVertexStride, Slots[k]->Pos);
+    WriteGfxVertex(at, Slots[k]->Prev, {}, 0, 0);
+    WriteGfxVertex(at + kGfxVertexStride, Slots[k]->Pos, {}, 0, 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "engine/vec_math.h"
@@ -106,6 +107,12 @@ inline constexpr uint32_t kGfxBlendInvDestColor = 10;
 // Vertex layout of all geometry: position, normal, one texture coordinate pair (32 bytes).
 inline constexpr uint32_t kGfxVertexFormat = 0x112;
 inline constexpr int32_t kGfxVertexStride = 32;
+
+// Writes one vertex in that layout, eight 32-bit floats, at `at`.
+inline void WriteGfxVertex(uint8_t* at, Vec3 position, Vec3 normal, float u, float v) {
+  const float values[8] = {position.x, position.y, position.z, normal.x, normal.y, normal.z, u, v};
+  std::memcpy(at, values, sizeof values);
+}
 
 // Buffer usage and memory pool, as the game chooses them by the kind of vertex processing.
 inline constexpr uint32_t kGfxUsageWriteOnly = 8;

@@ -233,10 +233,7 @@ void FillVertexData(TShapeElement& element) {
   element.VertexData.resize(element.Vertices.size() * kDeviceVertexBytes);
   uint8_t* out = element.VertexData.data();
   for (const auto& vertex : element.Vertices) {
-    const float values[8] = {vertex.WorldPos.x, vertex.WorldPos.y, vertex.WorldPos.z,
-                             vertex.Normal.x,   vertex.Normal.y,   vertex.Normal.z,
-                             vertex.U,          vertex.V};
-    std::memcpy(out, values, sizeof values);
+    WriteGfxVertex(out, vertex.WorldPos, vertex.Normal, vertex.U, vertex.V);
     out += kDeviceVertexBytes;
   }
 }

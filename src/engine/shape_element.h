@@ -60,7 +60,7 @@ struct TTexSlot {
 // The most vertices an element may have: the device draws with 16-bit indices.
 inline constexpr int32_t kMaxElementVertices = 65535;
 // Bytes per vertex and per face of the staging data handed to the device.
-inline constexpr int32_t kDeviceVertexBytes = 32;
+inline constexpr int32_t kDeviceVertexBytes = kGfxVertexStride;
 inline constexpr int32_t kDeviceFaceBytes = 6;
 
 struct TShapeElement {

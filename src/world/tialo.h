@@ -182,6 +182,8 @@ class TTialo {
   // particles (tialo_draw.cpp). Buffers live for this call only; the first failing device call
   // ends the body's drawing, its result left in Graphics.DxResult.
   void Draw();
+  // Draw, then the rockets hanging under the body in the order they were attached.
+  void DrawWithRockets();
   // The emitters of the body's kind (ships: gun and engine; rockets: engine; plain bodies:
   // smoke; fire: none), replacing any the body has.
   void CreateEmitters();

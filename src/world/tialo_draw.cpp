@@ -53,8 +53,9 @@ GfxTexture* TableTexture(int32_t index) {
 bool UploadElement(GfxDevice& device, TShapeElement& element, std::unique_ptr<GfxBuffer>& vertices,
                    std::unique_ptr<GfxBuffer>& indices) {
   vertices.reset();
-  if (!GfxChecked(device.CreateVertexBuffer(element.VertexCount() * kGfxVertexStride, BufferUsage(),
-                                            Graphics.VertexFormat, BufferPool(), vertices))) {
+  if (!GfxChecked(device.CreateVertexBuffer(element.VertexCount() * kDeviceVertexBytes,
+                                            BufferUsage(), Graphics.VertexFormat, BufferPool(),
+                                            vertices))) {
     return false;
   }
   FillVertexData(element);
@@ -63,8 +64,8 @@ bool UploadElement(GfxDevice& device, TShapeElement& element, std::unique_ptr<Gf
     return false;
   }
   indices.reset();
-  if (!GfxChecked(device.CreateIndexBuffer(element.FaceCount() * 6, BufferUsage(), BufferPool(),
-                                           indices))) {
+  if (!GfxChecked(device.CreateIndexBuffer(element.FaceCount() * kDeviceFaceBytes, BufferUsage(),
+                                           BufferPool(), indices))) {
     return false;
   }
   FillIndexData(element);
@@ -156,14 +157,16 @@ void TTialo::Draw() {
   if (Gun && Gun->ActiveCount > 0) Gun->Draw();
 }
 
+void TTialo::DrawWithRockets() {
+  Draw();
+  for (int32_t r = 0; r < AttachedCount && r < kMaxAttached; ++r) {
+    if (Attached[r]) Attached[r]->Draw();
+  }
+}
+
 void TAll::Draw() const {
   for (int32_t s = 1; s <= SlotCount; ++s) {
-    TTialo* body = At(s);
-    if (!body) continue;
-    body->Draw();
-    for (int32_t r = 0; r < body->AttachedCount && r < kMaxAttached; ++r) {
-      if (body->Attached[r]) body->Attached[r]->Draw();
-    }
+    if (TTialo* body = At(s)) body->DrawWithRockets();
   }
 }
 

@@ -88,13 +88,6 @@ std::unique_ptr<TTialo> LoadBody(const std::string& file, std::string& error) {
   return body;
 }
 
-void DrawBody(TTialo& body) {
-  body.Draw();
-  for (int32_t r = 0; r < body.AttachedCount && r < kMaxAttached; ++r) {
-    if (body.Attached[r]) body.Attached[r]->Draw();
-  }
-}
-
 int RunPreview(const PreviewOptions& options) {
   std::error_code made;
   std::filesystem::create_directories(options.Out, made);
@@ -138,7 +131,7 @@ int RunPreview(const PreviewOptions& options) {
         body->Orientation = MatFromTransform(view);
         body->Place();
       }
-      RenderView({0, 0, n, n}, view, v * n, 0, projection, [&] { DrawBody(*body); });
+      RenderView({0, 0, n, n}, view, v * n, 0, projection, [&] { body->DrawWithRockets(); });
     }
     const std::string name = SplitFileName(file).Name + ".bmp";
     const std::string path = (std::filesystem::path(options.Out) / name).string();
