@@ -190,6 +190,13 @@ class GlDeviceTest : public ::testing::Test {
               kGfxOk);
   }
 
+  // Positions then are clip coordinates.
+  void UseIdentityTransforms() {
+    const Mat4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, identity), kGfxOk);
+    ASSERT_EQ(Device().SetTransform(GfxTransformKind::Projection, identity), kGfxOk);
+  }
+
   void Begin() {
     ASSERT_EQ(Device().BeginScene(), kGfxOk);
     ASSERT_EQ(Device().Clear(0x000000, 1.0f), kGfxOk);
@@ -386,9 +393,7 @@ TEST_F(GlDeviceTest, DrawsReachingBeyondTheirBuffersAreRefused) {
 TEST_F(GlDeviceTest, PresentStretchesIntoASmallerRectangleCutToThePicture) {
   // The frame's left half white: a rectangle in clip coordinates (drawn with identity transforms)
   // reaching past the frame's top, bottom and left.
-  const Mat4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, identity), kGfxOk);
-  ASSERT_EQ(Device().SetTransform(GfxTransformKind::Projection, identity), kGfxOk);
+  UseIdentityTransforms();
   const Vec3 n = {0, 0, -1};
   const std::vector<Vertex> vertices = {
       {{-2, -2, 0.5f}, n}, {{0, -2, 0.5f}, n}, {{0, 2, 0.5f}, n}, {{-2, 2, 0.5f}, n}};
@@ -418,9 +423,7 @@ TEST_F(GlDeviceTest, PresentStretchesIntoASmallerRectangleCutToThePicture) {
 }
 
 TEST_F(GlDeviceTest, ShrinkingAveragesAreasAsThePictureStretchDoesAndDrawingGoesOn) {
-  const Mat4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, identity), kGfxOk);
-  ASSERT_EQ(Device().SetTransform(GfxTransformKind::Projection, identity), kGfxOk);
+  UseIdentityTransforms();
   const Vec3 n = {0, 0, -1};
   // Three overlapping triangles of different colours, edges at odd angles.
   const std::vector<Vertex> red = {

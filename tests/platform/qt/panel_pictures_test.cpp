@@ -5,27 +5,20 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/graphics_state.h"
 #include "engine/world_box.h"
 #include "framework/numbers.h"
 #include "platform/qt/qt_canvas.h"
 #include "shell/map_counters.h"
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
+#include "shell/view_layout.h"
 #include "world/game_state.h"
 #include "world/world_map.h"
 
 namespace vnr5 {
 namespace {
 
-// The window's layout for a client area of 1232 x 672.
-constexpr int32_t kClientWidth = 1232;
-constexpr int32_t kClientHeight = 672;
-constexpr int32_t kMainHeight = kClientHeight - 4;
-const int32_t kSideWidth = RoundHalfEven(kClientWidth * 0.28);
-const int32_t kMainWidth = kClientWidth - kSideWidth;
-const int32_t kSecondHeight = RoundHalfEven(1.0 * kSideWidth * kMainHeight / kMainWidth - 1);
-
-constexpr int32_t kFrameColor = 0xD0D0D0;
 constexpr int32_t kPlayerColor = 0x40FF40;
 constexpr int32_t kEnemyColor = 0x4040FF;
 constexpr int32_t kCameraColor = 0xFFFF00;
@@ -56,7 +49,7 @@ void MakeMedal(BMFast& medal) {
 }
 
 void DrawMap(BMFast& map) {
-  SetupWorldMap((kSideWidth - 2) / 2, (kSecondHeight - 2) / 2);
+  SetupWorldMap(map.Width / 2, map.Height / 2);
   DrawMapBox(map);
   const Vec3 player{-1200, 300, -2500};
   const Vec3 enemies[] = {
@@ -70,31 +63,26 @@ void DrawMap(BMFast& map) {
   DrawSoundCount(map, 3);
 }
 
-// Frames one pixel outside a box of the window.
-void FrameBox(BMFast& window, int32_t x, int32_t y, int32_t width, int32_t height) {
-  window.Line(x - 1, y - 1, x + width, y - 1, kFrameColor);
-  window.Line(x + width, y - 1, x + width, y + height, kFrameColor);
-  window.Line(x + width, y + height, x - 1, y + height, kFrameColor);
-  window.Line(x - 1, y + height, x - 1, y - 1, kFrameColor);
-}
-
 TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
   QtCanvasInstaller canvas;
   ResetGameState();
   ResetSidePanel();
   ResetStatusText();
   ResetWorldMap();
+  // The window's layout at its start size; the speed dial picture is drawn here instead of read.
+  LayoutViews(kStartClientWidth, kStartClientHeight);
+  const ViewLayoutState& l = Layout;
+  const ViewSizes& sizes = l.Sizes;
   MakeSpeedDial(SidePanel.SpeedDial);
+  RebuildSidePanel(sizes.SideWidth, sizes.MainHeight - 2 * sizes.SecondHeight - 4);
+  SetPanelRects(SidePanel.HitArea);
   MakeMedal(StatusText.Medal);
   StatusText.MedalLoaded = true;
 
-  BMFast map(BMFastGroup::Shell);
-  map.Init(kSideWidth - 2, kSecondHeight - 2, 4);
+  BMFast& map = Layout.MapPanel;
   DrawMap(map);
   EXPECT_TRUE(map.SaveToFile(PictureFile("map.bmp")));
 
-  RebuildSidePanel(kSideWidth, kMainHeight - 2 * kSecondHeight - 4);
-  SetPanelRects({kMainWidth + 2, kSecondHeight + 2, kClientWidth, kMainHeight - kSecondHeight});
   SetFpsBoxCaption("24 fps");
   MenuPanelInput panel;
   panel.HudHealth = 70;
@@ -110,16 +98,14 @@ TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
   };
   for (const Scene scene :
        {Scene{"window_start.bmp", 0}, Scene{"window_lose.bmp", -2}, Scene{"window_win.bmp", 100}}) {
+    // The laid-out window: black with the frames of the second view and the map.
     BMFast window(BMFastGroup::Shell);
-    window.Init(kClientWidth, kClientHeight, 4);
-    FrameBox(window, kMainWidth + 2, 2, kSideWidth - 2, kSecondHeight - 2);
-    FrameBox(window, kMainWidth + 2, kMainHeight - kSecondHeight, kSideWidth - 2,
-             kSecondHeight - 2);
-    DrawMenuPanel(panel, window, kMainWidth + 1, kSecondHeight + 1);
+    window.Assign(l.BackSurface);
+    DrawMenuPanel(panel, window, l.SidePanelX, l.SidePanelY);
     Game.GameResult = scene.result;
     Game.LastPoints = 100;
-    DrawStatusText(window, kMainWidth, kMainHeight);
-    map.Draw(window, kMainWidth + 2, kMainHeight - kSecondHeight);
+    DrawStatusText(window, sizes.MainWidth, sizes.MainHeight);
+    map.Draw(window, l.MapX, l.MapY);
     EXPECT_TRUE(window.SaveToFile(PictureFile(scene.file))) << scene.file;
   }
   EXPECT_TRUE(SidePanel.Bitmap.SaveToFile(PictureFile("side_panel.bmp")));
@@ -127,6 +113,8 @@ TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
   ResetStatusText();
   ResetWorldMap();
   ResetGameState();
+  ResetViewLayout();
+  ResetGraphics();
 }
 
 }  // namespace
