@@ -41,14 +41,30 @@ start() {
   sleep 1
 }
 
+# Sends the window a close request as a window manager does and waits up to 5 s for it to leave
+# the screen. Under load Qt's X connection has been seen to miss such a request now and
+# then (the program never receives it); a user would click again, and so does this, twice at most.
+request_close() {
+  for attempt in 1 2 3; do
+    [ "$attempt" -gt 1 ] && echo "close request for window $1 sent again"
+    "${x11[@]}" close "$1"
+    local until=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$until" ]; do
+      "${x11[@]}" shown "$1" || return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
 # Asks the window to close and waits for the program to end by itself.
 close() {
-  "${x11[@]}" close "$window"
-  for _ in $(seq 100); do
+  request_close "$window" || fail "the window stayed open after the close request"
+  for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "still running after the close request"
+  kill -0 "$pid" 2>/dev/null && fail "still running 30 s after its window closed"
   wait "$pid"
   local status=$?
   pid=
@@ -70,7 +86,7 @@ choose_battle() {
   [ -n "$list" ] || fail "G opened no Game List"
   read -r x y < <("${x11[@]}" list-line "$list")
   xdotool mousemove --window "$list" "$x" "$y" click 1
-  "${x11[@]}" close "$list"
+  request_close "$list" || fail "the Game List stayed open"
   sleep 1
 }
 

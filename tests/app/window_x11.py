@@ -4,6 +4,7 @@ request as a window manager sends it when the user closes the window.
 
   window_x11.py shot WINDOW OUT.png
   window_x11.py close WINDOW
+  window_x11.py shown WINDOW                succeeds while the window is on the screen
   window_x11.py list-line WINDOW            prints where the first line of a dialog's white on
                                             black list is, as "X Y" in window pixels
   window_x11.py wait-text WINDOW COMMAND... runs the command (a key press) and prints how long
@@ -14,7 +15,7 @@ import sys
 import time
 
 from PIL import Image
-from Xlib import X, display, protocol
+from Xlib import X, display, error, protocol
 
 from window_frames import CLIENT_H, CLIENT_W, STATUS_BAND, STATUS_TEXT_PIXELS, status_pixels
 
@@ -72,6 +73,14 @@ def close(screen, window):
     screen.flush()
 
 
+def shown(screen, window):
+    try:
+        viewable = window.get_attributes().map_state == X.IsViewable
+    except error.BadWindow:
+        viewable = False
+    sys.exit(0 if viewable else 1)
+
+
 def main():
     command, window_id = sys.argv[1], int(sys.argv[2])
     screen = display.Display()
@@ -84,6 +93,8 @@ def main():
         wait_text(screen, window, sys.argv[3:])
     elif command == "close":
         close(screen, window)
+    elif command == "shown":
+        shown(screen, window)
     else:
         sys.exit("unknown command " + command)
 
