@@ -78,6 +78,15 @@ shot() {
   "${x11[@]}" shot "$window" "$pictures/window_$1.png" || fail "no screenshot"
 }
 
+# Waits up to 60 s until the capture holds at least $1 frames.
+wait_frames() {
+  for _ in $(seq 600); do
+    [ "$(find "$folder/m" -name 'G*.BMP' | wc -l)" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "fewer than $1 frames captured in 60 s"
+}
+
 # Battle 7 from the Game List (G): its line clicked, the dialog closed; the window prepares it.
 choose_battle() {
   xdotool key g
@@ -110,6 +119,7 @@ shot before_enter
 ls "$folder"/m/G*.BMP >/dev/null 2>&1 && fail "frames captured before Enter"
 xdotool key Return
 sleep 2
+wait_frames 12
 shot battle
 xdotool keydown Left
 sleep 0.3
@@ -119,6 +129,9 @@ xdotool keydown Control_L
 sleep 0.3
 xdotool keyup Control_L
 xdotool key space
+# A slow build on a busy machine draws few frames a second: the battle runs until enough of it
+# has been captured for the frame checks.
+wait_frames 20
 pressed=$(date +%s%N)
 "${x11[@]}" wait-text "$window" xdotool key d || exit 1
 shot lost

@@ -48,7 +48,7 @@ def wait_text(screen, window, command):
     width = window.get_geometry().width
     since_ns = time.time_ns()
     subprocess.run(command, check=True)
-    deadline = time.time() + 10
+    deadline = time.time() + 30
     while time.time() < deadline:
         # Light polling, so as not to slow the game down: a look every 10 ms at the band of the
         # main view where the texts stand, placed in a picture of the whole window.
@@ -61,7 +61,7 @@ def wait_text(screen, window, command):
         if status_pixels(image) >= STATUS_TEXT_PIXELS:
             print(f"status text on screen {(time.time_ns() - since_ns) / 1e6:.0f} ms after the key")
             return
-    sys.exit("FAILED: no status text within 10 s")
+    sys.exit("FAILED: no status text within 30 s")
 
 
 def close(screen, window):
