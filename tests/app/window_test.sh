@@ -41,6 +41,29 @@ start() {
   sleep 1
 }
 
+# Runs the command (with its arguments) every 0.1 s until it succeeds, for up to $1 seconds;
+# fails if it never does.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+gone() {
+  ! "${x11[@]}" shown "$1"
+}
+
+ended() {
+  ! kill -0 "$pid" 2>/dev/null
+}
+
+frames_captured() {
+  [ "$(find "$folder/m" -name 'G*.BMP' | wc -l)" -ge "$1" ]
+}
+
 # Sends the window a close request as a window manager does and waits up to 5 s for it to leave
 # the screen. Under load Qt's X connection has been seen to miss such a request now and
 # then (the program never receives it); a user would click again, and so does this, twice at most.
@@ -48,11 +71,7 @@ request_close() {
   for attempt in 1 2 3; do
     [ "$attempt" -gt 1 ] && echo "close request for window $1 sent again"
     "${x11[@]}" close "$1"
-    local until=$((SECONDS + 5))
-    while [ "$SECONDS" -lt "$until" ]; do
-      "${x11[@]}" shown "$1" || return 0
-      sleep 0.1
-    done
+    wait_until 5 gone "$1" && return 0
   done
   return 1
 }
@@ -60,11 +79,7 @@ request_close() {
 # Asks the window to close and waits for the program to end by itself.
 close() {
   request_close "$window" || fail "the window stayed open after the close request"
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "still running 30 s after its window closed"
+  wait_until 30 ended || fail "still running 30 s after its window closed"
   wait "$pid"
   local status=$?
   pid=
@@ -76,15 +91,6 @@ close() {
 
 shot() {
   "${x11[@]}" shot "$window" "$pictures/window_$1.png" || fail "no screenshot"
-}
-
-# Waits up to 60 s until the capture holds at least $1 frames.
-wait_frames() {
-  for _ in $(seq 600); do
-    [ "$(find "$folder/m" -name 'G*.BMP' | wc -l)" -ge "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "fewer than $1 frames captured in 60 s"
 }
 
 # Battle 7 from the Game List (G): its line clicked, the dialog closed; the window prepares it.
@@ -119,7 +125,7 @@ shot before_enter
 ls "$folder"/m/G*.BMP >/dev/null 2>&1 && fail "frames captured before Enter"
 xdotool key Return
 sleep 2
-wait_frames 12
+wait_until 60 frames_captured 12 || fail "fewer than 12 frames captured in 60 s"
 shot battle
 xdotool keydown Left
 sleep 0.3
@@ -131,7 +137,7 @@ xdotool keyup Control_L
 xdotool key space
 # A slow build on a busy machine draws few frames a second: the battle runs until enough of it
 # has been captured for the frame checks.
-wait_frames 20
+wait_until 60 frames_captured 20 || fail "fewer than 20 frames captured in 60 s"
 pressed=$(date +%s%N)
 "${x11[@]}" wait-text "$window" xdotool key d || exit 1
 shot lost
