@@ -7,6 +7,7 @@
 
 #include "engine/gfx_device.h"
 #include "framework/clock.h"
+#include "shell/view_layout.h"
 
 namespace vnr5 {
 
@@ -14,8 +15,8 @@ struct HeadlessOptions {
   int32_t Game = 0;  // 0: seeded from the clock
   bool Show = true;
   bool Easy = false;
-  int32_t ClientWidth = 1232;
-  int32_t ClientHeight = 672;
+  int32_t ClientWidth = kStartClientWidth;
+  int32_t ClientHeight = kStartClientHeight;
   // Makes the graphics device; a null platform draws nothing.
   GfxPlatform* Graphics = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/vnr5tool/battle_options.h"
 #include "app/vnr5tool/commands.h"
 #include "app/vnr5tool/json_line.h"
 #include "platform/gl/gl_platform.h"
@@ -22,11 +23,8 @@ namespace {
 constexpr int32_t kMaxClientSide = 8192;
 
 struct RenderOptions {
-  int32_t Game = 0;
-  bool Show = true;
+  HeadlessOptions Battle;
   int32_t Frames = 1;
-  int32_t Width = kStartClientWidth;
-  int32_t Height = kStartClientHeight;
   std::string Out;
 };
 
@@ -48,11 +46,7 @@ int RunRender(const RenderOptions& options) {
   // Texts of the panels and the map through Qt's fonts, as in the window.
   QtCanvasInstaller canvas;
   GlGfxPlatform platform;
-  HeadlessOptions headless;
-  headless.Game = options.Game;
-  headless.Show = options.Show;
-  headless.ClientWidth = options.Width;
-  headless.ClientHeight = options.Height;
+  HeadlessOptions headless = options.Battle;
   headless.Graphics = &platform;
   HeadlessGame game(headless);
   if (!game.Ready()) return 1;
@@ -65,8 +59,8 @@ int RunRender(const RenderOptions& options) {
   PrintJsonLine({{"file", JsonText(options.Out)},
                  {"width", window.Width},
                  {"height", window.Height},
-                 {"game", options.Game},
-                 {"mode", options.Show ? "show" : "play"},
+                 {"game", options.Battle.Game},
+                 {"mode", options.Battle.Show ? "show" : "play"},
                  {"frames", options.Frames},
                  {"route", platform.Route}});
   return 0;
@@ -74,19 +68,14 @@ int RunRender(const RenderOptions& options) {
 
 CommandRunner DefineRender(CLI::App& command) {
   auto options = std::make_shared<RenderOptions>();
-  command.add_option("--game", options->Game, "battle number (default: seeded from the clock)")
-      ->check(CLI::Range(int32_t{1}, INT32_MAX));
-  auto* show = command.add_flag_callback(
-      "--show", [options] { options->Show = true; }, "the computer flies every ship (default)");
-  auto* play = command.add_flag_callback(
-      "--play", [options] { options->Show = false; }, "a Play game");
-  show->excludes(play);
+  AddBattleOptions(command, std::shared_ptr<HeadlessOptions>(options, &options->Battle),
+                   "a Play game");
   command.add_option("--frames", options->Frames, "frames of the frame routine to run (default 1)")
       ->check(CLI::Range(0, 1000000));
   command.add_option_function<std::string>(
       "--size",
       [options](const std::string& text) {
-        if (!ParseSize(text, options->Width, options->Height)) {
+        if (!ParseSize(text, options->Battle.ClientWidth, options->Battle.ClientHeight)) {
           throw CLI::ValidationError("--size", "must be WxH, at least " +
                                                    std::to_string(kMinClientWidth) + "x" +
                                                    std::to_string(kMinClientHeight));

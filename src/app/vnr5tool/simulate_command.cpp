@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/vnr5tool/battle_options.h"
 #include "app/vnr5tool/commands.h"
 #include "app/vnr5tool/json_line.h"
 #include "engine/gfx_null_device.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr int64_t kDefaultSteps = 30000;
 
 struct SimulateOptions {
-  int32_t Game = 0;  // 0: seeded from the clock
-  bool Show = true;
-  bool Easy = false;
+  HeadlessOptions Battle;
   int64_t Steps = kDefaultSteps;
 };
 
@@ -69,10 +68,7 @@ int32_t ListedBodies() {
 
 int RunSimulate(const SimulateOptions& options) {
   NullGfxPlatform platform;
-  HeadlessOptions headless;
-  headless.Game = options.Game;
-  headless.Show = options.Show;
-  headless.Easy = options.Easy;
+  HeadlessOptions headless = options.Battle;
   headless.Graphics = &platform;
   HeadlessGame game(headless);
   if (!game.Ready()) return 1;
@@ -81,9 +77,9 @@ int RunSimulate(const SimulateOptions& options) {
     game.Idle();
     ++steps;
   }
-  PrintJsonLine({{"game", options.Game},
-                 {"mode", options.Show ? "show" : "play"},
-                 {"easy", options.Easy},
+  PrintJsonLine({{"game", options.Battle.Game},
+                 {"mode", options.Battle.Show ? "show" : "play"},
+                 {"easy", options.Battle.Easy},
                  {"steps", steps},
                  {"result", Game.GameResult},
                  {"friends", Game.FriendsAlive},
@@ -95,14 +91,9 @@ int RunSimulate(const SimulateOptions& options) {
 
 CommandRunner DefineSimulate(CLI::App& command) {
   auto options = std::make_shared<SimulateOptions>();
-  command.add_option("--game", options->Game, "battle number (default: seeded from the clock)")
-      ->check(CLI::Range(int32_t{1}, INT32_MAX));
-  auto* show = command.add_flag_callback(
-      "--show", [options] { options->Show = true; }, "the computer flies every ship (default)");
-  auto* play = command.add_flag_callback(
-      "--play", [options] { options->Show = false; }, "the player's ship flies straight on");
-  show->excludes(play);
-  command.add_flag("--easy", options->Easy, "the enemies fly their Easy pilot");
+  AddBattleOptions(command, std::shared_ptr<HeadlessOptions>(options, &options->Battle),
+                   "the player's ship flies straight on");
+  command.add_flag("--easy", options->Battle.Easy, "the enemies fly their Easy pilot");
   command.add_option("--steps", options->Steps, "most world steps to run")
       ->check(CLI::Range(int64_t{1}, INT64_MAX / 2));
   return [options] { return RunSimulate(*options); };
