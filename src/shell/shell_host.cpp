@@ -1,6 +1,7 @@
 // The hooks the window keeps installed, and the memos and dialogs that take them away.
 #include "shell/shell_host.h"
 
+#include "framework/message_box.h"
 #include "shell/frame_loop.h"
 
 namespace vnr5 {
@@ -43,6 +44,10 @@ void OpenPlayerList(ShellHost& host) {
 
 void OpenGameList(ShellHost& host) {
   WithoutHooks([&host] { host.ShowGameList(); });
+}
+
+void ShowShellMessage(std::string_view text) {
+  WithoutHooks([text] { ShowMessage(text); });
 }
 
 }  // namespace vnr5

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vnr5 {
 
@@ -58,5 +59,8 @@ void HideMemos(ShellHost& host);
 void OpenPlayerList(ShellHost& host);
 // The Game List with the hooks removed while it is open.
 void OpenGameList(ShellHost& host);
+// A message box with the hooks removed while it is open, so that keys typed to close it do not
+// act in the game behind it.
+void ShowShellMessage(std::string_view text);
 
 }  // namespace vnr5
