@@ -97,17 +97,19 @@ void ResolveTextureNames(TShapeElement& element) {
     TTexSlot* slot = i <= element.TexSlotCount() ? &element.TexSlots[i - 1] : nullptr;
     if (slot) slot->TextureIndex = 0;
     std::string file = name;
+    std::string missing = "\"" + name + "\": no such file";
     const auto bmp = name.find(".bmp");
     if (bmp != std::string::npos) {
       const std::string twin = name.substr(0, bmp) + ".jpg";
       if (FileExists(twin)) file = twin;
+      missing = "neither \"" + name + "\" nor \"" + twin + "\" exists";
     }
     if (slot && FileExists(file)) {
       std::string why;
       if (!LoadTexture(file, &why)) ReportTextureFailure(file, why);
       slot->TextureIndex = FindTexture(file);
     } else {
-      if (slot && !name.empty()) ReportTextureFailure(file, "\"" + file + "\": no such file");
+      if (slot && !name.empty()) ReportTextureFailure(file, missing);
       name.clear();
     }
     result = i == 1 ? name : result + "," + name;

@@ -199,7 +199,8 @@ TEST_F(TextureLoading, ATextureThatCannotBeMadeIsToldOnceAndLeftOff) {
   };
   const Case cases[] = {
       {"wall.bmp", ""},
-      {"gone.bmp", "\"gone.bmp\": no such file"},
+      {"gone.bmp", "neither \"gone.bmp\" nor \"gone.jpg\" exists"},
+      {"gone.BMP", "\"gone.BMP\": no such file"},
       {"junk.jpg", "\"junk.jpg\": JPEG"},
       {"cut.bmp", "\"cut.bmp\": BMP"},
       {"notes.txt", "\"notes.txt\" is not a picture kind that loads"},
