@@ -139,8 +139,12 @@ void DeleteCaptureFiles(bool sounds, bool frames) {
 }
 
 void CreateShips() {
-  CreateShip(kShipPlayer);
-  for (int32_t i = 0; i < Game.EnemyCount; ++i) CreateShip(kShipEnemy);
+  // A damaged model or texture file is told while the ships are made: keys typed to close that
+  // message must not act in the game behind it.
+  WithoutHooks([] {
+    CreateShip(kShipPlayer);
+    for (int32_t i = 0; i < Game.EnemyCount; ++i) CreateShip(kShipEnemy);
+  });
 }
 
 void CreateShip(int32_t type) {
@@ -164,8 +168,10 @@ void CreateShip(int32_t type) {
 }
 
 void LoadTemplates() {
-  LoadTemplate(kWreckModelFile, "Wreck pieces are not drawn.");
-  LoadTemplate(kFireModelFile, "Fires are not drawn.");
+  WithoutHooks([] {
+    LoadTemplate(kWreckModelFile, "Wreck pieces are not drawn.");
+    LoadTemplate(kFireModelFile, "Fires are not drawn.");
+  });
 }
 
 }  // namespace vnr5

@@ -8,21 +8,15 @@ namespace vnr5 {
 
 ShellState Shell;
 
-namespace {
-
-// A modal dialog runs without the hooks, which come back as they were when it closes.
-template <typename Dialog>
-void WithoutHooks(const Dialog& dialog) {
-  const bool installed = Shell.IdleHooksInstalled;
-  Shell.IdleHooksInstalled = false;
-  dialog();
-  Shell.IdleHooksInstalled = installed;
-}
-
-}  // namespace
-
 void ResetShell() {
   Shell = ShellState();
+}
+
+void WithoutHooks(const std::function<void()>& action) {
+  const bool installed = Shell.IdleHooksInstalled;
+  Shell.IdleHooksInstalled = false;
+  action();
+  Shell.IdleHooksInstalled = installed;
 }
 
 void ShowMemo(ShellMemo memo, ShellHost& host) {

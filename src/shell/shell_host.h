@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ struct ShellState {
 extern ShellState Shell;
 void ResetShell();
 
+// Runs `action` (a modal dialog, or work that may show messages) without the hooks, which come
+// back as they were afterwards.
+void WithoutHooks(const std::function<void()>& action);
 // The memo shown, the hooks removed: the views stand still under it until HideMemos.
 void ShowMemo(ShellMemo memo, ShellHost& host);
 // Both memos hidden and the hooks installed again, whichever was shown.

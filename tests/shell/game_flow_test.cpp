@@ -163,7 +163,8 @@ TEST_F(GameFlow, NoBattleStartsWithoutBothSidesAndThePlayerIsToldWhy) {
     EXPECT_EQ(Game.GameMode, kModeWaiting);
     EXPECT_EQ(recorder.Texts, (std::vector<std::string>{c.loadMessage, c.refusal, c.refusal}));
     // Keys typed to close a message never reach the game behind it.
-    EXPECT_EQ(recorder.HooksWhileOpen, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(recorder.HooksWhileOpen, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(Shell.IdleHooksInstalled);
   }
   WriteBattleModels(folder_);
   NewGame(true, kModeRunning);
