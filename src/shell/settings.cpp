@@ -84,6 +84,8 @@ std::optional<double> ParseReal(std::string_view text) {
 }
 
 constexpr std::string_view kAdministratorPasswordKey = "ADMINISTRATORPASSWORD";
+// A message box shows the first wrong lines of a file and counts the rest.
+constexpr int kMostToldLines = 10;
 
 std::string ReadAdministratorPassword(const std::string& valueText, GameSettings& settings) {
   if (valueText.empty())
@@ -170,12 +172,16 @@ void LoadSettings(const std::string& fileName, GameSettings& settings) {
   std::ifstream file(fileName, std::ios::binary);
   if (!file) return;
   std::string problems;
+  int wrongLines = 0;
   std::string line;
   for (int number = 1; ReadShortLine(file, line); ++number) {
     const std::string problem = ReadSettingLine(line, settings);
-    if (problem.empty()) continue;
+    if (problem.empty() || ++wrongLines > kMostToldLines) continue;
     if (!problems.empty()) problems += "\n";
     problems += fileName + " line " + std::to_string(number) + ": " + problem + ".";
+  }
+  if (wrongLines > kMostToldLines) {
+    problems += "\n... and " + std::to_string(wrongLines - kMostToldLines) + " more wrong lines.";
   }
   if (!problems.empty()) ShowMessage(problems);
 }

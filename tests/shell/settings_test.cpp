@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "records/password.h"
@@ -156,6 +157,23 @@ TEST(Settings, EveryWrongLineIsToldByItsNumberInOneMessage) {
                 file + " line 4: NUMPARTICLESSHIPENGINE " + digits +
                 " is out of range (0 to 1000); 1000 is used.\n" + file +
                 " line 5: FORSEFRAMESPERSECOND nan is not a number; the line is ignored."}));
+}
+
+TEST(Settings, AFileOfWrongLinesToldInTenLinesAndACount) {
+  std::string text;
+  for (int i = 1; i <= 25; ++i) text += "NUMPARICLESGUN -" + std::to_string(i) + "\n";
+  TempFolder folder;
+  const std::string file = folder.WriteText("VNRSET.TXT", text);
+  ResetApplication();
+  testing::MessageBoxRecorder recorder;
+  GameSettings settings;
+  LoadSettings(file, settings);
+  ASSERT_EQ(recorder.Texts.size(), 1u);
+  const std::string& message = recorder.Texts[0];
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
+  EXPECT_NE(message.find(file + " line 10: NUMPARICLESGUN -10 is"), std::string::npos);
+  EXPECT_EQ(message.find(" line 11:"), std::string::npos);
+  EXPECT_TRUE(message.ends_with("\n... and 15 more wrong lines.")) << message;
 }
 
 TEST(Settings, APasswordWrittenInClearIsTold) {
