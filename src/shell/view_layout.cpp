@@ -2,9 +2,11 @@
 #include "shell/view_layout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "documents/drawing_documents.h"
 #include "engine/graphics_state.h"
+#include "framework/message_box.h"
 #include "framework/numbers.h"
 #include "shell/side_panel.h"
 #include "world/world_map.h"
@@ -82,7 +84,12 @@ void LayoutViews(int32_t clientWidth, int32_t clientHeight) {
 
   l.MapPanel.Done();
   l.MapPanel.Init(sw - 2, sh - 2, 4);
-  SidePanel.SpeedDial.LoadFromFile(kSpeedDialFileName);
+  // The panel goes on without its dial, but a blank one would puzzle the player.
+  std::string why;
+  if (!SidePanel.SpeedDial.LoadFromFile(kSpeedDialFileName, &why)) {
+    ShowMessageOnce(kSpeedDialFileName,
+                    "Cannot use a picture: " + why + ". The speed dial is not drawn.");
+  }
   RebuildSidePanel(sw, mh - 2 * sh - 4);
   SetPanelRects({mw + 2, sh + 2, clientWidth, mh - sh});
 }

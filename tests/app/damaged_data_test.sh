@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Damaged data folders through vnr5tool simulate and render: every model file missing, cut short
-# or garbage, damaged textures and settings out of range. Each run must name the file (or the
-# settings line) on standard error, must not crash, and must fail exactly when the battle cannot
-# be played. Prints a table of what each run said.
+# or garbage, damaged textures, a missing panel picture and settings out of range. Each run must
+# name the file (or the settings line) on standard error, must not crash, and must fail exactly
+# when the battle cannot be played. Prints a table of what each run said.
 #   damaged_data_test.sh TOOL DATA_FOLDER
 set -u
 tool=$(realpath "$1")
@@ -50,6 +50,7 @@ done
 run_case "hull texture missing" 0 'neither "hull.bmp" nor "hull.jpg" exists' rm hull.jpg
 run_case "flame texture garbage" 0 '"flame.bmp": BMP' rm flame.bmp \; garbage flame.bmp
 run_case "fin texture cut short" 0 '"fin.bmp": BMP' rm fin.bmp \; cut_short fin.bmp
+run_case "speed dial missing" 0 'cannot open "kilometraj.bmp"' rm kilometraj.bmp
 run_case "particle counts out of range" 0 "VNRSET.TXT line 3: NUMPARICLESWRECKSMOKE -5 is" \
   "printf 'NUMPARICLESGUN 1e308\nNUMPARTICLESSHIPENGINE inf\nNUMPARICLESWRECKSMOKE -5\n' >VNRSET.TXT"
 run_case "rate, nan, long line" 0 "VNRSET.TXT line 2: NUMPARICLESGUNEX nan is not a number" \

@@ -20,6 +20,7 @@
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/fixed_clock.h"
+#include "support/message_box_recorder.h"
 #include "support/shell_globals.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
@@ -196,6 +197,32 @@ TEST(ViewLayout, TheStartSizeLaysOutAsDesigned) {
   EXPECT_EQ(Layout.Sizes.ClientWidth, 1000);
   ResetViewLayout();
   ResetGraphics();
+}
+
+TEST(ViewLayout, ASpeedDialThatCannotLoadIsToldOnce) {
+  struct Case {
+    std::string bytes;  // none: the file is missing
+    std::string why;
+  };
+  const Case cases[] = {
+      {"", "cannot open \"kilometraj.bmp\": No such file or directory"},
+      {"BM", "\"kilometraj.bmp\": BMP: "},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    CurrentFolder inside(folder.File(""));
+    if (!c.bytes.empty()) folder.WriteText(kSpeedDialFileName, c.bytes);
+    ResetApplication();
+    testing::MessageBoxRecorder recorder;
+    LayoutViews(1232, 672);
+    EXPECT_TRUE(Relayout(1000, 600));
+    ASSERT_EQ(recorder.Texts.size(), 1u);
+    EXPECT_TRUE(recorder.Texts[0].starts_with("Cannot use a picture: " + c.why))
+        << recorder.Texts[0];
+    EXPECT_TRUE(recorder.Texts[0].ends_with(". The speed dial is not drawn."));
+    ResetViewLayout();
+    ResetGraphics();
+  }
 }
 
 }  // namespace
