@@ -86,8 +86,9 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
 void DrawPauseText(BMFast& window, int32_t left, int32_t top, int32_t mainWidth,
                    int32_t mainHeight) {
   constexpr char kPause[] = "Pause";
+  // A quarter down the view: the chase camera keeps the ship in the middle.
   Write(window, left + (mainWidth - MeasuredWidth(kMeasureFace, kPause)) / 2,
-        top + (mainHeight - kMeasurePixels) / 2, kStartColor, kPause, kSeeThrough);
+        top + (mainHeight / 2 - kMeasurePixels) / 2, kStartColor, kPause, kSeeThrough);
 }
 
 }  // namespace vnr5

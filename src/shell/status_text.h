@@ -28,7 +28,7 @@ void ResetStatusText();
 // Paints the main view (mainWidth x mainHeight at the window's top-left corner) black and writes
 // the text of the game's state (Game) on it.
 void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight);
-// Writes "Pause" in the start text's colour over the middle of the rendered main view, whose
+// Writes "Pause" in the start text's colour centred on the upper half of the main view, whose
 // top-left corner is at (left, top) of the window; the view shows through around the letters.
 void DrawPauseText(BMFast& window, int32_t left, int32_t top, int32_t mainWidth,
                    int32_t mainHeight);

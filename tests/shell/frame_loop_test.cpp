@@ -146,12 +146,13 @@ TEST_F(FrameRoutine, PausedFramesDrawButTheWorldStandsStill) {
   EXPECT_GT(RunFor(2000), 50);
   EXPECT_EQ(World.At(PlayerIndex)->Position, before);
   EXPECT_EQ(SidePanel.FpsBox.Caption, fps);
-  // The pause is written over the middle of the rendered main view, letting it show through.
+  // The pause is written over the upper half of the rendered main view, letting it show
+  // through.
   const testing::FakeCanvas::Call* pause = canvas.Find("Pause");
   ASSERT_NE(pause, nullptr);
   const ViewSizes& s = Layout.Sizes;
   EXPECT_EQ(pause->X, Layout.MainOffsetX + (s.MainWidth - 5 * 15) / 2);
-  EXPECT_EQ(pause->Y, Layout.MainOffsetY + (s.MainHeight - 30) / 2);
+  EXPECT_EQ(pause->Y, Layout.MainOffsetY + (s.MainHeight / 2 - 30) / 2);
   EXPECT_EQ(pause->Background, -1);
   FrameLoop.Paused = false;
   canvas.Drawn.clear();
