@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,11 @@ class DialogOwnerTest : public DialogTest {
     Dialogs.MainWindow = &window_;
     // The real message box, answered by the script like every other dialog.
     Dialogs.ShowMessage = nullptr;
+    // A dialog that runs past the script would wait for a user: closed, the test fails instead.
+    QObject::connect(&stuck_, &QTimer::timeout, [] {
+      if (QWidget* shown = QApplication::activeModalWidget()) shown->close();
+    });
+    stuck_.start(5000);
   }
   ~DialogOwnerTest() override {
     ResetFrameworkErrors();
@@ -48,6 +54,7 @@ class DialogOwnerTest : public DialogTest {
   }
 
   QWidget window_;
+  QTimer stuck_;
 };
 
 TEST_F(DialogOwnerTest, DialogsBelongToTheMainWindow) {
