@@ -7,21 +7,15 @@ namespace vnr5 {
 
 ShellState Shell;
 
-namespace {
+void ResetShell() {
+  Shell = ShellState();
+}
 
-// A modal dialog runs without the hooks, which come back as they were when it closes.
-template <typename Dialog>
-void WithoutHooks(const Dialog& dialog) {
+void WithoutHooks(const std::function<void()>& dialog) {
   const bool installed = Shell.IdleHooksInstalled;
   Shell.IdleHooksInstalled = false;
   dialog();
   Shell.IdleHooksInstalled = installed;
-}
-
-}  // namespace
-
-void ResetShell() {
-  Shell = ShellState();
 }
 
 void ShowMemo(ShellMemo memo, ShellHost& host) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vnr5 {
@@ -49,6 +50,8 @@ struct ShellState {
 extern ShellState Shell;
 void ResetShell();
 
+// Runs a modal dialog without the hooks, which come back as they were when it closes.
+void WithoutHooks(const std::function<void()>& dialog);
 // The memo shown, the hooks removed: the views stand still under it until HideMemos.
 void ShowMemo(ShellMemo memo, ShellHost& host);
 // Both memos hidden and the hooks installed again, whichever was shown.
