@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "audio/sound_device.h"
@@ -22,6 +23,8 @@ struct SoundDeviceLog {
   SoundStatus LockFails = kSoundOk;
   // Raised by FinishPlaying: buffers played before it have ended.
   int32_t Ending = 0;
+  // What SetUpAdvice gives.
+  std::string Advice;
 };
 
 class RecordingSoundDevice final : public SoundDevice {
@@ -29,6 +32,7 @@ class RecordingSoundDevice final : public SoundDevice {
   SoundStatus Open() override;
   SoundStatus CreateBuffer(int32_t frames, std::unique_ptr<SoundBuffer>& buffer) override;
   void Close() override;
+  std::string SetUpAdvice() const override { return Log->Advice; }
   // Every sound playing now plays to its end.
   void FinishPlaying() { ++Log->Ending; }
 

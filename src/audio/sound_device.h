@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace vnr5 {
 
@@ -51,6 +52,9 @@ class SoundDevice {
   virtual SoundStatus CreateBuffer(int32_t frames, std::unique_ptr<SoundBuffer>& buffer) = 0;
   // Closes the output; every buffer must have been released before.
   virtual void Close() = 0;
+  // What a player can do when the output cannot be set up, shown under the error; empty when
+  // the device knows of nothing.
+  virtual std::string SetUpAdvice() const { return {}; }
 };
 
 }  // namespace vnr5

@@ -33,13 +33,15 @@ class tclist {
   std::string CurrentName;
 
   // Loads "ChList.dat" from the current folder. The result is the message for the user when the
-  // file was cut short ("Read beyond end of file"), otherwise empty.
+  // file was cut short ("Read beyond end of file", the file's name and the players kept),
+  // otherwise empty.
   std::string Open();
   // Saves to "ChList.dat" when Modified; false when that save failed (the table stays Modified).
   bool Close();
 
   // Without a readable file of at least 4 bytes the table stays as it is. Typed passwords of an
-  // older file are turned into digests and set Modified.
+  // older file are turned into digests and set Modified. A logged-on player the records read do
+  // not hold is logged off.
   std::string LoadFromFile(const std::string& fileName);
   // Replaces the file whole with a freshly keyed copy; false, and the old file intact, when it
   // cannot be written.

@@ -26,6 +26,13 @@ void Scramble(uint8_t* bytes, std::size_t count, uint8_t key) {
   }
 }
 
+// The user's message for a file that ends inside its header or a record: the run-time's words,
+// the file and what was kept of it.
+std::string CutShortMessage(const std::string& fileName, int32_t playersRead) {
+  return std::string(kReadBeyondEnd) + " \"" + fileName +
+         "\"; players read in full: " + std::to_string(playersRead);
+}
+
 uint8_t NewKey() {
   if (sodium_init() < 0) return 1;
   uint8_t key = 0;
@@ -43,7 +50,7 @@ std::string tclist::LoadFromFile(const std::string& fileName) {
   file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   const auto size = static_cast<std::size_t>(file.gcount());
   if (size < 4) return std::string();
-  if (size < kHeaderSize) return kReadBeyondEnd;
+  if (size < kHeaderSize) return CutShortMessage(fileName, 0);
   const int32_t stored = LoadInt32LE(bytes.data());
   Key = bytes[4];
   uint8_t* name = &bytes[5];
@@ -63,7 +70,11 @@ std::string tclist::LoadFromFile(const std::string& fileName) {
     Records[slot] = DecodeRecord(record);
     if (const auto typed = TypedPasswordOf(Records[slot].Password)) SetPassword(slot, *typed);
   }
-  return Count < wanted ? kReadBeyondEnd : std::string();
+  // A logged-on player whose record was not read (a file cut short before it) is nobody: the
+  // panel and the results go by the table as it stands. The file itself stays as it is until
+  // something else changes.
+  if (!CurrentName.empty() && FindPlayer(CurrentName) == 0) CurrentName.clear();
+  return Count < wanted ? CutShortMessage(fileName, Count) : std::string();
 }
 
 bool tclist::SaveToFile(const std::string& fileName) {

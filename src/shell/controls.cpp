@@ -114,15 +114,15 @@ void LaunchPlayerRocket() {
   if (TTialo* ship = World.At(PlayerIndex)) ship->LaunchRocket();
 }
 
-// Enter starts a waiting game, fires in a running one and starts the next after the end.
+// Enter starts the waiting game, fires in a running one and starts the next after the end. The
+// waiting world is placed afresh as every other battle is, so a numbered battle started with
+// Enter is the one the N and S keys, the buttons and the tool start.
 void EnterStep(ShellHost& host) {
   switch (Game.GameMode) {
-    case kModeWaiting:
-      SetMode(kModeRunning);
-      break;
     case kModeRunning:
       LaunchPlayerRocket();
       break;
+    case kModeWaiting:
     case kModeEnded:
       Game.GameResult = kResultOpen;
       Game.GameMode = kModeWaiting;

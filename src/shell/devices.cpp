@@ -49,7 +49,7 @@ bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t ma
     const SoundStatus status = SetUpSound(*platforms.Sound, [] { return FrameLoop.ElapsedMs; });
     Graphics.DxResult = static_cast<GfxResult>(status);
     if (status != kSoundOk) {
-      ReportDxError(kComponentSound);
+      ReportDxError(kComponentSound, platforms.Sound->SetUpAdvice());
       ok = false;
     }
   }
@@ -69,10 +69,10 @@ std::string DeviceErrorText(int component) {
   return std::string(ComponentName(component)) + " Err " + text;
 }
 
-void ReportDxError(int component) {
+void ReportDxError(int component, const std::string& advice) {
   const std::string text = DeviceErrorText(component);
   if (text.empty()) return;
-  ShowMessage(text);
+  ShowMessage(advice.empty() ? text : text + "\n" + advice);
   RequestTerminate();
 }
 

@@ -33,8 +33,8 @@ bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t ma
 // The report's text for the last device result: the component's name, " Err " and a description
 // (or the code in decimal); empty when the last result is 0.
 std::string DeviceErrorText(int component);
-// Shows DeviceErrorText in a message box and asks the program to end; nothing when the last
-// result is 0.
-void ReportDxError(int component);
+// Shows DeviceErrorText, and under it the advice when there is one, in a message box and asks
+// the program to end; nothing when the last result is 0.
+void ReportDxError(int component, const std::string& advice = {});
 
 }  // namespace vnr5

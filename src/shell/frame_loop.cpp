@@ -50,7 +50,9 @@ MenuPanelInput PanelInput() {
 void EndCountdown() {
   if (Game.EndCountdown <= 0) return;
   if (--Game.EndCountdown > 0) return;
-  SetMode(kModeEnded);
+  // The mode alone changes here: a new mode through SetMode would clear the recording before
+  // the won battle's track is written from it.
+  Game.GameMode = kModeEnded;
   WriteWonGameTrack(FrameLoop.ElapsedMs);
 }
 
@@ -190,6 +192,10 @@ void AppIdle(bool& done) {
   const TTialo* viewed = World.At(PlayerIndex);
   if (viewed && viewed->Dead == 0) FollowViewed(*viewed);
   RenderViews();
+  if (FrameLoop.Paused) {
+    DrawPauseText(Layout.BackSurface, Layout.MainOffsetX, Layout.MainOffsetY,
+                  Layout.Sizes.MainWidth, Layout.Sizes.MainHeight);
+  }
   DrawMapMarkers();
   ViewLayoutState& l = Layout;
   DrawMenuPanel(PanelInput(), l.BackSurface, l.SidePanelX, l.SidePanelY);

@@ -12,10 +12,10 @@
 #include "engine/world_box.h"
 #include "framework/clock.h"
 #include "framework/file_names.h"
+#include "framework/message_box.h"
 #include "framework/text.h"
 #include "shell/frame_loop.h"
 #include "shell/settings.h"
-#include "shell/shell_host.h"
 #include "shell/side_panel.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
@@ -112,7 +112,7 @@ bool BattleCanStart() {
   std::string text = hasPlayer ? kNoBattleWithoutEnemies : kNoBattleWithoutPlayer;
   const std::string failure = NeededModelFailure(file);
   if (!failure.empty()) text += ": the model file " + failure;
-  ShowShellMessage(text + ".");
+  ShowMessage(text + ".");
   return false;
 }
 
@@ -139,12 +139,8 @@ void DeleteCaptureFiles(bool sounds, bool frames) {
 }
 
 void CreateShips() {
-  // A damaged model or texture file is told while the ships are made: keys typed to close that
-  // message must not act in the game behind it.
-  WithoutHooks([] {
-    CreateShip(kShipPlayer);
-    for (int32_t i = 0; i < Game.EnemyCount; ++i) CreateShip(kShipEnemy);
-  });
+  CreateShip(kShipPlayer);
+  for (int32_t i = 0; i < Game.EnemyCount; ++i) CreateShip(kShipEnemy);
 }
 
 void CreateShip(int32_t type) {
@@ -168,10 +164,8 @@ void CreateShip(int32_t type) {
 }
 
 void LoadTemplates() {
-  WithoutHooks([] {
-    LoadTemplate(kWreckModelFile, "Wreck pieces are not drawn.");
-    LoadTemplate(kFireModelFile, "Fires are not drawn.");
-  });
+  LoadTemplate(kWreckModelFile, "Wreck pieces are not drawn.");
+  LoadTemplate(kFireModelFile, "Fires are not drawn.");
 }
 
 }  // namespace vnr5

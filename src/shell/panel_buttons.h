@@ -17,6 +17,11 @@ struct PanelRect {
   bool operator==(const PanelRect&) const = default;
 };
 
+struct PanelSize {
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+
 struct PanelButton {
   PanelRect Rect;
   std::string Caption;

@@ -1,7 +1,6 @@
 // The hooks the window keeps installed, and the memos and dialogs that take them away.
 #include "shell/shell_host.h"
 
-#include "framework/message_box.h"
 #include "shell/frame_loop.h"
 
 namespace vnr5 {
@@ -12,10 +11,10 @@ void ResetShell() {
   Shell = ShellState();
 }
 
-void WithoutHooks(const std::function<void()>& action) {
+void WithoutHooks(const std::function<void()>& dialog) {
   const bool installed = Shell.IdleHooksInstalled;
   Shell.IdleHooksInstalled = false;
-  action();
+  dialog();
   Shell.IdleHooksInstalled = installed;
 }
 
@@ -38,10 +37,6 @@ void OpenPlayerList(ShellHost& host) {
 
 void OpenGameList(ShellHost& host) {
   WithoutHooks([&host] { host.ShowGameList(); });
-}
-
-void ShowShellMessage(std::string_view text) {
-  WithoutHooks([text] { ShowMessage(text); });
 }
 
 }  // namespace vnr5

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace vnr5 {
 
@@ -51,9 +50,8 @@ struct ShellState {
 extern ShellState Shell;
 void ResetShell();
 
-// Runs `action` (a modal dialog, or work that may show messages) without the hooks, which come
-// back as they were afterwards.
-void WithoutHooks(const std::function<void()>& action);
+// Runs a modal dialog without the hooks, which come back as they were when it closes.
+void WithoutHooks(const std::function<void()>& dialog);
 // The memo shown, the hooks removed: the views stand still under it until HideMemos.
 void ShowMemo(ShellMemo memo, ShellHost& host);
 // Both memos hidden and the hooks installed again, whichever was shown.
@@ -63,8 +61,5 @@ void HideMemos(ShellHost& host);
 void OpenPlayerList(ShellHost& host);
 // The Game List with the hooks removed while it is open.
 void OpenGameList(ShellHost& host);
-// A message box with the hooks removed while it is open, so that keys typed to close it do not
-// act in the game behind it.
-void ShowShellMessage(std::string_view text);
 
 }  // namespace vnr5

@@ -29,6 +29,9 @@ constexpr int32_t kHealthAimColor = 0x0080F0;
 constexpr int32_t kSliderOnColor = 0x808000;
 constexpr int32_t kSliderOffColor = 0x404000;
 constexpr int32_t kThumbWidth = 6;
+// Right edge of the fps box and bottom of the score label, from the speed dial's right and bottom.
+constexpr int32_t kFpsBoxRight = 181;
+constexpr int32_t kScoreLabelBottom = 62;
 
 // The needle runs between these rows of the dial, counted from its top and its bottom.
 constexpr int32_t kNeedleTop = 10;
@@ -162,7 +165,7 @@ void DrawButtons() {
   DrawLikePlay(s.HelpButton, "Help");
   DrawLikePlay(s.AboutButton, "About");
   if (s.FpsBox.Dirty) {
-    s.FpsBox.Rect = {w + 105, 4, w + 181, 24};
+    s.FpsBox.Rect = {w + 105, 4, w + kFpsBoxRight, 24};
     s.FpsBox.TextColor = kButtonTextColor;
     s.FpsBox.BorderColor = kFrameColor;
     s.FpsBox.FontSize = kButtonFontSize;
@@ -187,6 +190,10 @@ void ResetSidePanel() {
   SidePanel = SidePanelState{};
 }
 
+PanelSize NeededPanelSize(int32_t dialWidth, int32_t dialHeight) {
+  return {dialWidth + kFpsBoxRight, dialHeight + kScoreLabelBottom};
+}
+
 void RebuildSidePanel(int32_t width, int32_t height) {
   SidePanel.Bitmap.Done();
   SidePanel.Bitmap.Init(width, height, 4);
@@ -202,7 +209,7 @@ void SetPanelRects(const PanelRect& hitArea) {
   s.HealthBar = {0, h, w - 1, h + 6};
   s.HelpButton.Rect = {w + 5, h + 12, w + 50, h + 34};
   s.AboutButton.Rect = {w + 55, h + 12, w + 102, h + 34};
-  s.ScoreLabel.Rect = {0, h + 44, 45, h + 62};
+  s.ScoreLabel.Rect = {0, h + 44, 45, h + kScoreLabelBottom};
   s.HitArea = hitArea;
   MarkAllDirty();
 }

@@ -58,6 +58,9 @@ struct SidePanelState {
 extern SidePanelState SidePanel;
 void ResetSidePanel();
 
+// The least panel that holds every element placed around a speed dial of the size given: the fps
+// box reaches furthest right, the score label furthest down.
+PanelSize NeededPanelSize(int32_t dialWidth, int32_t dialHeight);
 // Re-creates the panel (width x height) and copies the speed dial to its top-left corner.
 void RebuildSidePanel(int32_t width, int32_t height);
 // Places the elements whose rectangles never change, keeps the panel's area on the window and

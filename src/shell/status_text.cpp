@@ -33,8 +33,13 @@ int32_t MeasuredWidth(const char* face, std::string_view text) {
   return InstalledCanvas().TextSize(font, text).Width;
 }
 
-void Write(BMFast& picture, int32_t x, int32_t y, int32_t color, std::string_view text) {
-  picture.TextOut(x, y, kDrawPoints, kBold, 0, color, text);
+// Behind the glyphs: black, or with kSeeThrough the pixels already there.
+constexpr int32_t kBlack = 0;
+constexpr int32_t kSeeThrough = -1;
+
+void Write(BMFast& picture, int32_t x, int32_t y, int32_t color, std::string_view text,
+           int32_t background = kBlack) {
+  picture.TextOut(x, y, kDrawPoints, kBold, background, color, text);
 }
 
 const BMFast& Medal() {
@@ -76,6 +81,14 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
           medal.Height + kWinPressBelowMedal, kWhite, kPressEnter);
   }
   picture.Draw(window, 0, 0);
+}
+
+void DrawPauseText(BMFast& window, int32_t left, int32_t top, int32_t mainWidth,
+                   int32_t mainHeight) {
+  constexpr char kPause[] = "Pause";
+  // A quarter down the view: the chase camera keeps the ship in the middle.
+  Write(window, left + (mainWidth - MeasuredWidth(kMeasureFace, kPause)) / 2,
+        top + (mainHeight / 2 - kMeasurePixels) / 2, kStartColor, kPause, kSeeThrough);
 }
 
 }  // namespace vnr5

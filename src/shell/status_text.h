@@ -1,7 +1,7 @@
 // The centred texts over the main view while no battle runs: how to start, the loss, or the win
-// with the medal picture and the points. Texts are measured in a 30-pixel font and drawn at 30
-// points, so the drawn text is wider than the measured one; the extra letters added to some
-// measurements make up for it.
+// with the medal picture and the points; and the pause text over a running battle. Texts are
+// measured in a 30-pixel font and drawn at 30 points, so the drawn text is wider than the measured
+// one; the extra letters added to some measurements make up for it.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +28,9 @@ void ResetStatusText();
 // Paints the main view (mainWidth x mainHeight at the window's top-left corner) black and writes
 // the text of the game's state (Game) on it.
 void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight);
+// Writes "Pause" in the start text's colour centred on the upper half of the main view, whose
+// top-left corner is at (left, top) of the window; the view shows through around the letters.
+void DrawPauseText(BMFast& window, int32_t left, int32_t top, int32_t mainWidth,
+                   int32_t mainHeight);
 
 }  // namespace vnr5

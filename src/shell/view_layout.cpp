@@ -39,20 +39,32 @@ void FrameAround(BMFast& window, int32_t x, int32_t y, int32_t width, int32_t he
 
 }  // namespace
 
-ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight) {
+ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight, const PanelSize& panel) {
   ViewSizes s;
   s.ClientWidth = clientWidth;
   s.ClientHeight = clientHeight;
   s.MainHeight = clientHeight - 4;
-  s.SideWidth = RoundHalfEven(clientWidth * kSideShare);
+  s.SideWidth =
+      std::max(RoundHalfEven(clientWidth * kSideShare), std::min(panel.Width, clientWidth / 2));
   s.MainWidth = clientWidth - s.SideWidth;
   s.SecondHeight = RoundHalfEven(static_cast<double>(s.SideWidth) * s.MainHeight / s.MainWidth - 1);
+  // The panel lies between the second view and the map panel: MH - 2 x SH - 4 rows.
+  const int32_t roomLeft = (s.MainHeight - 4 - panel.Height) / 2;
+  if (roomLeft < s.SecondHeight) s.SecondHeight = std::max(roomLeft, kLeastSecondHeight);
   return s;
 }
 
 void LayoutViews(int32_t clientWidth, int32_t clientHeight) {
   ViewLayoutState& l = Layout;
-  const ViewSizes s = ComputeViewSizes(clientWidth, clientHeight);
+  // The panel goes on without its dial, but a blank one would puzzle the player.
+  std::string why;
+  if (!SidePanel.SpeedDial.LoadFromFile(kSpeedDialFileName, &why)) {
+    ShowMessageOnce(kSpeedDialFileName,
+                    "Cannot use a picture: " + why + ". The speed dial is not drawn.");
+  }
+  const ViewSizes s =
+      ComputeViewSizes(clientWidth, clientHeight,
+                       NeededPanelSize(SidePanel.SpeedDial.Width, SidePanel.SpeedDial.Height));
   l.Sizes = s;
   const int32_t sw = s.SideWidth, mw = s.MainWidth, mh = s.MainHeight, sh = s.SecondHeight;
 
@@ -84,12 +96,6 @@ void LayoutViews(int32_t clientWidth, int32_t clientHeight) {
 
   l.MapPanel.Done();
   l.MapPanel.Init(sw - 2, sh - 2, 4);
-  // The panel goes on without its dial, but a blank one would puzzle the player.
-  std::string why;
-  if (!SidePanel.SpeedDial.LoadFromFile(kSpeedDialFileName, &why)) {
-    ShowMessageOnce(kSpeedDialFileName,
-                    "Cannot use a picture: " + why + ". The speed dial is not drawn.");
-  }
   RebuildSidePanel(sw, mh - 2 * sh - 4);
   SetPanelRects({mw + 2, sh + 2, clientWidth, mh - sh});
 }

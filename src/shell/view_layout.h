@@ -8,6 +8,7 @@
 
 #include "engine/gfx_device.h"
 #include "framework/bmfast.h"
+#include "shell/panel_buttons.h"
 
 namespace vnr5 {
 
@@ -16,6 +17,9 @@ inline constexpr int32_t kStartClientWidth = 1232;
 inline constexpr int32_t kStartClientHeight = 672;
 inline constexpr int32_t kMinClientWidth = 995;
 inline constexpr int32_t kMinClientHeight = 560;
+// The second view and the map panel never get fewer rows than this (a speed-dial picture too
+// large for the window is cut instead).
+inline constexpr int32_t kLeastSecondHeight = 40;
 // Colour of the frames around the second view and the map panel.
 inline constexpr int32_t kViewFrameColor = 0xD0D0D0;
 
@@ -56,11 +60,14 @@ struct ViewLayoutState {
 extern ViewLayoutState Layout;
 void ResetViewLayout();
 
-// SW, MW, MH and SH of a client area.
-ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight);
+// SW, MW, MH and SH of a client area whose side panel must hold `panel`. The side column takes
+// its share of the width, and more (up to half the width) where the panel needs it; the second
+// view and the map panel give up rows where the panel needs them, down to kLeastSecondHeight. At
+// the start size the panel fits its share exactly, so nothing moves there.
+ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight, const PanelSize& panel = {});
 // Lays the window out for its client size: the rectangles, a black back surface with the frames
 // of the second view and the map panel, the map panel and its projection, the side panel with the
-// speed dial, and the panel elements' places.
+// speed dial and room for every element around it, and the panel elements' places.
 void LayoutViews(int32_t clientWidth, int32_t clientHeight);
 // A new size from the window: laid out again when it is at least the minimum, otherwise the old
 // layout stays. True when laid out.

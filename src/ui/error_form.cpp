@@ -55,7 +55,7 @@ void TErrorForm::Fill(const ErrorFormContent& content) {
 void TErrorFormHost::ShowErrorForm(const ErrorFormContent& content) {
   TErrorForm form;
   form.Fill(content);
-  RunModal(form);
+  RunHoldingKeys(form);
 }
 
 }  // namespace vnr5

@@ -23,6 +23,7 @@
 #include "shell/status_text.h"
 #include "shell/view_layout.h"
 #include "ui/app_messages.h"
+#include "ui/dialog_hooks.h"
 #include "ui/game_form.h"
 #include "ui/memo_widget.h"
 #include "ui/player_list.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+  Dialogs.MainWindow = this;
   HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpLines, kHelpMemoColor);
   AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutLines, kAboutMemoColor);
 
@@ -104,6 +106,7 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
 
 TForm1::~TForm1() {
   QGuiApplication::instance()->removeEventFilter(this);
+  if (Dialogs.MainWindow == this) Dialogs.MainWindow = nullptr;
   StatusText.RecordResult = nullptr;
 }
 

@@ -3,10 +3,12 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "framework/text.h"
 #include "framework/western_text.h"
 #include "platform/qt/qt_text.h"
+#include "records/player_record.h"
 #include "records/tclist.h"
 #include "ui/dialog_hooks.h"
 #include "ui/dialog_looks.h"
@@ -42,6 +44,14 @@ bool AskInPasswDlg(const std::string& caption, const std::string& label, bool ma
   text = masked ? TypedPassword(*dialog.LabeledEdit1->Edit)
                 : ToWestern(dialog.LabeledEdit1->Edit->text());
   return true;
+}
+
+// Why the table cannot keep the typed name as it is, or nothing when it can: it stores up to 30
+// characters of the 8-bit code page and would otherwise cut the name or turn letters into "?".
+std::optional<std::string> NameRefusal(const QString& typed) {
+  if (!Utf8ToWestern(typed.toUtf8().toStdString())) return kNameNotStorable;
+  if (static_cast<std::size_t>(typed.toUcs4().size()) > kPlayerNameMax) return kNameTooLong;
+  return std::nullopt;
 }
 
 void FillList(QListWidget& list, const std::vector<std::string>& lines, int selected) {
@@ -159,10 +169,15 @@ bool AskNewPlayer(std::string& name, std::string& password) {
   TEnterNPDlg dialog;
   dialog.LabeledEdit1->Edit->setText(FromWestern(name));
   if (RunModal(dialog) != QDialog::Accepted) return false;
-  name = ToWestern(dialog.LabeledEdit1->Edit->text());
+  const QString typedName = dialog.LabeledEdit1->Edit->text();
+  name = ToWestern(typedName);
   password = TypedPassword(*dialog.LabeledEdit2->Edit);
   if (name.empty()) {
     ShowMessage("You must enter a Name");
+    return false;
+  }
+  if (const auto refusal = NameRefusal(typedName)) {
+    ShowMessage(*refusal);
     return false;
   }
   if (password.empty()) {

@@ -145,31 +145,39 @@ TEST_F(TableFileTest, TypedPasswordsOfAnOlderFileBecomeDigests) {
   EXPECT_FALSE(Opened().Modified);
 }
 
+// The message names the file and what was kept; a logged-on player whose record was cut off is
+// logged off, and the file is left as it is.
 TEST_F(TableFileTest, ACutFileKeepsTheRecordsReadInFull) {
   SavedTable();
   const std::vector<uint8_t> whole = FileBytes();
+  const std::string cut = std::string(kReadBeyondEnd) + " \"ChList.dat\"; players read in full: ";
   struct Case {
     std::size_t size;
     int32_t count;
     const char* current;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {0, 0, "", ""},
       {3, 0, "", ""},
-      {4, 0, "", kReadBeyondEnd},
-      {20, 0, "", kReadBeyondEnd},
-      {kHeader, 0, "Vega", kReadBeyondEnd},
-      {kHeader + 2 * kPlayerRecordSize + 79, 2, "Vega", kReadBeyondEnd},
+      {4, 0, "", cut + "0"},
+      {20, 0, "", cut + "0"},
+      {kHeader, 0, "", cut + "0"},
+      {kHeader + kPlayerRecordSize - 1, 0, "", cut + "0"},
+      {kHeader + kPlayerRecordSize, 1, "Vega", cut + "1"},
+      {kHeader + 2 * kPlayerRecordSize + 79, 2, "Vega", cut + "2"},
       {whole.size(), 3, "Vega", ""},
   };
   for (const auto& c : cases) {
-    WriteBytes(std::vector<uint8_t>(whole.begin(), whole.begin() + c.size));
+    const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + c.size);
+    WriteBytes(bytes);
     std::string message;
-    const tclist table = Opened(&message);
+    tclist table = Opened(&message);
     EXPECT_EQ(table.Count, c.count) << c.size;
     EXPECT_EQ(table.CurrentName, c.current) << c.size;
     EXPECT_EQ(message, c.message) << c.size;
+    EXPECT_TRUE(table.Close()) << c.size;
+    EXPECT_EQ(FileBytes(), bytes) << c.size;
   }
 }
 

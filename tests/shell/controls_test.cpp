@@ -144,7 +144,8 @@ TEST_F(Controls, ZSlowsDownToAStandstillAndNoFurther) {
 }
 
 TEST_F(Controls, ActionsPointTheVelocityAlongTheNose) {
-  // Clear is the numeric pad's 5 with Num Lock off; Enter here starts the waiting game.
+  // Clear is the numeric pad's 5 with Num Lock off; Enter here also launches a rocket.
+  SetMode(kModeRunning);
   for (int32_t key : {kVkClear, kVkEnter, kVkSpace, kVkF}) {
     SCOPED_TRACE(key);
     SkewVelocity(50);
@@ -162,9 +163,9 @@ TEST_F(Controls, EnterStepsThroughTheModes) {
     bool newWorld;
   };
   const Case cases[] = {
-      {kModeWaiting, true, kModeRunning, 2, false},
-      {kModeRunning, true, kModeRunning, 1, false},
-      {kModeEnded, true, kModeRunning, 2, true},
+      // The waiting world is placed afresh, as every new battle is.
+      {kModeWaiting, true, kModeRunning, 2, true},  {kModeWaiting, false, kModeRunning, 2, true},
+      {kModeRunning, true, kModeRunning, 1, false}, {kModeEnded, true, kModeRunning, 2, true},
       {kModeEnded, false, kModeRunning, 2, true},
   };
   host_.PlayerName = "Ann";

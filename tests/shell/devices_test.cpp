@@ -52,13 +52,27 @@ TEST_F(DeviceStartUp, AFailingStepIsReportedAndTheLaterStepsStillRun) {
   EXPECT_TRUE(sound_.Log->IsOpen);
 }
 
-TEST_F(DeviceStartUp, ASoundFailureNamesTheSoundDevice) {
-  sound_.Log->OpenFails = kSoundNoDriver;
-  EXPECT_FALSE(InitDevices({&graphics_, &sound_}, 887, 668, false));
-  ASSERT_FALSE(messages_.Texts.empty());
-  EXPECT_EQ(messages_.Texts.back(),
-            "DirectSound Err " + std::string(SoundErrorText(kSoundNoDriver)));
-  EXPECT_TRUE(Application.TerminateRequested);
+// The device's own advice, when it has one, goes on a line under the error.
+TEST_F(DeviceStartUp, ASoundFailureNamesTheSoundDeviceAndWhatToDo) {
+  const std::string error = "DirectSound Err " + std::string(SoundErrorText(kSoundNoDriver));
+  struct Case {
+    std::string advice;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", error},
+      {"Start with ALSOFT_DRIVERS=null", error + "\nStart with ALSOFT_DRIVERS=null"},
+  };
+  for (const auto& c : cases) {
+    ResetSound();
+    messages_.Texts.clear();
+    Application.TerminateRequested = false;
+    sound_.Log->OpenFails = kSoundNoDriver;
+    sound_.Log->Advice = c.advice;
+    EXPECT_FALSE(InitDevices({&graphics_, &sound_}, 887, 668, false));
+    EXPECT_EQ(messages_.Texts, std::vector<std::string>{c.message}) << c.advice;
+    EXPECT_TRUE(Application.TerminateRequested);
+  }
 }
 
 TEST_F(DeviceStartUp, TheInputStepRunsBetweenGraphicsAndSoundAndIsReportedByItsCode) {

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/recording_sound_device.h"
+#include "audio/sound_player.h"
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
 #include "engine/random.h"
 #include "framework/clock.h"
+#include "framework/numbers.h"
 #include "shell/cameras.h"
 #include "shell/game_flow.h"
 #include "shell/prepare_game.h"
@@ -19,8 +22,9 @@
 #include "shell/view_layout.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
+#include "support/fake_canvas.h"
 #include "support/fixed_clock.h"
-#include "support/message_box_recorder.h"
+#include "support/read_all.h"
 #include "support/shell_globals.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
@@ -44,6 +48,7 @@ class FrameRoutine : public ::testing::Test {
     platform_.Recording = true;
     StartUpOptions options;
     options.Graphics = &platform_;
+    options.Sound = &sound_;
     options.ClientWidth = kStartClientWidth;
     options.ClientHeight = kStartClientHeight;
     EXPECT_TRUE(StartUp(options));
@@ -73,6 +78,7 @@ class FrameRoutine : public ::testing::Test {
   CurrentFolder here_;
   testing::FixedClock clock_{1000, {}};
   NullGfxPlatform platform_;
+  RecordingSoundDevice sound_;
 };
 
 TEST(FramePacing, ThresholdsFollowTheClampedRate) {
@@ -130,17 +136,29 @@ TEST_F(FrameRoutine, AFrameRendersBothViewsInTheOrderOfTheGame) {
 }
 
 TEST_F(FrameRoutine, PausedFramesDrawButTheWorldStandsStill) {
+  testing::FakeCanvas canvas;
   NewGame(true, kModeRunning);
   RunFor(2000);
+  EXPECT_EQ(canvas.Find("Pause"), nullptr);
   const Vec3 before = World.At(PlayerIndex)->Position;
   const std::string fps = SidePanel.FpsBox.Caption;
   FrameLoop.Paused = true;
   EXPECT_GT(RunFor(2000), 50);
   EXPECT_EQ(World.At(PlayerIndex)->Position, before);
   EXPECT_EQ(SidePanel.FpsBox.Caption, fps);
+  // The pause is written over the upper half of the rendered main view, letting it show
+  // through.
+  const testing::FakeCanvas::Call* pause = canvas.Find("Pause");
+  ASSERT_NE(pause, nullptr);
+  const ViewSizes& s = Layout.Sizes;
+  EXPECT_EQ(pause->X, Layout.MainOffsetX + (s.MainWidth - 5 * 15) / 2);
+  EXPECT_EQ(pause->Y, Layout.MainOffsetY + (s.MainHeight / 2 - 30) / 2);
+  EXPECT_EQ(pause->Background, -1);
   FrameLoop.Paused = false;
+  canvas.Drawn.clear();
   RunFor(36);
   EXPECT_NE(World.At(PlayerIndex)->Position, before);
+  EXPECT_EQ(canvas.Find("Pause"), nullptr);
 }
 
 TEST_F(FrameRoutine, TheEndCountsDownOnIdleCallsNotFrames) {
@@ -157,6 +175,41 @@ TEST_F(FrameRoutine, TheEndCountsDownOnIdleCallsNotFrames) {
   AppIdle(done);
   EXPECT_EQ(Game.GameMode, kModeEnded);
   EXPECT_EQ(FrameLoop.FrameNumber, 0);
+}
+
+TEST_F(FrameRoutine, OnlyAWonBattleWithTheSwitchWritesItsSoundTrack) {
+  std::filesystem::create_directory("m");
+  struct Case {
+    int32_t result;
+    bool capture;
+    bool written;
+  };
+  const Case cases[] = {{kResultWon, true, true},
+                        {kResultWon, false, false},
+                        {kResultLost, true, false},
+                        {kResultLost, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.result) + (c.capture ? " with A" : " without A"));
+    std::filesystem::remove("m/snd.wav");
+    Settings.AudioCapture = c.capture;
+    NewGame(true, kModeRunning);
+    RunFor(3 * 36);
+    // A sound of the battle, played a tenth of a second in.
+    ASSERT_EQ(PlayTone(3, 1000, 2000, 0.05, ToneSettings{}), kSoundOk);
+    RunFor(36);
+    Game.GameResult = c.result;
+    Game.EndCountdown = 1;
+    bool done = true;
+    AppIdle(done);
+    ASSERT_EQ(Game.GameMode, kModeEnded);
+    ASSERT_EQ(std::filesystem::exists("m/snd.wav"), c.written);
+    if (!c.written) continue;
+    const std::string wave = testing::ReadAll("m/snd.wav");
+    // 44 header bytes and 4 bytes a frame for the battle's ElapsedMs at 22050 frames a second.
+    EXPECT_EQ(wave.size(),
+              44u + 4u * static_cast<size_t>(RoundHalfEven(FrameLoop.ElapsedMs * 22.05)));
+    EXPECT_TRUE(wave.find_first_not_of('\0', 44) != std::string::npos) << "a silent track";
+  }
 }
 
 TEST_F(FrameRoutine, CapturedFramesAreSavedShrunkInTheCaptureFolder) {
@@ -197,32 +250,6 @@ TEST(ViewLayout, TheStartSizeLaysOutAsDesigned) {
   EXPECT_EQ(Layout.Sizes.ClientWidth, 1000);
   ResetViewLayout();
   ResetGraphics();
-}
-
-TEST(ViewLayout, ASpeedDialThatCannotLoadIsToldOnce) {
-  struct Case {
-    std::string bytes;  // none: the file is missing
-    std::string why;
-  };
-  const Case cases[] = {
-      {"", "cannot open \"kilometraj.bmp\": No such file or directory"},
-      {"BM", "\"kilometraj.bmp\": BMP: "},
-  };
-  for (const auto& c : cases) {
-    TempFolder folder;
-    CurrentFolder inside(folder.File(""));
-    if (!c.bytes.empty()) folder.WriteText(kSpeedDialFileName, c.bytes);
-    ResetApplication();
-    testing::MessageBoxRecorder recorder;
-    LayoutViews(1232, 672);
-    EXPECT_TRUE(Relayout(1000, 600));
-    ASSERT_EQ(recorder.Texts.size(), 1u);
-    EXPECT_TRUE(recorder.Texts[0].starts_with("Cannot use a picture: " + c.why))
-        << recorder.Texts[0];
-    EXPECT_TRUE(recorder.Texts[0].ends_with(". The speed dial is not drawn."));
-    ResetViewLayout();
-    ResetGraphics();
-  }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "framework/clock.h"
 #include "shell/cameras.h"
 #include "shell/settings.h"
-#include "shell/shell_host.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/fixed_clock.h"
@@ -42,7 +41,6 @@ class GameFlow : public ::testing::Test {
     ResetModelTemplates();
     ResetNeededModels();
     ResetApplication();
-    ResetShell();
     InitPilotTuning();
     SetGameClock(&clock_);
     CreateCameras(800, 600, &InstalledCanvas());
@@ -113,16 +111,6 @@ TEST_F(GameFlow, AMissingShipModelMakesNoShipOfItsType) {
   EXPECT_EQ(World.At(3), nullptr);
 }
 
-// Notes whether the game's hooks were installed while each message was open.
-class HookNotingRecorder final : public testing::MessageBoxRecorder {
- public:
-  void ShowMessage(std::string_view text) override {
-    MessageBoxRecorder::ShowMessage(text);
-    HooksWhileOpen.push_back(Shell.IdleHooksInstalled);
-  }
-  std::vector<bool> HooksWhileOpen;
-};
-
 TEST_F(GameFlow, NoBattleStartsWithoutBothSidesAndThePlayerIsToldWhy) {
   struct Case {
     const char* file;
@@ -155,16 +143,13 @@ TEST_F(GameFlow, NoBattleStartsWithoutBothSidesAndThePlayerIsToldWhy) {
     if (!c.bytes.empty()) folder_.Write(c.file, c.bytes);
     ResetApplication();
     ResetNeededModels();
-    HookNotingRecorder recorder;
+    testing::MessageBoxRecorder recorder;
     // N, then Enter on the waiting world: neither battle runs.
     NewGame(false, kModeRunning);
     EXPECT_EQ(Game.GameMode, kModeWaiting);
     SetMode(kModeRunning);
     EXPECT_EQ(Game.GameMode, kModeWaiting);
     EXPECT_EQ(recorder.Texts, (std::vector<std::string>{c.loadMessage, c.refusal, c.refusal}));
-    // Keys typed to close a message never reach the game behind it.
-    EXPECT_EQ(recorder.HooksWhileOpen, (std::vector<bool>{false, false, false}));
-    EXPECT_TRUE(Shell.IdleHooksInstalled);
   }
   WriteBattleModels(folder_);
   NewGame(true, kModeRunning);

@@ -9,7 +9,7 @@
 
 namespace vnr5::testing {
 
-class MessageBoxRecorder : public MessageBoxHost {
+class MessageBoxRecorder final : public MessageBoxHost {
  public:
   MessageBoxRecorder() { Application.Host = this; }
   ~MessageBoxRecorder() override { Application.Host = nullptr; }

@@ -4,6 +4,7 @@
 
 #include <QStyle>
 
+#include "platform/qt/qt_text.h"
 #include "ui/dialog_script.h"
 #include "ui/small_dialogs.h"
 
@@ -122,6 +123,42 @@ TEST_F(PlayerListTest, RegistrationFailuresSayWhy) {
                           "Cannot add empty name"}));
   EXPECT_EQ(Championship.Table->Count, 1);
   EXPECT_EQ(Championship.Table->CurrentName, "Vega");
+}
+
+// The table keeps 30 characters of its 8-bit code page: a name it would cut or turn into "?" is
+// refused and nothing is added, whatever the password.
+TEST_F(PlayerListTest, NamesTheTableCannotKeepAreRefused) {
+  const QString thirty(30, QChar('x'));
+  struct Case {
+    QString name;
+    QString password;
+    std::string message;  // empty: registered
+  };
+  const Case cases[] = {
+      {QString::fromUtf8("Ωmega"), "pw", kNameNotStorable},
+      {QString::fromUtf8("Ωmega"), "", kNameNotStorable},
+      {QString::fromUtf8("Vega 🚀"), "pw", kNameNotStorable},
+      {thirty + "y", "pw", kNameTooLong},
+      {QString(31, QChar(0x00E9)), "pw", kNameTooLong},
+      {thirty, "pw", ""},
+      {QString::fromUtf8("Ærøskøbing €"), "pw", ""},
+  };
+  for (const auto& c : cases) {
+    ResetChampionship();
+    Messages.clear();
+    TPLForm form;
+    Script.push_back(NewPlayer(c.name, c.password));
+    form.Button1Click();
+    const std::string label = c.name.toStdString();
+    if (c.message.empty()) {
+      EXPECT_TRUE(Messages.empty()) << label;
+      ASSERT_EQ(Championship.Table->Count, 1) << label;
+      EXPECT_EQ(FromWestern(Championship.Table->Records[1].Name), c.name) << label;
+    } else {
+      EXPECT_EQ(Messages, std::vector<std::string>{c.message}) << label;
+      EXPECT_EQ(Championship.Table->Count, 0) << label;
+    }
+  }
 }
 
 TEST_F(PlayerListTest, LogOnNeedsTheRightPassword) {

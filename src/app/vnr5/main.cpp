@@ -1,6 +1,7 @@
 // The game: the window on Qt, the OpenGL renderer and the OpenAL sound, run in the current folder
 // (the game's data folder).
 #include <QApplication>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,14 @@
 #include "ui/error_form.h"
 #include "ui/main_window.h"
 #include "ui/message_box_installer.h"
+#include "ui/platform_start.h"
 
 int main(int argc, char** argv) {
+  // Without a window system the program ends here, saying why.
+  std::optional<vnr5::PlatformStartGuard> platformStart(std::in_place, argc, argv);
   // Takes Qt's own parameters (-platform, -display, ...) out of argv.
   QApplication application(argc, argv);
+  platformStart.reset();
   QApplication::setApplicationName("VNR5");
   vnr5::MessageBoxInstaller messages;
   vnr5::ErrorFormInstaller errorForm;

@@ -66,7 +66,7 @@ std::optional<tclist> LoadTable(const std::string& file, bool forChange) {
   const std::string message = table.LoadFromFile(file);
   table.Modified = false;
   if (message.empty()) return table;
-  Fail(message + " (" + file + ")");
+  Fail(message);
   if (forChange) return std::nullopt;
   return table;
 }

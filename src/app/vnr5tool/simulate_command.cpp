@@ -2,9 +2,6 @@
 // through the frame routine with devices that draw nothing, one frame per world step, then
 // prints how the battle stood and a digest of the world, so that two runs can be compared.
 #include <CLI/CLI.hpp>
-#include <cinttypes>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -15,6 +12,7 @@
 #include "shell/headless_game.h"
 #include "world/game_state.h"
 #include "world/tialo.h"
+#include "world/world_digest.h"
 #include "world/world_list.h"
 
 namespace vnr5::tool {
@@ -27,38 +25,6 @@ struct SimulateOptions {
   HeadlessOptions Battle;
   int64_t Steps = kDefaultSteps;
 };
-
-// FNV-1a over the bytes of each value.
-class Digest {
- public:
-  template <typename T>
-  void Add(T value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001B3ull;
-  }
-  uint64_t Value() const { return hash_; }
-
- private:
-  uint64_t hash_ = 0xCBF29CE484222325ull;
-};
-
-std::string WorldDigest() {
-  Digest digest;
-  for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    const TTialo* body = World.At(s);
-    if (!body) continue;
-    digest.Add(s);
-    digest.Add(body->Kind);
-    digest.Add(body->Position.x);
-    digest.Add(body->Position.y);
-    digest.Add(body->Position.z);
-    digest.Add(body->Health);
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016" PRIx64, digest.Value());
-  return text;
-}
 
 int32_t ListedBodies() {
   int32_t n = 0;

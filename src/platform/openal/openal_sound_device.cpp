@@ -111,6 +111,11 @@ SoundStatus OpenAlSoundDevice::Open() {
   return kSoundOk;
 }
 
+std::string OpenAlSoundDevice::SetUpAdvice() const {
+  return "No sound output could be opened. To play without sound, start the game with "
+         "ALSOFT_DRIVERS=null in its environment, for example: ALSOFT_DRIVERS=null scripts/play";
+}
+
 SoundStatus OpenAlSoundDevice::CreateBuffer(int32_t frames, std::unique_ptr<SoundBuffer>& buffer) {
   if (!output_) return kSoundInvalidCall;
   if (frames < 1) return kSoundInvalidParameter;

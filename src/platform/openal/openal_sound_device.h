@@ -20,6 +20,8 @@ class OpenAlSoundDevice final : public SoundDevice {
   SoundStatus Open() override;
   SoundStatus CreateBuffer(int32_t frames, std::unique_ptr<SoundBuffer>& buffer) override;
   void Close() override;
+  // Starting with OpenAL Soft's silent output.
+  std::string SetUpAdvice() const override;
 
  private:
   struct Output;

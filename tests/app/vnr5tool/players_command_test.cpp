@@ -85,7 +85,8 @@ TEST(PlayersCommand, ACutFileIsListedButNeverChanged) {
   const ToolRun list = RunTool(folder, "players list");
   EXPECT_EQ(list.status, 0);
   EXPECT_NE(list.out.find("Orion"), std::string::npos);
-  EXPECT_EQ(list.err, "vnr5tool players: Read beyond end of file (ChList.dat)\n");
+  EXPECT_EQ(list.err,
+            "vnr5tool players: Read beyond end of file \"ChList.dat\"; players read in full: 1\n");
   const ToolRun record = RunTool(folder, "players record --won");
   EXPECT_EQ(record.status, 1);
   EXPECT_EQ(ReadAll(folder.File("ChList.dat")), cut);

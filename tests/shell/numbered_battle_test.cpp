@@ -1,0 +1,136 @@
+// A numbered battle is the same battle however it starts: in the headless tool, or in the window
+// by Enter on the world prepared at activation, by Enter after an end, by the N and S keys and by
+// the Show and Play buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/gfx_null_device.h"
+#include "framework/clock.h"
+#include "shell/controls.h"
+#include "shell/frame_loop.h"
+#include "shell/headless_game.h"
+#include "shell/prepare_game.h"
+#include "shell/side_panel.h"
+#include "support/battle_models.h"
+#include "support/current_folder.h"
+#include "support/shell_game.h"
+#include "support/shell_globals.h"
+#include "world/game_state.h"
+#include "world/world_digest.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::CurrentFolder;
+using testing::RecordingHost;
+using testing::TempFolder;
+
+constexpr int32_t kGame = 7;
+constexpr int kSteps = 300;
+
+class NumberedBattle : public ::testing::Test {
+ protected:
+  NumberedBattle() : here_(folder_.File("")) {
+    testing::WriteBattleModels(folder_);
+    testing::ResetShellGlobals();
+  }
+  ~NumberedBattle() override { testing::ResetShellGlobals(); }
+
+  // The battle as the tool runs it.
+  std::string ToolDigest(bool show) {
+    HeadlessOptions options;
+    options.Game = kGame;
+    options.Show = show;
+    options.Graphics = &platform_;
+    std::string digest;
+    {
+      HeadlessGame game(options);
+      EXPECT_TRUE(game.Ready());
+      for (int i = 0; i < kSteps; ++i) game.Idle();
+      digest = WorldDigest();
+    }
+    testing::ResetShellGlobals();
+    return digest;
+  }
+
+  // The window's start-up and activation with the game chosen, then `start` as the player starts
+  // the battle.
+  std::string WindowDigest(const std::function<void()>& start) {
+    SteppingClock clock(1000);
+    SetGameClock(&clock);
+    StartUpOptions options;
+    options.Graphics = &platform_;
+    EXPECT_TRUE(StartUp(options));
+    // The window opens on a battle from the clock; the game chosen in the Game List is prepared
+    // when the window is active again.
+    PrepareGame();
+    Game.GameNumber = kGame;
+    Game.RandomGame = false;
+    PrepareGame();
+    // Waiting for Enter, the menu is drawn: the panel's buttons get their places.
+    Idle();
+    start();
+    EXPECT_EQ(Game.GameMode, kModeRunning);
+    for (int i = 0; i < kSteps; ++i) Idle();
+    const std::string digest = WorldDigest();
+    ShutDown();
+    SetGameClock(nullptr);
+    testing::ResetShellGlobals();
+    return digest;
+  }
+
+  static void Idle() {
+    bool done = true;
+    AppIdle(done);
+  }
+  void Key(int32_t key) { AppMessage({MessageKind::KeyDown, key}, host_); }
+  void Click(const PanelRect& rect) {
+    const PanelRect& area = SidePanel.HitArea;
+    AppMessage({MessageKind::LeftButtonDown, 0, area.Left + (rect.Left + rect.Right) / 2,
+                area.Top + (rect.Top + rect.Bottom) / 2},
+               host_);
+    AppMessage({MessageKind::LeftButtonUp, 0, area.Left + rect.Left, area.Top + rect.Top}, host_);
+  }
+
+  TempFolder folder_;
+  CurrentFolder here_;
+  NullGfxPlatform platform_;
+  RecordingHost host_;
+};
+
+TEST_F(NumberedBattle, EveryWayOfStartingRunsTheToolsBattle) {
+  const std::string show = ToolDigest(true);
+  const std::string play = ToolDigest(false);
+  ASSERT_NE(show, play);
+  host_.PlayerName = "Ann";
+  struct Case {
+    const char* how;
+    bool show;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"Enter on the prepared world", true, [&] { Key(kVkEnter); }},
+      {"Enter after an end", true,
+       [&] {
+         Key(kVkEnter);
+         for (int i = 0; i < 50; ++i) Idle();
+         Game.GameResult = kResultLost;
+         Game.EndCountdown = 1;
+         Idle();
+         ASSERT_EQ(Game.GameMode, kModeEnded);
+         Key(kVkEnter);
+       }},
+      {"S", true, [&] { Key(kVkS); }},
+      {"N", false, [&] { Key(kVkN); }},
+      {"the Show button", true, [&] { Click(SidePanel.ShowButton.Rect); }},
+      {"the Play button", false, [&] { Click(SidePanel.PlayButton.Rect); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WindowDigest(c.start), c.show ? show : play) << c.how;
+  }
+}
+
+}  // namespace
+}  // namespace vnr5
