@@ -4,8 +4,10 @@
 
 #include "documents/drawing_documents.h"
 #include "engine/graphics_state.h"
+#include "engine/renderer.h"
 #include "engine/shape_element.h"
 #include "framework/file_names.h"
+#include "framework/message_box.h"
 #include "framework/text.h"
 
 namespace vnr5 {
@@ -19,10 +21,10 @@ void ResetTextures() {
 namespace {
 
 // Makes the device texture of a picture and enters it as the next entry; false at the first
-// refused call, with no entry made. The caller has checked that the table has room.
+// refused call, with no entry made. The caller has checked that there is a device and that the
+// table has room.
 bool CreateTextureEntry(const std::string& upperName, BMFast picture) {
   GfxDevice* device = Graphics.Device;
-  if (device == nullptr) return false;
   std::shared_ptr<GfxTexture> texture;
   Graphics.DxResult = device->CreateTexture(picture.Width, picture.Height, texture);
   if (Graphics.DxResult != kGfxOk) return false;
@@ -35,6 +37,18 @@ bool CreateTextureEntry(const std::string& upperName, BMFast picture) {
   entry.Texture = std::move(texture);
   entry.Surface = std::move(picture);
   return true;
+}
+
+bool Fail(std::string* error, const std::string& text) {
+  if (error) *error = text;
+  return false;
+}
+
+// Told once per file and run: every model that names the texture tries it again.
+void ReportTextureFailure(const std::string& fileName, const std::string& why) {
+  if (why.empty()) return;
+  ShowMessageOnce(UpperCaseStr(fileName), "Cannot use a texture: " + why +
+                                              ". The bodies that use it are drawn without it.");
 }
 
 }  // namespace
@@ -52,12 +66,22 @@ int32_t FindTexture(std::string_view fileName) {
   return 0;
 }
 
-bool LoadTexture(const std::string& fileName) {
+bool LoadTexture(const std::string& fileName, std::string* error) {
   const std::string upperName = UpperCaseStr(fileName);
   if (FindTexture(upperName) != 0) return true;
+  const std::string quoted = "\"" + fileName + "\"";
   // The table has a fixed size; a texture beyond it is refused and its slots show none.
-  if (Textures.TextureCount >= kMaxTextures) return false;
-  return CreateTextureEntry(upperName, MakeTexturePicture(fileName));
+  if (Textures.TextureCount >= kMaxTextures) {
+    return Fail(error, quoted + ": the game holds no more than " + std::to_string(kMaxTextures) +
+                           " textures");
+  }
+  if (Graphics.Device == nullptr) return Fail(error, "");
+  std::string undecoded;
+  if (CreateTextureEntry(upperName, MakeTexturePicture(fileName, &undecoded))) return true;
+  // The device refuses the empty picture of a file that did not decode: the file is at fault.
+  if (!undecoded.empty()) return Fail(error, undecoded);
+  return Fail(error, quoted + ": the graphics device refused it (" +
+                         DescribeGfxResult(Graphics.DxResult) + ")");
 }
 
 void ResolveTextureNames(TShapeElement& element) {
@@ -73,15 +97,19 @@ void ResolveTextureNames(TShapeElement& element) {
     TTexSlot* slot = i <= element.TexSlotCount() ? &element.TexSlots[i - 1] : nullptr;
     if (slot) slot->TextureIndex = 0;
     std::string file = name;
+    std::string missing = "\"" + name + "\": no such file";
     const auto bmp = name.find(".bmp");
     if (bmp != std::string::npos) {
       const std::string twin = name.substr(0, bmp) + ".jpg";
       if (FileExists(twin)) file = twin;
+      missing = "neither \"" + name + "\" nor \"" + twin + "\" exists";
     }
     if (slot && FileExists(file)) {
-      LoadTexture(file);
+      std::string why;
+      if (!LoadTexture(file, &why)) ReportTextureFailure(file, why);
       slot->TextureIndex = FindTexture(file);
     } else {
+      if (slot && !name.empty()) ReportTextureFailure(file, missing);
       name.clear();
     }
     result = i == 1 ? name : result + "," + name;
@@ -89,7 +117,7 @@ void ResolveTextureNames(TShapeElement& element) {
   element.TextureNames = result;
 }
 
-BMFast MakeTexturePicture(const std::string& fileName) {
+BMFast MakeTexturePicture(const std::string& fileName, std::string* error) {
   BMFast picture(BMFastGroup::Document);
   if (!FileExists(fileName)) {
     picture.Init(kDefaultTextureSize, kDefaultTextureSize, 4);
@@ -100,7 +128,7 @@ BMFast MakeTexturePicture(const std::string& fileName) {
   const int kind = FileKind(fileName);
   if (kind == kFileKindChart) return DrawChartTexture(fileName, kDefaultTextureSize, 4);
   if (kind == kFileKindDrawingObject) return DrawObjectTexture(fileName, kDefaultTextureSize, 4);
-  picture.LoadFromFile(fileName);
+  picture.LoadFromFile(fileName, error);
   return picture;
 }
 

@@ -44,16 +44,20 @@ TTextureEntry* TextureEntry(int32_t index);
 // The number of the entry named like the upper-cased file name (searched from the newest), or 0.
 int32_t FindTexture(std::string_view fileName);
 // Makes sure the file has an entry: creates its texture through Graphics.Device when it has none.
-// False when the texture could not be made: no device, a device call refused (its result is left
-// in Graphics.DxResult), or the table already holds kMaxTextures entries.
-bool LoadTexture(const std::string& fileName);
+// False when the texture could not be made: a picture that does not decode, no device, a device
+// call refused (its result is left in Graphics.DxResult), or the table already holds
+// kMaxTextures entries; `error` (when given) then names the file and says why, or is empty for
+// the missing device, which is no fault of the file.
+bool LoadTexture(const std::string& fileName, std::string* error = nullptr);
 // Loads the textures an element names and points its texture slots at them; the i-th name
 // belongs to slot i. A lower-case ".bmp" name is loaded from its ".jpg" twin when that file
 // exists. TextureNames is rewritten: each name stays as written, the names of missing files and
-// names beyond the element's texture slots become empty (their commas stay).
+// names beyond the element's texture slots become empty (their commas stay). A texture that is
+// missing or cannot be made is told once per run; its slot stays without a texture.
 void ResolveTextureNames(TShapeElement& element);
 // The picture a texture is made from: a decoded picture file, the picture of a drawing document,
-// or a grey 512 x 512 picture for a file that does not exist.
-BMFast MakeTexturePicture(const std::string& fileName);
+// or a grey 512 x 512 picture for a file that does not exist. A picture file that does not
+// decode gives an empty picture and `error` (when given) says why.
+BMFast MakeTexturePicture(const std::string& fileName, std::string* error = nullptr);
 
 }  // namespace vnr5

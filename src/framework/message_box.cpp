@@ -19,6 +19,11 @@ void ShowMessage(std::string_view text) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+void ShowMessageOnce(std::string_view key, std::string_view text) {
+  if (!Application.ShownOnce.emplace(key).second) return;
+  ShowMessage(text);
+}
+
 void RequestTerminate() {
   Application.TerminateRequested = true;
 }

@@ -3,6 +3,8 @@
 // a request: the program ends when control returns to its event loop.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,11 +21,17 @@ struct ApplicationState {
   // Where messages go; none writes them to standard error.
   MessageBoxHost* Host = nullptr;
   bool TerminateRequested = false;
+  // The keys of the messages ShowMessageOnce has shown in this run.
+  std::set<std::string, std::less<>> ShownOnce;
 };
 extern ApplicationState Application;
 void ResetApplication();
 
 void ShowMessage(std::string_view text);
+// Shows `text` the first time `key` comes in this run; later calls with the same key show nothing.
+// A damaged data file is told this way, keyed by its name: every activation of the window
+// prepares a game again, and every closed message box activates the window.
+void ShowMessageOnce(std::string_view key, std::string_view text);
 void RequestTerminate();
 
 }  // namespace vnr5

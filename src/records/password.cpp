@@ -92,4 +92,17 @@ bool PasswordStringMatches(std::string_view stored, std::string_view typed) {
   return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
 }
 
+bool IsPasswordString(std::string_view stored) {
+  StartSodium();
+  if (stored.empty() || stored.size() >= crypto_pwhash_STRBYTES) return false;
+  // The digest is the last field: 32 bytes in unpadded Base64. A digest cut short still decodes.
+  constexpr std::size_t kDigestCharacters = 43;
+  const std::size_t last = stored.rfind('$');
+  if (last == std::string_view::npos || stored.size() - last - 1 != kDigestCharacters) return false;
+  const std::string terminated(stored);
+  // The check for other costs decodes the string first and gives -1 when it cannot.
+  return crypto_pwhash_str_needs_rehash(terminated.c_str(), Passwords.Cost.Passes,
+                                        Passwords.Cost.MemoryBytes) != -1;
+}
+
 }  // namespace vnr5

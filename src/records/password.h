@@ -54,5 +54,7 @@ std::optional<std::string> TypedPasswordOf(const PasswordField& field);
 std::string PasswordString(std::string_view typed);
 // False also when `stored` is not such a string.
 bool PasswordStringMatches(std::string_view stored, std::string_view typed);
+// Whether `stored` is such a string at all (and not, say, a password written in clear).
+bool IsPasswordString(std::string_view stored);
 
 }  // namespace vnr5

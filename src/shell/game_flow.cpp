@@ -12,12 +12,14 @@
 #include "engine/world_box.h"
 #include "framework/clock.h"
 #include "framework/file_names.h"
+#include "framework/message_box.h"
 #include "framework/text.h"
 #include "shell/frame_loop.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
+#include "world/needed_models.h"
 #include "world/pilot_tuning.h"
 #include "world/tialo.h"
 #include "world/world_list.h"
@@ -37,6 +39,8 @@ constexpr double kEnemySpread = kWorldHalfX * kWorldFactor;
 constexpr double kEnemyMinDistance = 200;
 // Size of the random starting turn of an enemy ship (radians).
 constexpr double kEnemyTurnSpread = std::numbers::pi / 2;
+constexpr char kNoBattleWithoutPlayer[] = "No battle can start without the player's ship";
+constexpr char kNoBattleWithoutEnemies[] = "No battle can start without enemy ships";
 
 // Top and cruise speed of the pilot level, emitters for its level and team, two rockets.
 void Arm(TTialo& ship, int32_t level, int32_t team) {
@@ -48,6 +52,14 @@ void Arm(TTialo& ship, int32_t level, int32_t team) {
   ship.CreateEmitters();
   ship.AttachRocket();
   ship.AttachRocket();
+}
+
+// A battle goes on without a template, but invisible wrecks or fires would puzzle the player.
+void LoadTemplate(const char* file, std::string_view consequence) {
+  std::string error = std::string(file) + ": no such file";
+  if (!FileExists(file) || !LoadShapeTemplate(file, &error)) {
+    ReportModelFailure(file, error, consequence);
+  }
 }
 
 void PlaceEnemy(TTialo& ship) {
@@ -80,9 +92,28 @@ void NewGame(bool show, int32_t mode) {
 }
 
 void SetMode(int32_t mode) {
+  // A battle without both sides could never end: the game waits instead.
+  if (mode == kModeRunning && !BattleCanStart()) mode = kModeWaiting;
   Game.GameMode = mode;
   // Every game's sound track starts empty; NewGame comes through here too.
   ClearSoundRecording();
+}
+
+bool BattleCanStart() {
+  const TTialo* player = World.At(PlayerIndex);
+  const bool hasPlayer = player && player->Kind == kKindShip && player->Team == kTeamPlayer;
+  bool hasEnemy = false;
+  for (int32_t s = 1; s <= World.SlotCount && !hasEnemy; ++s) {
+    const TTialo* body = World.At(s);
+    hasEnemy = body && body->Kind == kKindShip && body->Team == kTeamEnemy;
+  }
+  if (hasPlayer && hasEnemy) return true;
+  const char* file = hasPlayer ? kEnemyShipFile : kPlayerShipFile;
+  std::string text = hasPlayer ? kNoBattleWithoutEnemies : kNoBattleWithoutPlayer;
+  const std::string failure = NeededModelFailure(file);
+  if (!failure.empty()) text += ": the model file " + failure;
+  ShowMessage(text + ".");
+  return false;
 }
 
 void ReseedGame() {
@@ -113,10 +144,12 @@ void CreateShips() {
 }
 
 void CreateShip(int32_t type) {
-  const char* file = type == kShipPlayer ? kPlayerShipFile : kEnemyShipFile;
-  if (!FileExists(file)) return;
+  const bool player = type == kShipPlayer;
+  const char* file = player ? kPlayerShipFile : kEnemyShipFile;
   auto ship = std::make_unique<TTialo>();
-  if (!ship->LoadFromFile(file)) return;
+  const std::string consequence =
+      std::string(player ? kNoBattleWithoutPlayer : kNoBattleWithoutEnemies) + ".";
+  if (!LoadNeededModel(*ship, file, consequence)) return;
   if (type == kShipPlayer) {
     ship->InitialAngles = {0, kPlayerYaw, 0};
     ship->Orientation = RotationFromAngles(ship->InitialAngles);
@@ -131,8 +164,8 @@ void CreateShip(int32_t type) {
 }
 
 void LoadTemplates() {
-  LoadShapeTemplate(kWreckModelFile);
-  LoadShapeTemplate(kFireModelFile);
+  LoadTemplate(kWreckModelFile, "Wreck pieces are not drawn.");
+  LoadTemplate(kFireModelFile, "Fires are not drawn.");
 }
 
 }  // namespace vnr5

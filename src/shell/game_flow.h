@@ -20,8 +20,12 @@ inline constexpr char kCaptureFolder[] = "m";
 // yet, then enters `mode` (1 waiting for Enter, 2 running); a running game starts by deleting the
 // captures of the last one. Who plays a Play game is the caller's business.
 void NewGame(bool show, int32_t mode);
-// Enters `mode` and forgets the sounds recorded so far.
+// Enters `mode` and forgets the sounds recorded so far. A battle that cannot start (see
+// BattleCanStart) stays waiting instead of running.
 void SetMode(int32_t mode);
+// Whether the world holds both sides of a battle: the player's ship in its slot and an enemy
+// ship. When not, the player is told why, naming the model file that failed to load.
+bool BattleCanStart();
 // Deletes the sound tracks (".wav") and frame pictures (".bmp"), in any case of letters, from
 // the capture folder.
 void DeleteCaptureFiles(bool sounds, bool frames);
@@ -30,9 +34,11 @@ void DeleteCaptureFiles(bool sounds, bool frames);
 void ReseedGame();
 // The player's ship, then EnemyCount enemy ships.
 void CreateShips();
-// One ship of the type, completed and added to the world; nothing when its model file is missing.
+// One ship of the type, completed and added to the world; nothing when its model file cannot be
+// loaded (the file is reported once per run).
 void CreateShip(int32_t type);
-// The wreck and fire templates from their model files, where they exist.
+// The wreck and fire templates from their model files; a file that is missing or cannot be used
+// is reported once per run and its template stays empty.
 void LoadTemplates();
 
 }  // namespace vnr5

@@ -5,6 +5,7 @@
 #include "shell/game_flow.h"
 #include "shell/prepare_game.h"
 #include "world/game_state.h"
+#include "world/needed_models.h"
 
 namespace vnr5 {
 
@@ -29,6 +30,9 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs
     Game.RandomGame = false;
   }
   PrepareGame();
+  // A model file the game needs has been reported; the battle would not be the game's.
+  ready_ = NeededModels.Failures.empty();
+  if (!ready_) return;
   NewGame(options.Show, kModeRunning);
 }
 

@@ -23,7 +23,8 @@ struct HeadlessOptions {
 
 class HeadlessGame {
  public:
-  // Starts the game; Ready() tells whether the devices came up.
+  // Starts the game; Ready() tells whether the devices came up and every model file the game
+  // needs loaded (the others are reported), so that the battle runs.
   explicit HeadlessGame(const HeadlessOptions& options);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;

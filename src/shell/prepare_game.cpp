@@ -7,6 +7,7 @@
 #include "engine/renderer.h"
 #include "framework/canvas.h"
 #include "shell/cameras.h"
+#include "shell/capture_folder.h"
 #include "shell/devices.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
@@ -24,6 +25,7 @@ bool StartUp(const StartUpOptions& options) {
   ReadCommandLine(options.Parameters, Settings);
   LayoutViews(options.ClientWidth, options.ClientHeight);
   LoadSettings(kSettingsFileName, Settings);
+  PrepareCaptureFolder(Settings);
   EmitterParticles = Settings.Particles;
   DevicePlatforms platforms;
   platforms.Graphics = options.Graphics;

@@ -11,7 +11,7 @@
 namespace vnr5 {
 
 struct GameSettings {
-  // The emitters' particle counts; the world's bodies take them from EmitterParticles.
+  // The emitters' particle counts, 0..1000; the world's bodies take them from EmitterParticles.
   ParticleCounts Particles;
   // Non-zero forces software vertex processing.
   int ForceSoftwareVP = 0;
@@ -38,11 +38,15 @@ bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& se
 // Sets AudioCapture when a parameter's first word holds "A" (either case), VideoCapture for "V".
 // Parameters are read in order up to the first empty one.
 void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& settings);
-// Defaults first, then every line of the file, if it exists.
+// Defaults first, then every line of the file, if it exists; a later line for a key overrides an
+// earlier one. The lines that say something wrong are shown in one message, each by the file's
+// name, its line number and what is wrong.
 void LoadSettings(const std::string& fileName, GameSettings& settings);
 // One "KEY VALUE [anything]" line. The key is upper-cased and compared whole; the value is a
 // decimal real rounded half to even, or for the administrator password a text taken as it is.
-// Unknown keys and unreadable values change nothing.
-void ReadSettingLine(std::string_view line, GameSettings& settings);
+// Particle counts are kept within 0..1000; the frame rate is stored as read (the frame loop uses
+// it clamped). Unknown keys change nothing, and neither do values that are no number. Returns
+// what is wrong with the line (a value out of range, no number, a password in clear), or "".
+std::string ReadSettingLine(std::string_view line, GameSettings& settings);
 
 }  // namespace vnr5

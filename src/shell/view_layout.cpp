@@ -2,9 +2,11 @@
 #include "shell/view_layout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "documents/drawing_documents.h"
 #include "engine/graphics_state.h"
+#include "framework/message_box.h"
 #include "framework/numbers.h"
 #include "shell/side_panel.h"
 #include "world/world_map.h"
@@ -54,7 +56,12 @@ ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight, const Pane
 
 void LayoutViews(int32_t clientWidth, int32_t clientHeight) {
   ViewLayoutState& l = Layout;
-  SidePanel.SpeedDial.LoadFromFile(kSpeedDialFileName);
+  // The panel goes on without its dial, but a blank one would puzzle the player.
+  std::string why;
+  if (!SidePanel.SpeedDial.LoadFromFile(kSpeedDialFileName, &why)) {
+    ShowMessageOnce(kSpeedDialFileName,
+                    "Cannot use a picture: " + why + ". The speed dial is not drawn.");
+  }
   const ViewSizes s =
       ComputeViewSizes(clientWidth, clientHeight,
                        NeededPanelSize(SidePanel.SpeedDial.Width, SidePanel.SpeedDial.Height));

@@ -1,9 +1,11 @@
 // Rockets: built and hung under their ship when the ship is made, then launched from the last
 // mount filled.
+#include <string>
 #include <utility>
 
 #include "effects/smoke.h"
 #include "engine/random.h"
+#include "world/needed_models.h"
 #include "world/pilot_tuning.h"
 #include "world/sound_events.h"
 #include "world/tialo.h"
@@ -31,13 +33,18 @@ constexpr Vec3 kBuildPosition{50, 10, 0};
 constexpr uint32_t kRocketColour = 0x0000FF;
 // The enemies' rockets aim off the target by up to this much (world units).
 constexpr double kEnemyAimError = 400;
+constexpr char kWithoutRockets[] = "The ships carry no rockets.";
 
 }  // namespace
 
 std::unique_ptr<TTialo> BuildRocket(int32_t level) {
   auto rocket = std::make_unique<TTialo>();
-  if (!rocket->LoadFromFile(kRocketModelFile)) return nullptr;
+  if (!LoadNeededModel(*rocket, kRocketModelFile, kWithoutRockets)) return nullptr;
   if (rocket->Kind != kKindRocket) {
+    ReportModelFailure(kRocketModelFile,
+                       std::string(kRocketModelFile) + ": the model \"" + rocket->Name +
+                           "\" is no rocket (its name holds neither ROCKET nor R2)",
+                       kWithoutRockets);
     rocket->Release();
     return nullptr;
   }

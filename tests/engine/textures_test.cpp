@@ -10,6 +10,7 @@
 #include "engine/shape_element.h"
 #include "support/current_folder.h"
 #include "support/jpeg_writer.h"
+#include "support/message_box_recorder.h"
 #include "support/temp_folder.h"
 
 namespace vnr5 {
@@ -185,6 +186,71 @@ TEST_F(TextureLoading, ARefusedDeviceCallMakesNoEntry) {
   Graphics.Device = nullptr;
   EXPECT_FALSE(LoadTexture("deck.vpe"));
   EXPECT_EQ(Textures.TextureCount, 0);
+}
+
+TEST_F(TextureLoading, ATextureThatCannotBeMadeIsToldOnceAndLeftOff) {
+  WritePicture("wall.bmp", 8, 4);
+  folder_.WriteText("junk.jpg", "not a picture");
+  folder_.WriteText("cut.bmp", "BM");
+  folder_.WriteText("notes.txt", "words");
+  struct Case {
+    std::string name;
+    std::string why;  // "" for a texture that loads
+  };
+  const Case cases[] = {
+      {"wall.bmp", ""},
+      {"gone.bmp", "neither \"gone.bmp\" nor \"gone.jpg\" exists"},
+      {"gone.BMP", "\"gone.BMP\": no such file"},
+      {"junk.jpg", "\"junk.jpg\": JPEG"},
+      {"cut.bmp", "\"cut.bmp\": BMP"},
+      {"notes.txt", "\"notes.txt\" is not a picture kind that loads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetApplication();
+    testing::MessageBoxRecorder recorder;
+    // Every model, and every rocket built, that names the file resolves it again.
+    for (int model = 0; model < 3; ++model) {
+      TShapeElement element = ElementNaming(c.name, 1);
+      ResolveTextureNames(element);
+      EXPECT_EQ(element.TexSlots[0].TextureIndex, c.why.empty() ? FindTexture(c.name) : 0);
+    }
+    if (c.why.empty()) {
+      EXPECT_TRUE(recorder.Texts.empty());
+      continue;
+    }
+    ASSERT_EQ(recorder.Texts.size(), 1u);
+    EXPECT_TRUE(recorder.Texts[0].starts_with("Cannot use a texture: " + c.why))
+        << recorder.Texts[0];
+    EXPECT_TRUE(recorder.Texts[0].ends_with("The bodies that use it are drawn without it."));
+  }
+}
+
+TEST_F(TextureLoading, ATextureBeyondTheTableAndARefusalAreTold) {
+  ResetApplication();
+  testing::MessageBoxRecorder recorder;
+  for (int i = 1; i <= kMaxTextures + 1; ++i) {
+    const std::string name = std::to_string(i) + ".vpe";
+    WriteDocument(name);
+    TShapeElement element = ElementNaming(name, 1);
+    ResolveTextureNames(element);
+  }
+  EXPECT_EQ(recorder.Texts,
+            (std::vector<std::string>{"Cannot use a texture: \"31.vpe\": the game holds no more "
+                                      "than 30 textures. The bodies that use it are drawn without "
+                                      "it."}));
+
+  ResetTextures();
+  WriteDocument("deck.vpe");
+  device_.FailOperation = "CreateTexture";
+  device_.FailResult = kGfxOutOfVideoMemory;
+  std::string why;
+  EXPECT_FALSE(LoadTexture("deck.vpe", &why));
+  EXPECT_TRUE(why.starts_with("\"deck.vpe\": the graphics device refused it (")) << why;
+  // Without a device nothing is the file's fault.
+  Graphics.Device = nullptr;
+  EXPECT_FALSE(LoadTexture("deck.vpe", &why));
+  EXPECT_EQ(why, "");
 }
 
 TEST_F(TextureLoading, PicturesForDocumentsAndMissingFiles) {

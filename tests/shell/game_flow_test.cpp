@@ -15,8 +15,10 @@
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/fixed_clock.h"
+#include "support/message_box_recorder.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
+#include "world/needed_models.h"
 #include "world/pilot_tuning.h"
 #include "world/world_list.h"
 
@@ -37,6 +39,8 @@ class GameFlow : public ::testing::Test {
     ResetSettings();
     ResetEmitterParticles();
     ResetModelTemplates();
+    ResetNeededModels();
+    ResetApplication();
     InitPilotTuning();
     SetGameClock(&clock_);
     CreateCameras(800, 600, &InstalledCanvas());
@@ -105,6 +109,66 @@ TEST_F(GameFlow, AMissingShipModelMakesNoShipOfItsType) {
   EXPECT_EQ(World.At(1)->Team, kTeamEnemy);
   EXPECT_EQ(World.At(2)->Team, kTeamEnemy);
   EXPECT_EQ(World.At(3), nullptr);
+}
+
+TEST_F(GameFlow, NoBattleStartsWithoutBothSidesAndThePlayerIsToldWhy) {
+  struct Case {
+    const char* file;
+    std::vector<uint8_t> bytes;  // none: the file is missing
+    std::string loadMessage;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"SHIP2.DES",
+       {},
+       "Cannot load the model file SHIP2.DES: no such file. No battle can start without the "
+       "player's ship.",
+       "No battle can start without the player's ship: the model file SHIP2.DES: no such file."},
+      {"SHIP2.DES",
+       {12, 0, 0, 0, 'n', 'o', 't', ' ', 'a', ' ', 'm', 'o', 'd', 'e', 'l', '!'},
+       "Cannot load the model file SHIP2.DES: the file ends before the model name. No battle "
+       "can start without the player's ship.",
+       "No battle can start without the player's ship: the model file SHIP2.DES: the file ends "
+       "before the model name."},
+      {"SHIP2109_1.DES",
+       {},
+       "Cannot load the model file SHIP2109_1.DES: no such file. No battle can start without "
+       "enemy ships.",
+       "No battle can start without enemy ships: the model file SHIP2109_1.DES: no such file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loadMessage);
+    WriteBattleModels(folder_);
+    std::filesystem::remove(c.file);
+    if (!c.bytes.empty()) folder_.Write(c.file, c.bytes);
+    ResetApplication();
+    ResetNeededModels();
+    testing::MessageBoxRecorder recorder;
+    // N, then Enter on the waiting world: neither battle runs.
+    NewGame(false, kModeRunning);
+    EXPECT_EQ(Game.GameMode, kModeWaiting);
+    SetMode(kModeRunning);
+    EXPECT_EQ(Game.GameMode, kModeWaiting);
+    EXPECT_EQ(recorder.Texts, (std::vector<std::string>{c.loadMessage, c.refusal, c.refusal}));
+  }
+  WriteBattleModels(folder_);
+  NewGame(true, kModeRunning);
+  EXPECT_EQ(Game.GameMode, kModeRunning);
+}
+
+TEST_F(GameFlow, ATemplateThatCannotLoadIsToldOnce) {
+  std::filesystem::remove(kWreckModelFile);
+  folder_.Write(kFireModelFile, {1, 2, 3});
+  testing::MessageBoxRecorder recorder;
+  LoadTemplates();
+  LoadTemplates();
+  EXPECT_EQ(recorder.Texts,
+            (std::vector<std::string>{
+                "Cannot load the model file CUBE128.DES: no such file. Wreck pieces are not drawn.",
+                "Cannot load the model file TEXAM2.DES: the length field does not fit the file. "
+                "Fires are not drawn."}));
+  EXPECT_TRUE(ModelTemplates.WreckTemplate.Vertices.empty());
+  EXPECT_TRUE(ModelTemplates.FireTemplate.Vertices.empty());
 }
 
 TEST_F(GameFlow, ReseedingTakesTheClockOrTheGameNumber) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "records/password.h"
+#include "support/message_box_recorder.h"
 #include "support/temp_folder.h"
 
 namespace vnr5 {
@@ -44,7 +48,7 @@ TEST(Settings, LinesAreReadKeyThenValue) {
       {"FORSEFRAMESPERSECOND 61.5", kFps, 62},
       {"FORSEFRAMESPERSECOND 500", kFps, 500},
       {"  NUMPARICLESGUN   9   ignored words", kGun, 9},
-      {"NumParticlesShipEngine -3", kShipEngine, -3},
+      {"NumParticlesShipEngine -3", kShipEngine, 0},
       {"NUMPARTICLESROCKETENGINE 1e1", kRocketEngine, 10},
       {"NUMPARICLESGUNEX +4", kGunEx, 4},
       {"NUMPARICLESWRECKSMOKE 2.5", kWreckSmoke, 2},
@@ -80,6 +84,134 @@ TEST(Settings, FileLinesOverrideInOrder) {
   EXPECT_EQ(settings.Particles.Gun, 3);
   // The value sits beyond the 255 characters a line holds.
   EXPECT_EQ(settings.ForceFramesPerSecond, 24);
+}
+
+TEST(Settings, ValuesAreKeptWithinWhatAPlayerMayMean) {
+  struct Case {
+    const char* line;
+    Field field;
+    int stored;
+    std::string problem;
+  };
+  const std::string gunRange = " is out of range (0 to 1000); ";
+  const std::string rateRange = " is out of range (10 to 100); the game runs at ";
+  const Case cases[] = {
+      {"NUMPARICLESGUN 5000", kGun, 1000, "NUMPARICLESGUN 5000" + gunRange + "1000 is used"},
+      {"NUMPARICLESGUN -5", kGun, 0, "NUMPARICLESGUN -5" + gunRange + "0 is used"},
+      {"NUMPARICLESGUN 1000.5", kGun, 1000, ""},
+      {"NUMPARICLESGUN 1000.6", kGun, 1000, "NUMPARICLESGUN 1000.6" + gunRange + "1000 is used"},
+      {"NUMPARICLESGUN 0", kGun, 0, ""},
+      {"NUMPARTICLESSHIPENGINE 1e308", kShipEngine, 1000,
+       "NUMPARTICLESSHIPENGINE 1e308" + gunRange + "1000 is used"},
+      {"NUMPARTICLESROCKETENGINE inf", kRocketEngine, 1000,
+       "NUMPARTICLESROCKETENGINE inf" + gunRange + "1000 is used"},
+      {"NUMPARICLESWRECKSMOKE -1e400", kWreckSmoke, 0,
+       "NUMPARICLESWRECKSMOKE -1e400" + gunRange + "0 is used"},
+      {"NUMPARICLESGUNEX 1e-400", kGunEx, 0, ""},
+      {"NUMPARICLESGUNEX nan", kGunEx, 14,
+       "NUMPARICLESGUNEX nan is not a number; the line is ignored"},
+      {"NUMPARICLESGUNEX many", kGunEx, 14,
+       "NUMPARICLESGUNEX many is not a number; the line is ignored"},
+      {"NUMPARICLESGUNEX", kGunEx, 14, "NUMPARICLESGUNEX has no value; the line is ignored"},
+      // The rate is stored as read; the frame loop clamps it.
+      {"FORSEFRAMESPERSECOND 500", kFps, 500, "FORSEFRAMESPERSECOND 500" + rateRange + "100"},
+      {"FORSEFRAMESPERSECOND -1e308", kFps, INT32_MIN,
+       "FORSEFRAMESPERSECOND -1e308" + rateRange + "10"},
+      {"FORSEFRAMESPERSECOND 100", kFps, 100, ""},
+      // Any number but 0 switches it on.
+      {"FORSESOFTWAREVP -1", kSoftwareVP, -1, ""},
+      {"NUMPARTICLESGUN 5000", kGun, 6, ""},
+  };
+  for (const auto& c : cases) {
+    GameSettings settings;
+    EXPECT_EQ(ReadSettingLine(c.line, settings), c.problem) << c.line;
+    EXPECT_EQ(c.field(settings), c.stored) << c.line;
+  }
+}
+
+TEST(Settings, EveryWrongLineIsToldByItsNumberInOneMessage) {
+  TempFolder folder;
+  const std::string file = folder.WriteText("VNRSET.TXT",
+                                            "NUMPARICLESGUN 5000\r\n"
+                                            "; the particles\r\n"
+                                            "NUMPARICLESGUN 7\r\n"
+                                            "NUMPARTICLESSHIPENGINE " +
+                                                std::string(1000000, '9') +
+                                                "\n"
+                                                "FORSEFRAMESPERSECOND nan\n"
+                                                "NUMPARICLESGUNEX 20");
+  ResetApplication();
+  testing::MessageBoxRecorder recorder;
+  GameSettings settings;
+  LoadSettings(file, settings);
+  // A later line overrides an earlier one, the wrong one too.
+  EXPECT_EQ(settings.Particles.Gun, 7);
+  EXPECT_EQ(settings.Particles.ShipEngine, 1000);
+  EXPECT_EQ(settings.Particles.GunEx, 20);
+  EXPECT_EQ(settings.ForceFramesPerSecond, 24);
+  // The long line is read as its first 255 characters.
+  const std::string digits(255 - std::string("NUMPARTICLESSHIPENGINE ").size(), '9');
+  EXPECT_EQ(recorder.Texts,
+            (std::vector<std::string>{
+                file + " line 1: NUMPARICLESGUN 5000 is out of range (0 to 1000); 1000 is used.\n" +
+                file + " line 4: NUMPARTICLESSHIPENGINE " + digits +
+                " is out of range (0 to 1000); 1000 is used.\n" + file +
+                " line 5: FORSEFRAMESPERSECOND nan is not a number; the line is ignored."}));
+}
+
+TEST(Settings, AFileOfWrongLinesToldInTenLinesAndACount) {
+  std::string text;
+  for (int i = 1; i <= 25; ++i) text += "NUMPARICLESGUN -" + std::to_string(i) + "\n";
+  TempFolder folder;
+  const std::string file = folder.WriteText("VNRSET.TXT", text);
+  ResetApplication();
+  testing::MessageBoxRecorder recorder;
+  GameSettings settings;
+  LoadSettings(file, settings);
+  ASSERT_EQ(recorder.Texts.size(), 1u);
+  const std::string& message = recorder.Texts[0];
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
+  EXPECT_NE(message.find(file + " line 10: NUMPARICLESGUN -10 is"), std::string::npos);
+  EXPECT_EQ(message.find(" line 11:"), std::string::npos);
+  EXPECT_TRUE(message.ends_with("\n... and 15 more wrong lines.")) << message;
+}
+
+TEST(Settings, APasswordWrittenInClearIsTold) {
+  Passwords.Cost = {1, 8192};
+  const std::string digest = PasswordString("Keeper 9");
+  ResetPasswords();
+  TempFolder folder;
+  struct Case {
+    std::string value;
+    bool told;
+  };
+  const Case cases[] = {
+      {digest, false},
+      {"Keeper9", true},
+      {digest.substr(0, digest.size() - 8), true},
+      {"$argon2id$v=19$m=8,t=1,p=1$", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string file =
+        folder.WriteText("VNRSET.TXT", "NUMPARICLESGUN 6\nADMINISTRATORPASSWORD " + c.value + "\n");
+    ResetApplication();
+    testing::MessageBoxRecorder recorder;
+    GameSettings settings;
+    LoadSettings(file, settings);
+    if (!c.told) {
+      EXPECT_TRUE(recorder.Texts.empty());
+      continue;
+    }
+    EXPECT_EQ(
+        recorder.Texts,
+        (std::vector<std::string>{
+            file + " line 2: ADMINISTRATORPASSWORD holds no password digest, so no typed password "
+                   "matches it; write there the setting that \"echo NEW | vnr5tool players "
+                   "admin-password\" prints for the password NEW."}));
+    EXPECT_FALSE(AdministratorPasswordMatches(c.value, settings));
+    EXPECT_FALSE(AdministratorPasswordMatches("QXJ", settings));
+  }
 }
 
 TEST(Settings, CommandLineSetsCaptureFlags) {

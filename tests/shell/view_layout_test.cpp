@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/graphics_state.h"
 #include "shell/side_panel.h"
 #include "support/current_folder.h"
+#include "support/message_box_recorder.h"
 #include "support/temp_folder.h"
 #include "world/game_state.h"
 
@@ -95,6 +100,29 @@ TEST_F(ViewLayoutTest, AHugeSpeedDialLeavesEveryViewItsLeastSize) {
   EXPECT_GT(Layout.SecondRect.Right, 0);
   EXPECT_GT(Layout.SecondRect.Bottom, 0);
   EXPECT_GT(SidePanel.Bitmap.Height, 0);
+}
+
+TEST_F(ViewLayoutTest, ASpeedDialThatCannotLoadIsToldOnce) {
+  struct Case {
+    std::string bytes;  // none: the file is missing
+    std::string why;
+  };
+  const Case cases[] = {
+      {"", "cannot open \"kilometraj.bmp\": No such file or directory"},
+      {"BM", "\"kilometraj.bmp\": BMP: "},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(kSpeedDialFileName);
+    if (!c.bytes.empty()) std::ofstream(kSpeedDialFileName) << c.bytes;
+    ResetApplication();
+    testing::MessageBoxRecorder recorder;
+    LayOut(1232, 672);
+    EXPECT_TRUE(Relayout(1000, 600));
+    ASSERT_EQ(recorder.Texts.size(), 1u);
+    EXPECT_TRUE(recorder.Texts[0].starts_with("Cannot use a picture: " + c.why))
+        << recorder.Texts[0];
+    EXPECT_TRUE(recorder.Texts[0].ends_with(". The speed dial is not drawn."));
+  }
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include "engine/graphics_state.h"
 #include "engine/random.h"
 #include "engine/textures.h"
+#include "framework/message_box.h"
 #include "support/current_folder.h"
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
+#include "world/needed_models.h"
 #include "world/particle_counts.h"
 #include "world/pilot_tuning.h"
 #include "world/sound_events.h"
@@ -92,6 +94,8 @@ class CombatTest : public ::testing::Test {
     ResetWeapons();
     ResetSoundEvents();
     ResetModelTemplates();
+    ResetNeededModels();
+    ResetApplication();
     ResetTextures();
     ResetGraphics();
     FreeFlameFrames();

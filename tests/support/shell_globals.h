@@ -17,6 +17,7 @@
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
+#include "world/needed_models.h"
 #include "world/sound_events.h"
 #include "world/weapons.h"
 
@@ -28,6 +29,7 @@ inline void ResetShellGlobals() {
   ResetSettings();
   ResetEmitterParticles();
   ResetModelTemplates();
+  ResetNeededModels();
   ResetSoundEvents();
   ResetSound();
   ResetFrameLoop();

@@ -7,7 +7,9 @@
 
 #include "engine/camera.h"
 #include "support/combat_fixture.h"
+#include "support/message_box_recorder.h"
 #include "support/vec_near.h"
+#include "world/needed_models.h"
 #include "world/wrecks.h"
 
 namespace vnr5 {
@@ -79,13 +81,21 @@ TEST_F(Rockets, OddRocketModels) {
   EXPECT_EQ(oneGroup->Elements[0].Groups[0].Color, 0x4040FFu);
   oneGroup->Release();
 
+  testing::MessageBoxRecorder recorder;
   testing::TestModel cube = testing::RocketTestModel();
   cube.Name = "CUBE";
   folder_.Write(kRocketModelFile, testing::ModelFileBytes(cube));
   EXPECT_EQ(BuildRocket(2), nullptr) << "a model that is no rocket";
+  EXPECT_EQ(BuildRocket(2), nullptr);
+  // Told once, though every ship builds two rockets.
+  EXPECT_EQ(recorder.Texts, (std::vector<std::string>{
+                                "Cannot load the model file R2BODY.DES: the model \"CUBE\" is "
+                                "no rocket (its name holds neither ROCKET nor R2). The ships "
+                                "carry no rockets."}));
 
   std::filesystem::remove(kRocketModelFile);
   EXPECT_EQ(BuildRocket(2), nullptr);
+  EXPECT_EQ(NeededModelFailure(kRocketModelFile), "R2BODY.DES: no such file");
   auto ship = MakeShip(kTeamEnemy);
   ship->AttachRocket();
   EXPECT_EQ(ship->AttachedCount, 0);

@@ -39,7 +39,10 @@ TEST(ModelInfoCommand, DescribesEachModelOnALineOfItsOwn) {
       R"("flyer":true,"launched":true,"texture_names":["cross.vpe,",""]})"
       "\n";
   EXPECT_EQ(run.out, line + line);
-  EXPECT_EQ(run.err, "");
+  // The missing texture is told once, though the model is loaded twice.
+  EXPECT_EQ(run.err,
+            "Cannot use a texture: neither \"gone.bmp\" nor \"gone.jpg\" exists. The bodies that "
+            "use it are drawn without it.\n");
 }
 
 TEST(ModelInfoCommand, AFileThatCannotBeLoadedFailsTheRun) {
