@@ -13,6 +13,7 @@
 #include "shell/headless_game.h"
 #include "shell/prepare_game.h"
 #include "shell/side_panel.h"
+#include "shell/view_layout.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/shell_game.h"
@@ -62,6 +63,8 @@ class NumberedBattle : public ::testing::Test {
     SetGameClock(&clock);
     StartUpOptions options;
     options.Graphics = &platform_;
+    options.ClientWidth = kStartClientWidth;
+    options.ClientHeight = kStartClientHeight;
     EXPECT_TRUE(StartUp(options));
     // The window opens on a battle from the clock; the game chosen in the Game List is prepared
     // when the window is active again.
