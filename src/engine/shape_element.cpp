@@ -136,14 +136,10 @@ bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error) 
 
   const char* what[4] = {"vertex", "face", "colour group", "texture slot"};
   for (int k = 0; k < 4; ++k) {
-    if (counts[k] < 0) {
-      return Fail(error,
-                  std::string("negative ") + what[k] + " count " + std::to_string(counts[k]));
+    if (counts[k] < 0 || counts[k] > kMaxElementRecords) {
+      return Fail(error, std::string(what[k]) + " count " + std::to_string(counts[k]) +
+                             " outside 0 to " + std::to_string(kMaxElementRecords));
     }
-  }
-  if (counts[0] > kMaxElementVertices) {
-    return Fail(error, std::to_string(counts[0]) + " vertices, more than " +
-                           std::to_string(kMaxElementVertices));
   }
   const int64_t arrayBytes = counts[0] * kStoredVertexBytes + counts[1] * kStoredFaceBytes +
                              counts[2] * kStoredGroupBytes + counts[3] * kStoredTexSlotBytes;

@@ -59,6 +59,9 @@ struct TTexSlot {
 
 // The most vertices an element may have: the device draws with 16-bit indices.
 inline constexpr int32_t kMaxElementVertices = 65535;
+// The most records of each kind (vertices, faces, colour groups, texture slots) an element may
+// declare: colour groups name their faces with 16-bit fields, and no model of ours comes near.
+inline constexpr int32_t kMaxElementRecords = kMaxElementVertices;
 // Bytes per vertex and per face of the staging data handed to the device.
 inline constexpr int32_t kDeviceVertexBytes = kGfxVertexStride;
 inline constexpr int32_t kDeviceFaceBytes = 6;
@@ -98,8 +101,8 @@ void AllocateArrays(TShapeElement& element, int32_t vertexCount, int32_t faceCou
 
 // Reads the stored form from the stream. The element is only usable when this returns true; on
 // false, `error` (when given) says what was wrong. Refused: negative counts, more than
-// kMaxElementVertices vertices, arrays or names running past the bytes the stream loaded, a face
-// naming a vertex that does not exist, a colour group reaching past the faces. Texture slot
+// kMaxElementRecords of any record, arrays or names running past the bytes the stream loaded, a
+// face naming a vertex that does not exist, a colour group reaching past the faces. Texture slot
 // indices are cleared: only texture resolution sets them.
 bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error = nullptr);
 

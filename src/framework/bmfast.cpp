@@ -9,6 +9,7 @@
 #include "framework/byte_stream.h"
 #include "framework/canvas.h"
 #include "framework/numbers.h"
+#include "framework/picture_codecs.h"
 
 namespace vnr5 {
 
@@ -32,10 +33,14 @@ int64_t RoundOffset(double value) {
 
 }  // namespace
 
+int32_t BMFast::RoundedWidth(int32_t width) const {
+  const int32_t multiple = Group == BMFastGroup::Document ? 2 : 4;
+  return std::max(width, 0) / multiple * multiple;
+}
+
 void BMFast::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
   Ready = false;
-  const int32_t multiple = Group == BMFastGroup::Document ? 2 : 4;
-  Width = std::max(width, 0) / multiple * multiple;
+  Width = RoundedWidth(width);
   Height = std::max(height, 0);
   BytesPerPixel = std::clamp(bytesPerPixel, 1, 4);
   const int64_t size = int64_t{Width} * Height * BytesPerPixel;
@@ -281,6 +286,16 @@ void BMFast::LoadFromStream(TW4Stream& stream) {
   stream.ReadInt32(width);
   stream.ReadInt32(height);
   stream.ReadInt32(bytesPerPixel);
+  const int32_t keptWidth = RoundedWidth(width);
+  const int32_t keptHeight = std::max(height, 0);
+  const int64_t bytes = int64_t{keptWidth} * keptHeight * std::clamp(bytesPerPixel, 1, 4);
+  std::string why;
+  if (!PictureSizeAllowed(keptWidth, keptHeight, why) ||
+      int64_t{stream.Position} + bytes > stream.Capacity) {
+    Init(0, 0, bytesPerPixel);
+    stream.ErrorCode = kStreamReadDidNotFit;
+    return;
+  }
   Init(width, height, bytesPerPixel);
   stream.ReadBytes(Bits.data(), SizeBytes);
 }

@@ -85,12 +85,16 @@ class BMFast {
   bool LoadFromFile(const std::string& fileName, std::string* error = nullptr);
   // A BMP file with the 54-byte header, only for 3- and 4-byte pictures; false on a write error.
   bool SaveToFile(const std::string& fileName) const;
-  // Width, height and pixel size (32-bit each), then the pixel bytes.
+  // Width, height and pixel size (32-bit each), then the pixel bytes. A record larger than a
+  // picture file may be (picture_codecs.h), or than what is left of the stream, leaves an empty
+  // picture and sets the stream's ErrorCode to 1 without allocating anything.
   void LoadFromStream(TW4Stream& stream);
   void Assign(const BMFast& other);
   void CopyPixels(const BMFast& other);
 
  private:
+  // The width Init keeps: rounded down to the group's multiple, never negative.
+  int32_t RoundedWidth(int32_t width) const;
   void WritePixel(int32_t offset, int32_t color, bool allFourBytes);
   void Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color, bool allFourBytes);
   // Whether a figure reaching this far (and a pixel more) from (cx, cy) can touch the picture.

@@ -16,14 +16,27 @@ namespace {
 
 // The largest file a picture we accept can come from: a 32-bit BMP of the largest size, with
 // room for its headers and palette.
-constexpr uint64_t kMaxPictureFileBytes =
-    uint64_t{kMaxPictureSide} * kMaxPictureSide * 4 + 64 * 1024;
+constexpr uint64_t kMaxPictureFileBytes = uint64_t{kMaxPicturePixels} * 4 + 64 * 1024;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 }  // namespace
+
+bool PictureSizeAllowed(int64_t width, int64_t height, std::string& error) {
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  if (width < 0 || height < 0) {
+    error = "negative picture size " + size;
+    return false;
+  }
+  if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
+    error = "picture too large (" + size + "; at most " + std::to_string(kMaxPictureSide) +
+            " pixels a side and " + std::to_string(kMaxPicturePixels) + " pixels in all)";
+    return false;
+  }
+  return true;
+}
 
 bool ReadPictureFile(const std::string& fileName, std::vector<uint8_t>& bytes, std::string& error) {
   bytes.clear();

@@ -101,12 +101,8 @@ bool DecodeBmp(const uint8_t* data, std::size_t size, DecodedPicture& picture, s
 
   const bool topDown = height < 0;
   height = std::abs(height);
-  if (width < 0) return Fail(picture, error, "negative width " + std::to_string(width));
-  if (width > kMaxPictureSide || height > kMaxPictureSide) {
-    return Fail(picture, error,
-                "picture too large (" + std::to_string(width) + " x " + std::to_string(height) +
-                    ", at most " + std::to_string(kMaxPictureSide) + " each way)");
-  }
+  std::string why;
+  if (!PictureSizeAllowed(width, height, why)) return Fail(picture, error, why);
   if (compression == kBiRle8 || compression == kBiRle4) {
     return Fail(picture, error, "RLE-compressed pictures are not supported");
   }

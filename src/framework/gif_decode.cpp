@@ -42,6 +42,14 @@ std::string GifError(int code) {
   return text ? text : "error " + std::to_string(code);
 }
 
+// The fewest bytes of LZW data that can hold `pixels` pixels. A code is at most 12 bits and
+// stands for a string of at most 4096 pixels, as the code table has no more entries than that.
+int64_t LeastLzwBytes(int64_t pixels) {
+  constexpr int64_t kLongestString = 4096;
+  constexpr int64_t kWidestCode = 12;
+  return (pixels * kWidestCode + kLongestString * 8 - 1) / (kLongestString * 8);
+}
+
 bool Fail(DecodedPicture& picture, std::string& error, const std::string& why) {
   picture = DecodedPicture{};
   error = "GIF: " + why;
@@ -56,6 +64,9 @@ bool DecodeGif(const uint8_t* data, std::size_t size, DecodedPicture& picture, s
   int code = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, ReadMemory, &code));
   if (!gif) return Fail(picture, error, GifError(code));
+  // The logical screen is judged before anything else is read.
+  std::string why;
+  if (!PictureSizeAllowed(gif->SWidth, gif->SHeight, why)) return Fail(picture, error, why);
 
   int transparent = NO_TRANSPARENT_COLOR;
   for (;;) {
@@ -91,12 +102,19 @@ bool DecodeGif(const uint8_t* data, std::size_t size, DecodedPicture& picture, s
   // A screen of size 0 (some writers leave it out) takes the frame's extent.
   const int32_t width = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;
   const int32_t height = gif->SHeight > 0 ? gif->SHeight : frame.Top + frame.Height;
-  if (width > kMaxPictureSide || height > kMaxPictureSide) {
-    return Fail(picture, error,
-                "picture too large (" + std::to_string(width) + " x " + std::to_string(height) +
-                    ", at most " + std::to_string(kMaxPictureSide) + " each way)");
+  if (!PictureSizeAllowed(width, height, why) ||
+      !PictureSizeAllowed(frame.Width, frame.Height, why)) {
+    return Fail(picture, error, why);
   }
   if (frame.Width <= 0 || frame.Height <= 0) return Fail(picture, error, "empty first frame");
+  const int64_t needed = LeastLzwBytes(int64_t{frame.Width} * frame.Height);
+  const auto left = static_cast<int64_t>(reader.Size - reader.Position);
+  if (left < needed) {
+    return Fail(picture, error,
+                "the file is too short for a first frame of " + std::to_string(frame.Width) +
+                    " x " + std::to_string(frame.Height) + " (" + std::to_string(left) +
+                    " bytes left, at least " + std::to_string(needed) + " needed)");
+  }
   const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
   if (colors == nullptr || colors->Colors == nullptr) {
     return Fail(picture, error, "no colour table for the first frame");

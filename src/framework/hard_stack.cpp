@@ -18,8 +18,10 @@ void ResetTrackedMemory() {
 
 namespace {
 
-// Largest item a stack file may declare; the game's own items are short strings of 256 bytes.
+// Largest item and capacity a stack file may declare; the game's own stacks hold a hundred
+// items or so, of at most a short string's 256 bytes.
 constexpr int32_t kMaxLoadedItemSize = 65536;
+constexpr int32_t kMaxLoadedCapacity = 65536;
 constexpr int32_t kIOReadFailed = 100;
 
 bool ReadInt32(std::istream& file, int32_t& value) {
@@ -27,6 +29,13 @@ bool ReadInt32(std::istream& file, int32_t& value) {
   if (!file.read(reinterpret_cast<char*>(bytes), 4)) return false;
   value = LoadInt32LE(bytes);
   return true;
+}
+
+// Sizes that no stack of ours could have saved. Within them a load costs at most what the file
+// holds: an item is only allocated once its bytes are read.
+bool PlausibleStackSizes(int32_t capacity, int32_t count, int32_t itemSize) {
+  return capacity >= 0 && capacity <= kMaxLoadedCapacity && count >= 0 && count <= capacity &&
+         itemSize >= 0 && itemSize <= kMaxLoadedItemSize;
 }
 
 }  // namespace
@@ -125,7 +134,7 @@ void HardStack::LoadFromFile(std::istream& file, int32_t& result) {
   int32_t count = 0;
   int32_t itemSize = 0;
   if (!ReadInt32(file, capacity) || !ReadInt32(file, count) || !ReadInt32(file, itemSize) ||
-      capacity < 0 || count < 0 || itemSize < 0 || itemSize > kMaxLoadedItemSize) {
+      !PlausibleStackSizes(capacity, count, itemSize)) {
     result = kIOReadFailed;
     return;
   }

@@ -54,8 +54,9 @@ class HardStack {
 
   // Reads capacity, count and item size (32-bit little-endian each), re-initialises the stack and
   // pushes `count` items of ItemSize bytes. `result` carries the first input/output error: 100 for
-  // a short read or impossible sizes (negative values, items above 64 KiB); nothing is read once
-  // it is non-zero.
+  // a short read, or for sizes no stack of ours saves (negative values, a capacity above 65536
+  // items, items above 64 KiB, more items than the capacity), which leave the stack as it was;
+  // nothing is read once it is non-zero.
   void LoadFromFile(std::istream& file, int32_t& result);
 };
 

@@ -14,8 +14,8 @@ namespace vnr5 {
 
 namespace {
 
-// Everything the jump crosses is plain C data: nothing with a destructor lives between the
-// setjmp in Decode and the longjmp in the handlers below.
+// Everything the jump crosses is plain C data: nothing with a destructor lives between a setjmp
+// below and the longjmp in the handlers.
 struct JpegJob {
   jpeg_decompress_struct Info;
   jpeg_error_mgr Errors;
@@ -35,9 +35,9 @@ void Warn(j_common_ptr info, int level) {
   if (level < 0) Abort(info);
 }
 
-// The part that may jump. It owns no C++ objects; `picture` lives in the caller's frame, so the
-// jump leaves it in a valid (if partly filled) state that the caller clears.
-bool Decode(JpegJob& job, const uint8_t* data, std::size_t size, DecodedPicture& picture) {
+// The parts that may jump own no C++ objects. Each sets its own jump target; on a jump the
+// decompressor is destroyed and false returned.
+bool ReadHeader(JpegJob& job, const uint8_t* data, std::size_t size) {
   job.Info.err = jpeg_std_error(&job.Errors);
   job.Errors.error_exit = Abort;
   job.Errors.emit_message = Warn;
@@ -49,11 +49,13 @@ bool Decode(JpegJob& job, const uint8_t* data, std::size_t size, DecodedPicture&
   jpeg_create_decompress(&job.Info);
   jpeg_mem_src(&job.Info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&job.Info, TRUE);
-  if (job.Info.image_width > static_cast<JDIMENSION>(kMaxPictureSide) ||
-      job.Info.image_height > static_cast<JDIMENSION>(kMaxPictureSide)) {
-    std::snprintf(job.Message, sizeof job.Message,
-                  "picture too large (%u x %u, at most %d each way)", job.Info.image_width,
-                  job.Info.image_height, kMaxPictureSide);
+  return true;
+}
+
+// `picture` lives in the caller's frame, so a jump leaves it in a valid (if partly filled) state
+// that the caller clears.
+bool ReadPixels(JpegJob& job, DecodedPicture& picture) {
+  if (setjmp(job.Jump) != 0) {
     jpeg_destroy_decompress(&job.Info);
     return false;
   }
@@ -88,6 +90,21 @@ bool Decode(JpegJob& job, const uint8_t* data, std::size_t size, DecodedPicture&
   return true;
 }
 
+// Whether what follows the header can hold the declared picture. Huffman coding spends at least
+// one bit on every 8 x 8 block of the full-resolution component; arithmetic coding has no such
+// floor, so those files are held by the size cap alone.
+bool EnoughData(const JpegJob& job, std::string& error) {
+  if (job.Info.arith_code) return true;
+  const int64_t blocks = int64_t{job.Info.image_width / 8} * (job.Info.image_height / 8);
+  const int64_t needed = (blocks + 7) / 8;
+  const auto left = static_cast<int64_t>(job.Info.src->bytes_in_buffer);
+  if (left >= needed) return true;
+  error = "the file is too short for a picture of " + std::to_string(job.Info.image_width) + " x " +
+          std::to_string(job.Info.image_height) + " (" + std::to_string(left) +
+          " bytes left, at least " + std::to_string(needed) + " needed)";
+  return false;
+}
+
 }  // namespace
 
 bool DecodeJpeg(const uint8_t* data, std::size_t size, DecodedPicture& picture,
@@ -98,7 +115,19 @@ bool DecodeJpeg(const uint8_t* data, std::size_t size, DecodedPicture& picture,
     error = "JPEG: empty file";
     return false;
   }
-  if (!Decode(job, data, size, picture)) {
+  if (!ReadHeader(job, data, size)) {
+    error = std::string("JPEG: ") + job.Message;
+    return false;
+  }
+  // Judged after the header and before the output is allocated.
+  std::string why;
+  if (!PictureSizeAllowed(job.Info.image_width, job.Info.image_height, why) ||
+      !EnoughData(job, why)) {
+    jpeg_destroy_decompress(&job.Info);
+    error = "JPEG: " + why;
+    return false;
+  }
+  if (!ReadPixels(job, picture)) {
     picture = DecodedPicture{};
     error = std::string("JPEG: ") + job.Message;
     return false;

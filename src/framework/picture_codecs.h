@@ -11,8 +11,15 @@
 
 namespace vnr5 {
 
-// Pictures wider or higher than this are refused before anything is allocated for them.
-inline constexpr int32_t kMaxPictureSide = 16384;
+// The largest picture a file may declare. The game's own pictures are a few hundred pixels a side
+// (textures are stretched to 512 x 512, the speed dial and the medal are smaller); a photograph a
+// player drops in as a texture may be a few thousand. A larger declared size is refused before
+// anything is allocated for it, so a picture never costs more than 64 MB of decoded pixels.
+inline constexpr int32_t kMaxPictureSide = 8192;
+inline constexpr int64_t kMaxPicturePixels = int64_t{4096} * 4096;
+
+// Whether a picture of the declared size may be decoded; when not, says why in `error`.
+bool PictureSizeAllowed(int64_t width, int64_t height, std::string& error);
 
 struct DecodedPicture {
   int32_t Width = 0;

@@ -17,6 +17,9 @@ namespace {
 
 // Every model file fits in a stream of this many bytes.
 constexpr int32_t kModelStreamCapacity = 9000000;
+// The most elements a model may have: each is drawn on its own every frame, and a model of ours
+// has a few dozen.
+constexpr int32_t kMaxModelElements = 1024;
 // Model files store radians; the placement takes degrees.
 constexpr double kRadiansToDegrees = 57.29577951308232;
 // A stored uniform scale below this does not serve as the radius: the model's box does.
@@ -107,6 +110,10 @@ bool ReadModel(TW4Stream& stream, StoredModel& model, std::string* error) {
   stream.ReadInt32(count);
   if (count < 1)
     return Fail(error, "the model has no elements (count " + std::to_string(count) + ")");
+  if (count > kMaxModelElements) {
+    return Fail(
+        error, std::to_string(count) + " elements, more than " + std::to_string(kMaxModelElements));
+  }
   if (!stream.HasLoaded(count * kSmallestElementBytes)) {
     return Fail(error, "the file is too short for " + std::to_string(count) + " elements");
   }

@@ -12,6 +12,17 @@ source "$(dirname "$0")/tool_checks.sh"
 
 garbage() { printf 'GARBAGE!%.0s' $(seq 1 400) >"$1"; }
 cut_short() { head -c 300 "$data/$1" >"$1"; }
+# A JPEG of 141 bytes declaring 16383 x 16384 pixels: one grey block of data.
+jpeg_bomb() {
+  printf '\xff\xd8\xff\xdb\x00\x43\x00'
+  printf '\x01%.0s' {1..64}
+  printf '\xff\xc0\x00\x0b\x08\x40\x00\x3f\xff\x01\x01\x11\x00'
+  for class in 00 10; do
+    printf "\\xff\\xc4\\x00\\x14\\x${class}\\x01"
+    printf '\x00%.0s' {1..16}
+  done
+  printf '\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x3f\xff\xd9'
+}
 
 # A folder holding the game's files as links, in which a case then damages its own copies.
 folder_for() {
@@ -50,6 +61,8 @@ done
 run_case "hull texture missing" 0 'neither "hull.bmp" nor "hull.jpg" exists' rm hull.jpg
 run_case "flame texture garbage" 0 '"flame.bmp": BMP' rm flame.bmp \; garbage flame.bmp
 run_case "fin texture cut short" 0 '"fin.bmp": BMP' rm fin.bmp \; cut_short fin.bmp
+run_case "hull texture a picture bomb" 0 '"hull.jpg": JPEG: picture too large (16383 x 16384' \
+  rm hull.jpg \; jpeg_bomb \>hull.jpg
 run_case "speed dial missing" 0 'cannot open "kilometraj.bmp"' rm kilometraj.bmp
 run_case "particle counts out of range" 0 "VNRSET.TXT line 3: NUMPARICLESWRECKSMOKE -5 is" \
   "printf 'NUMPARICLESGUN 1e308\nNUMPARTICLESSHIPENGINE inf\nNUMPARICLESWRECKSMOKE -5\n' >VNRSET.TXT"

@@ -414,6 +414,43 @@ TEST(BMFast, AssignAndLoadFromStream) {
   EXPECT_EQ(stream.Position, 20);
 }
 
+TEST(BMFast, StreamRecordsLargerThanTheStreamOrAnyPictureAreRefused) {
+  struct Case {
+    const char* what;
+    int32_t width, height, bytesPerPixel;
+  };
+  const Case cases[] = {
+      {"the largest size", 46340, 46340, 1},
+      {"beyond the picture cap", 8193, 2, 4},
+      {"more pixels than the stream holds", 4, 4, 4},
+      {"one byte more than the stream holds", 14, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TW4Stream stream;
+    stream.Init(64);
+    const int32_t header[] = {c.width, c.height, c.bytesPerPixel};
+    for (int i = 0; i < 3; ++i) StoreInt32LE(stream.Buffer.data() + 4 * i, header[i]);
+    BMFast loaded(BMFastGroup::Document);
+    loaded.Init(4, 4, 4);
+    loaded.LoadFromStream(stream);
+    EXPECT_EQ(loaded.Width, 0);
+    EXPECT_EQ(loaded.Height, 0);
+    EXPECT_TRUE(loaded.Bits.empty());
+    EXPECT_EQ(stream.ErrorCode, kStreamReadDidNotFit);
+    EXPECT_EQ(stream.Position, 12);
+  }
+  TW4Stream stream;
+  stream.Init(64);
+  const int32_t header[] = {53, 1, 1};  // kept as 52 pixels: exactly the 52 bytes left
+  for (int i = 0; i < 3; ++i) StoreInt32LE(stream.Buffer.data() + 4 * i, header[i]);
+  BMFast loaded(BMFastGroup::Document);
+  loaded.LoadFromStream(stream);
+  EXPECT_EQ(loaded.Width, 52);
+  EXPECT_EQ(stream.ErrorCode, kStreamOk);
+  EXPECT_EQ(stream.Position, 64);
+}
+
 TEST(BMFast, SaveToFileWritesTheStandardHeader) {
   TempFolder folder;
   BMFast picture = Picture(4, 2, 4, BMFastGroup::Shell);

@@ -144,7 +144,10 @@ TEST_F(HardStackTest, LoadFromFileStopsAtTheFirstFailure) {
       {"header cut short", StackFile(5, 2, 3, 0).substr(0, 7), 100, 0},
       {"negative count", StackFile(5, -1, 3, 6), 100, 0},
       {"huge items", StackFile(5, 1, 1 << 30, 6), 100, 0},
-      {"huge count", StackFile(5, 1 << 30, 2, 4), 100, 2},
+      {"huge count", StackFile(5, 1 << 30, 2, 4), 100, 0},
+      {"more items than the capacity", StackFile(5, 6, 0, 0), 100, 0},
+      {"a capacity beyond any stack of ours", StackFile(65537, 65537, 0, 0), 100, 0},
+      {"the most of everything, in 12 bytes", StackFile(INT32_MAX, INT32_MAX, 0, 0), 100, 0},
   };
   for (const auto& c : cases) {
     HardStack stack;

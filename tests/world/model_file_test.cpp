@@ -274,6 +274,14 @@ TEST_F(ModelFile, UnusableFilesAreRefusedAndLeaveTheBodyAsItWas) {
       {"one element more than stored", changed([](TestModel& m) { m.ElementCount = 3; })},
       {"a negative vertex count", changed([](TestModel& m) { m.Elements[1].VertexCount = -1; })},
       {"65536 vertices", changed([](TestModel& m) { m.Elements[1].VertexCount = 65536; })},
+      {"65536 faces, every one stored", changed([](TestModel& m) {
+         m.Elements[1].Faces.assign(65536, {1, 2, 3});
+       })},
+      {"65536 colour groups, every one stored", changed([](TestModel& m) {
+         m.Elements[1].Groups.assign(65536, {0, 1, 0});
+       })},
+      {"1025 elements, every one stored",
+       changed([](TestModel& m) { m.Elements.resize(1025, UnitTriangle()); })},
       {"a face outside the vertices", changed([](TestModel& m) {
          m.Elements[1].Faces[0] = {1, 2, 9};
        })},

@@ -2,12 +2,14 @@
 // averaging on the GPU when the sizes differ, and cut to the picture.
 #include <algorithm>
 
-#include "framework/picture_codecs.h"
 #include "platform/gl/gl_device.h"
 
 namespace vnr5 {
 
 namespace {
+
+// No window or capture is wider or higher than this; a larger destination is a caller's fault.
+constexpr int32_t kLargestDestinationSide = 16384;
 
 // A 4-byte picture of exactly this size (no rounded width), reusing its memory.
 void Shape(BMFast& picture, int32_t width, int32_t height) {
@@ -30,8 +32,8 @@ GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination
                                 static_cast<std::size_t>(std::max(target.Height, 0));
   // A destination larger than any picture could hold is refused rather than stretched into.
   const bool destinationSane = destination.Width() >= 0 && destination.Height() >= 0 &&
-                               destination.Width() <= kMaxPictureSide &&
-                               destination.Height() <= kMaxPictureSide;
+                               destination.Width() <= kLargestDestinationSide &&
+                               destination.Height() <= kLargestDestinationSide;
   if (!sourceInside || !targetWhole || !destinationSane) return kGfxInvalidCall;
   // The part of the destination inside the picture.
   const GfxRect visible = {std::max(destination.Left, 0), std::max(destination.Top, 0),
