@@ -20,7 +20,8 @@ std::string Content(const std::string& fileName) {
 }  // namespace
 
 std::string KeepDamagedCopy(const std::string& fileName, std::error_code& why) {
-  const std::string content = Content(fileName);
+  std::error_code ignored;
+  const auto size = std::filesystem::file_size(fileName, ignored);
   for (int number = 1; number <= kMostCopies; ++number) {
     std::string name = fileName + kDamagedSuffix;
     if (number > 1) {
@@ -30,7 +31,8 @@ std::string KeepDamagedCopy(const std::string& fileName, std::error_code& why) {
     why.clear();
     if (std::filesystem::copy_file(fileName, name, why)) return name;
     if (why != std::errc::file_exists) return std::string();
-    if (Content(name) == content) {
+    // Only a copy of the same size is read to compare.
+    if (std::filesystem::file_size(name, ignored) == size && Content(name) == Content(fileName)) {
       why.clear();
       return name;
     }

@@ -130,6 +130,24 @@ TEST(PlayersCommand, AFailedSaveSaysWhy) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("ChList.dat")));
 }
 
+TEST(PlayersCommand, ADamagedFileIsToldKeptAndNeverChanged) {
+  TempFolder folder;
+  const std::string junk = std::string("\x05\0\0\0\x2A", 5) + std::string(31 + 5 * 80, '\xEE');
+  folder.WriteText("ChList.dat", junk);
+  const std::string told =
+      "vnr5tool players: \"ChList.dat\" is damaged (the logged-on name of 238 characters); none "
+      "of its players is taken, and it is kept as \"ChList.dat.damaged\"\n";
+  const ToolRun list = RunTool(folder, "players list");
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out, "");
+  EXPECT_EQ(list.err, told);
+  const ToolRun add = Add(folder, "Orion", "pw");
+  EXPECT_EQ(add.status, 1);
+  EXPECT_EQ(add.err, told);
+  EXPECT_EQ(ReadAll(folder.File("ChList.dat")), junk);
+  EXPECT_EQ(ReadAll(folder.File("ChList.dat.damaged")), junk);
+}
+
 TEST(PlayersCommand, AdminPasswordPrintsASettingsLineWithoutThePassword) {
   TempFolder folder;
   folder.WriteText("typed.txt", "Keeper 9\n");
