@@ -33,7 +33,7 @@ class TableTest : public ::testing::Test {
       ASSERT_TRUE(table.AddPlayer(name, "pw"));
       TPlayerRecord& record = table.Records[table.FindPlayer(name)];
       record.Score = score;
-      record.Wins = record.Games = (score + 99) / 100;
+      record.Wins = record.Games = static_cast<int32_t>((int64_t{score} + 99) / 100);
     }
     table.SortByScore();
   }
