@@ -35,10 +35,11 @@ std::vector<std::string> ReadGameListFile(const std::string& fileName) {
   return lines;
 }
 
-bool WriteGameListFile(const std::string& fileName, const std::vector<std::string>& lines) {
+bool WriteGameListFile(const std::string& fileName, const std::vector<std::string>& lines,
+                       std::error_code* why) {
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
-  return ReplaceFileContent(fileName, text);
+  return ReplaceFileContent(fileName, text, why);
 }
 
 bool GameLineLess(std::string_view a, std::string_view b) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vnr5 {
@@ -27,9 +28,10 @@ void ResetGameList();
 
 // The lines of the file, ended by CR, LF or CR LF, in file order; empty when there is no file.
 std::vector<std::string> ReadGameListFile(const std::string& fileName);
-// One line each, ended by CR LF, replacing the file whole; false and the old file intact on
-// failure.
-bool WriteGameListFile(const std::string& fileName, const std::vector<std::string>& lines);
+// One line each, ended by CR LF, replacing the file whole; false, the old file intact and `why`
+// the reason on failure.
+bool WriteGameListFile(const std::string& fileName, const std::vector<std::string>& lines,
+                       std::error_code* why = nullptr);
 
 // The list's order: character by character, letters compared in one case ("10" before "9").
 bool GameLineLess(std::string_view a, std::string_view b);

@@ -43,6 +43,42 @@ TPlayerRecord DecodeRecord(const PlayerRecordBytes& bytes) {
   return record;
 }
 
+bool HasControlCharacter(std::string_view name) {
+  return std::any_of(name.begin(), name.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 32; });
+}
+
+std::string NameFault(const uint8_t* field, std::string_view what, bool mayBeEmpty) {
+  const std::string whose(what);
+  if (field[0] > kPlayerNameMax) {
+    return whose + " of " + std::to_string(field[0]) + " characters";
+  }
+  if (field[0] == 0 && !mayBeEmpty) return whose + " empty";
+  const std::string_view name(reinterpret_cast<const char*>(field + 1), field[0]);
+  return HasControlCharacter(name) ? "a control character in " + whose : std::string();
+}
+
+std::string RecordFault(const PlayerRecordBytes& bytes) {
+  std::string fault = NameFault(&bytes[kNameAt], "the name", false);
+  if (!fault.empty()) return fault;
+  if (bytes[kPasswordAt] > kPasswordDigestMark) {
+    return "a password field of length " + std::to_string(bytes[kPasswordAt]);
+  }
+  const TPlayerRecord record = DecodeRecord(bytes);
+  if (record.Wins < 0 || record.Loses < 0 || record.Games < 0 || record.Score < 0) {
+    return "negative results";
+  }
+  if (int64_t{record.Wins} + record.Loses != record.Games) {
+    return std::to_string(record.Games) + " games of " + std::to_string(record.Wins) +
+           " wins and " + std::to_string(record.Loses) + " loses";
+  }
+  if (record.Score > int64_t{100} * record.Games) {
+    return "a score of " + std::to_string(record.Score) + " from " + std::to_string(record.Games) +
+           " games";
+  }
+  return std::string();
+}
+
 std::string FoldName(std::string_view name) {
   std::string folded(name);
   for (char& c : folded) {

@@ -33,6 +33,17 @@ PlayerRecordBytes EncodeRecord(const TPlayerRecord& record);
 // A name length byte above 30 reads 30 characters; the Password field is taken as stored.
 TPlayerRecord DecodeRecord(const PlayerRecordBytes& bytes);
 
+// Why a stored name field (length byte, then the characters) cannot come from a save of ours:
+// a length above 30, an empty name where `mayBeEmpty` is false, or a control character, which
+// no dialog or command of ours lets into a name. Empty when it can.
+std::string NameFault(const uint8_t* field, std::string_view what, bool mayBeEmpty);
+// The same for a whole stored record: its name, a Password length above the digest mark,
+// negative counters, games that are not its wins and loses, or more points than its games can
+// give (at most 100 a game).
+std::string RecordFault(const PlayerRecordBytes& bytes);
+// Whether the name holds a control character (below 32) our saves never write.
+bool HasControlCharacter(std::string_view name);
+
 // a..z and bytes 224..255 lose 32; every other byte stays.
 std::string FoldName(std::string_view name);
 

@@ -1,4 +1,5 @@
-// The championship table's operations on players, results and the logged-on player.
+// The championship table's operations on players, results and the logged-on player, each made as
+// a change that the next save applies again to the file as it then stands.
 #include "records/tclist.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ void ResetChampionship() {
 
 namespace {
 
-// Counters of a damaged file may sit at the limit; adding never wraps them.
+// Counters at the limit never wrap.
 int32_t SaturatedSum(int64_t a, int64_t b) {
   return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
@@ -27,14 +28,12 @@ int32_t SaturatedSum(int64_t a, int64_t b) {
 std::string tclist::Open() {
   Count = 0;
   CurrentName.clear();
-  // Cleared before loading, so that digests made from typed passwords of an older file are
-  // written at the next save.
-  Modified = false;
+  Changes.clear();
   return LoadFromFile(kChampionshipFileName);
 }
 
-bool tclist::Close() {
-  return !Modified || SaveToFile(kChampionshipFileName);
+bool tclist::Close(std::error_code* why) {
+  return Changes.empty() || SaveChanges(kChampionshipFileName, why);
 }
 
 int32_t tclist::FindPlayer(std::string_view name) const {
@@ -48,46 +47,94 @@ int32_t tclist::FindPlayer(std::string_view name) const {
 bool tclist::AddPlayer(std::string_view name, std::string_view password) {
   const std::string cutName = CutTo(name, kPlayerNameMax);
   if (FindPlayer(cutName) != 0) return false;
-  Count = std::min(Count, kMaxPlayers - 1) + 1;
-  Records[Count] = TPlayerRecord();
-  Records[Count].Name = cutName;
-  SetPassword(Count, password);
-  SortByScore();
-  Modified = true;
+  Make(PlayerAdded{cutName, DigestField(password)});
   return true;
 }
 
 void tclist::DeleteCurrent() {
-  if (CurrentName.empty()) return;
-  const int32_t slot = FindPlayer(CurrentName);
-  if (slot == 0) return;
-  std::move(Records.begin() + slot + 1, Records.begin() + Count + 1, Records.begin() + slot);
-  Records[Count] = TPlayerRecord();
-  --Count;
-  Modified = true;
+  if (CurrentName.empty() || FindPlayer(CurrentName) == 0) return;
+  Make(PlayerDeleted{CurrentName});
+}
+
+void tclist::LogOn(std::string_view name) {
+  const std::string cut = CutTo(name, kPlayerNameMax);
+  if (cut != CurrentName) Make(LoggedOn{cut});
+}
+
+void tclist::ClearList() {
+  Make(ListCleared{});
 }
 
 std::optional<int32_t> tclist::RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy) {
-  if (CurrentName.empty()) return std::nullopt;
   // Not reached by the game, which records only for a registered player.
-  const int32_t slot = FindPlayer(CurrentName);
-  if (slot == 0) return std::nullopt;
-  TPlayerRecord& record = Records[slot];
-  record.Games = SaturatedSum(record.Games, 1);
-  int64_t points = 0;
-  if (ownSideLeft > 0) {
-    record.Wins = SaturatedSum(record.Wins, 1);
-    points = 10;
-  } else {
-    record.Loses = SaturatedSum(record.Loses, 1);
-    points = (int64_t{10} - enemiesLeft) / 4;
-    if (enemiesLeft > 0) --points;
+  if (CurrentName.empty() || FindPlayer(CurrentName) == 0) return std::nullopt;
+  Make(ResultRecorded{CurrentName, enemiesLeft, ownSideLeft, easy});
+  return ResultPoints(enemiesLeft, ownSideLeft, easy);
+}
+
+void tclist::SetPassword(int32_t slot, std::string_view typed) {
+  if (!ValidSlot(slot)) return;
+  Make(PasswordChanged{Records[slot].Name, DigestField(typed)});
+}
+
+void tclist::Make(TableChange change) {
+  Apply(change);
+  Changes.push_back(std::move(change));
+}
+
+void tclist::Remove(int32_t slot) {
+  std::move(Records.begin() + slot + 1, Records.begin() + Count + 1, Records.begin() + slot);
+  Records[Count] = TPlayerRecord();
+  --Count;
+}
+
+bool tclist::Apply(const TableChange& change) {
+  if (const auto* added = std::get_if<PlayerAdded>(&change)) {
+    if (FindPlayer(added->Name) != 0) return false;
+    Count = std::min(Count, kMaxPlayers - 1) + 1;
+    Records[Count] = TPlayerRecord{added->Name, added->Password};
+    SortByScore();
+    return true;
   }
-  if (!easy) points *= 10;
-  record.Score = std::max(SaturatedSum(record.Score, points), 0);
-  Modified = true;
-  SortByScore();
-  return SaturatedSum(points, 0);
+  if (const auto* logged = std::get_if<LoggedOn>(&change)) {
+    CurrentName = logged->Name;
+    return true;
+  }
+  if (std::holds_alternative<ListCleared>(change)) {
+    Count = 0;
+    Records.fill(TPlayerRecord());
+    return true;
+  }
+  const int32_t slot = std::visit(
+      [this](const auto& named) {
+        if constexpr (requires { named.Name; }) {
+          return FindPlayer(named.Name);
+        } else {
+          return 0;
+        }
+      },
+      change);
+  if (slot == 0) return false;
+  TPlayerRecord& record = Records[slot];
+  if (std::holds_alternative<PlayerDeleted>(change)) {
+    Remove(slot);
+  } else if (const auto* result = std::get_if<ResultRecorded>(&change)) {
+    const int32_t points = ResultPoints(result->EnemiesLeft, result->OwnSideLeft, result->Easy);
+    record.Games = SaturatedSum(record.Games, 1);
+    if (result->OwnSideLeft > 0) {
+      record.Wins = SaturatedSum(record.Wins, 1);
+    } else {
+      record.Loses = SaturatedSum(record.Loses, 1);
+    }
+    record.Score = std::max(SaturatedSum(record.Score, points), 0);
+    SortByScore();
+  } else if (const auto* changed = std::get_if<PasswordChanged>(&change)) {
+    record.Password = changed->Password;
+  } else if (const auto* converted = std::get_if<PasswordConverted>(&change)) {
+    if (record.Password != converted->Typed) return false;
+    record.Password = converted->Digest;
+  }
+  return true;
 }
 
 void tclist::SortByScore() {
@@ -117,25 +164,24 @@ std::string tclist::CurrentCaptionWithScore() const {
   return CurrentCaption() + " (" + std::to_string(CurrentRecord().Score) + ")";
 }
 
-void tclist::SetPassword(int32_t slot, std::string_view typed) {
-  if (!ValidSlot(slot)) return;
-  Records[slot].Password = DigestField(typed);
-  Modified = true;
-}
-
 bool tclist::PasswordMatches(int32_t slot, std::string_view typed) const {
   return ValidSlot(slot) && DigestFieldMatches(Records[slot].Password, typed);
 }
 
 std::string PrepareChampionshipTable() {
-  CloseChampionshipTable();
+  std::vector<TableChange> unsaved;
+  if (Championship.Table && !Championship.Table->Close()) {
+    unsaved = std::move(Championship.Table->Changes);
+  }
   Championship.Table = std::make_unique<tclist>();
-  return Championship.Table->Open();
+  const std::string message = Championship.Table->Open();
+  for (auto& change : unsaved) Championship.Table->Make(std::move(change));
+  return message;
 }
 
-bool CloseChampionshipTable() {
+bool CloseChampionshipTable(std::error_code* why) {
   if (!Championship.Table) return true;
-  const bool saved = Championship.Table->Close();
+  const bool saved = Championship.Table->Close(why);
   Championship.Table.reset();
   return saved;
 }

@@ -1,6 +1,7 @@
 // The championship table: every registered player with password digest and results, in score
 // order, and the name of the player who is logged on. Loaded from "ChList.dat" when the game is
-// prepared and written back when it closes, if anything changed.
+// prepared; the changes made since are applied to the file as it then stands when the game
+// closes or prepares again.
 #pragma once
 
 #include <array>
@@ -9,9 +10,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "records/player_record.h"
+#include "records/table_changes.h"
 
 namespace vnr5 {
 
@@ -27,25 +30,38 @@ class tclist {
   int32_t Count = 0;
   // Scramble key of the file last read or written, 1 to 255.
   uint8_t Key = 0;
-  // The table differs from the file.
-  bool Modified = false;
   // Empty while nobody is logged on.
   std::string CurrentName;
+  // What this program changed since the table was read or saved, in order.
+  std::vector<TableChange> Changes;
+
+  // The table differs from the file by its changes.
+  bool Modified() const { return !Changes.empty(); }
 
   // Loads "ChList.dat" from the current folder. The result is the message for the user when the
-  // file was cut short ("Read beyond end of file", the file's name and the players kept),
-  // otherwise empty.
+  // file was cut short or is damaged, otherwise empty.
   std::string Open();
-  // Saves to "ChList.dat" when Modified; false when that save failed (the table stays Modified).
-  bool Close();
+  // Saves the changes to "ChList.dat" (SaveChanges) when there are any; false when that save
+  // failed, the changes kept and `why` the system's reason.
+  bool Close(std::error_code* why = nullptr);
 
-  // Without a readable file of at least 4 bytes the table stays as it is. Typed passwords of an
-  // older file are turned into digests and set Modified. A logged-on player the records read do
-  // not hold is logged off.
+  // Without a readable file of at least 4 bytes the table stays as it is. A file cut short gives
+  // the records read in full ("Read beyond end of file", the file's name and the players kept).
+  // A file no save of ours could have written (an impossible name, negative counters, a score
+  // its games cannot give, ...) is damaged: it is kept beside itself (KeepDamagedCopy) and none
+  // of it is taken, so nothing of it is converted or saved back. Typed passwords of a plausible
+  // older file are turned into digests as changes. A logged-on player the records read do not
+  // hold is logged off.
   std::string LoadFromFile(const std::string& fileName);
-  // Replaces the file whole with a freshly keyed copy; false, and the old file intact, when it
-  // cannot be written.
-  bool SaveToFile(const std::string& fileName);
+  // Replaces the file whole with a freshly keyed copy of this table and forgets the changes;
+  // false, the old file intact and `why` the reason, when it cannot be written.
+  bool SaveToFile(const std::string& fileName, std::error_code* why = nullptr);
+  // Under the file's lock: reads the table the file holds now (a damaged one kept beside it and
+  // taken as empty), applies this table's changes to it, replaces the file, and becomes that
+  // table. Changes that no longer apply (a name registered meanwhile, a player deleted) are
+  // dropped. False, nothing changed and `why` the reason, when the file cannot be locked, kept
+  // or written.
+  bool SaveChanges(const std::string& fileName, std::error_code* why = nullptr);
 
   // Slot of the player whose name folds to the same bytes (the last such slot), 0 if none.
   int32_t FindPlayer(std::string_view name) const;
@@ -53,11 +69,17 @@ class tclist {
   bool AddPlayer(std::string_view name, std::string_view password);
   // Removes the logged-on player's record; CurrentName stays.
   void DeleteCurrent();
+  // Logs the name on (empty: nobody); a change only when it differs from CurrentName.
+  void LogOn(std::string_view name);
+  // Removes every player.
+  void ClearList();
+  // Applies the change here and keeps it for the next save (where it may no longer apply).
+  void Make(TableChange change);
   // One finished game of the logged-on player: `ownSideLeft` above 0 is a win. The result is the
   // points the game scored (the game's LastPoints), or nothing when nobody logged on is in the
   // table and nothing was recorded.
   std::optional<int32_t> RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy);
-  // Highest score first, equal scores in their order; a negative score (damaged file) drops out.
+  // Highest score first, equal scores in their order; a negative score drops out.
   void SortByScore();
 
   // A copy of the logged-on player's record; all zero when nobody is.
@@ -78,6 +100,12 @@ class tclist {
 
  private:
   bool ValidSlot(int32_t slot) const { return slot >= 1 && slot <= Count; }
+  // False when the change no longer applies to this table.
+  bool Apply(const TableChange& change);
+  void Remove(int32_t slot);
+  // The file's header and records without converting anything; a damaged file is kept beside it
+  // (`notKept` the reason when it cannot be) and leaves the table empty, with `damaged` set.
+  std::string ReadFromFile(const std::string& fileName, bool& damaged, std::error_code& notKept);
 };
 
 // The table of the running game; the main window's preparation makes it and shutdown ends it.
@@ -88,9 +116,10 @@ extern ChampionshipState Championship;
 // Drops the table without saving.
 void ResetChampionship();
 // Closes (saving if changed) and destroys the table of an earlier preparation, then creates and
-// opens a fresh one; the result is Open's message.
+// opens a fresh one; the result is Open's message. Changes the close could not save are made
+// again on the fresh table, to be saved with the next close.
 std::string PrepareChampionshipTable();
-// Saves the table if changed and destroys it; false when that save failed.
-bool CloseChampionshipTable();
+// Saves the table if changed and destroys it; false and `why` the reason when that save failed.
+bool CloseChampionshipTable(std::error_code* why = nullptr);
 
 }  // namespace vnr5

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/damaged_copy.h"
+#include "framework/file_lock.h"
 #include "framework/file_replace.h"
 #include "framework/numbers.h"
 #include "records/tclist.h"
@@ -33,6 +35,26 @@ std::string CutShortMessage(const std::string& fileName, int32_t playersRead) {
          "\"; players read in full: " + std::to_string(playersRead);
 }
 
+// The user's message for a damaged file: what gives it away, and where it is kept.
+std::string DamagedMessage(const std::string& fileName, const std::string& fault,
+                           const std::string& kept, const std::error_code& why) {
+  const std::string message =
+      "\"" + fileName + "\" is damaged (" + fault + "); none of its players is taken";
+  if (kept.empty()) {
+    return message + ", and as it cannot be kept beside itself (" + why.message() +
+           ") it is not saved over";
+  }
+  return message + ", and it is kept as \"" + kept + "\"";
+}
+
+// Why the header cannot come from a save of ours; empty when it can. Counts above fifty are read
+// as fifty, as older tables were.
+std::string HeaderFault(int32_t count, uint8_t key, const uint8_t* nameField) {
+  if (count < 0) return "a negative player count";
+  if (key == 0) return "scramble key 0";
+  return NameFault(nameField, "the logged-on name", true);
+}
+
 uint8_t NewKey() {
   if (sodium_init() < 0) return 1;
   uint8_t key = 0;
@@ -42,7 +64,10 @@ uint8_t NewKey() {
 
 }  // namespace
 
-std::string tclist::LoadFromFile(const std::string& fileName) {
+std::string tclist::ReadFromFile(const std::string& fileName, bool& damaged,
+                                 std::error_code& notKept) {
+  damaged = false;
+  notKept.clear();
   std::ifstream file(fileName, std::ios::binary);
   if (!file) return std::string();
   // Nothing past the header and fifty records is ever read.
@@ -52,32 +77,56 @@ std::string tclist::LoadFromFile(const std::string& fileName) {
   if (size < 4) return std::string();
   if (size < kHeaderSize) return CutShortMessage(fileName, 0);
   const int32_t stored = LoadInt32LE(bytes.data());
-  Key = bytes[4];
   uint8_t* name = &bytes[5];
-  const std::size_t nameLength = std::min<std::size_t>(name[0], kPlayerNameMax);
-  Scramble(name + 1, nameLength, Key);
-  CurrentName.assign(name + 1, name + 1 + nameLength);
+  Scramble(name + 1, std::min<std::size_t>(name[0], kPlayerNameMax), bytes[4]);
+  std::string fault = HeaderFault(stored, bytes[4], name);
 
-  // A negative count reads no records.
   const int32_t wanted = std::clamp(stored, 0, kMaxPlayers);
   const auto whole = static_cast<int32_t>((size - kHeaderSize) / kPlayerRecordSize);
-  Count = std::min(wanted, whole);
-  for (int32_t slot = 1; slot <= Count; ++slot) {
+  tclist read;
+  read.Key = bytes[4];
+  read.CurrentName.assign(name + 1, name + 1 + std::min<std::size_t>(name[0], kPlayerNameMax));
+  for (int32_t slot = 1; slot <= std::min(wanted, whole) && fault.empty(); ++slot) {
     PlayerRecordBytes record;
     std::copy_n(&bytes[kHeaderSize + (slot - 1) * kPlayerRecordSize], kPlayerRecordSize,
                 record.begin());
-    Scramble(record.data(), record.size(), Key);
-    Records[slot] = DecodeRecord(record);
-    if (const auto typed = TypedPasswordOf(Records[slot].Password)) SetPassword(slot, *typed);
+    Scramble(record.data(), record.size(), read.Key);
+    const TPlayerRecord player = DecodeRecord(record);
+    fault = RecordFault(record);
+    if (fault.empty() && read.FindPlayer(player.Name) != 0) fault = "the same name twice";
+    if (!fault.empty()) fault = "player " + std::to_string(slot) + ": " + fault;
+    read.Records[++read.Count] = player;
   }
+  if (!fault.empty()) {
+    damaged = true;
+    const std::string kept = KeepDamagedCopy(fileName, notKept);
+    return DamagedMessage(fileName, fault, kept, notKept);
+  }
+  Records = read.Records;
+  Count = read.Count;
+  Key = read.Key;
+  CurrentName = read.CurrentName;
   // A logged-on player whose record was not read (a file cut short before it) is nobody: the
-  // panel and the results go by the table as it stands. The file itself stays as it is until
-  // something else changes.
+  // panel and the results go by the table as it stands.
   if (!CurrentName.empty() && FindPlayer(CurrentName) == 0) CurrentName.clear();
   return Count < wanted ? CutShortMessage(fileName, Count) : std::string();
 }
 
-bool tclist::SaveToFile(const std::string& fileName) {
+std::string tclist::LoadFromFile(const std::string& fileName) {
+  bool damaged = false;
+  std::error_code notKept;
+  const std::string message = ReadFromFile(fileName, damaged, notKept);
+  if (damaged) return message;
+  for (int32_t slot = 1; slot <= Count; ++slot) {
+    const PasswordField stored = Records[slot].Password;
+    if (const auto typed = TypedPasswordOf(stored)) {
+      Make(PasswordConverted{Records[slot].Name, stored, DigestField(*typed)});
+    }
+  }
+  return message;
+}
+
+bool tclist::SaveToFile(const std::string& fileName, std::error_code* why) {
   Count = std::clamp(Count, 0, kMaxPlayers);
   const uint8_t key = NewKey();
   std::vector<uint8_t> bytes(kHeaderSize);
@@ -92,12 +141,29 @@ bool tclist::SaveToFile(const std::string& fileName) {
     Scramble(record.data(), record.size(), key);
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
-  if (!ReplaceFileContent(
-          fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!ReplaceFileContent(fileName, content, why)) return false;
+  Key = key;
+  Changes.clear();
+  return true;
+}
+
+bool tclist::SaveChanges(const std::string& fileName, std::error_code* why) {
+  const FileLock lock(fileName);
+  if (!lock.Held(why)) return false;
+  tclist now;
+  bool damaged = false;
+  std::error_code notKept;
+  now.ReadFromFile(fileName, damaged, notKept);
+  // A damaged file that could not be kept beside itself is never replaced.
+  if (notKept) {
+    if (why) *why = notKept;
     return false;
   }
-  Key = key;
-  Modified = false;
+  for (const TableChange& change : Changes) now.Apply(change);
+  if (!now.CurrentName.empty() && now.FindPlayer(now.CurrentName) == 0) now.CurrentName.clear();
+  if (!now.SaveToFile(fileName, why)) return false;
+  *this = std::move(now);
   return true;
 }
 

@@ -96,6 +96,7 @@ void TGameForm::Button1Click() {
     return;
   }
   const int32_t row = InsertGameLine(lines, text);
+  Changes.push_back({GameLineChange::Kind::Added, text});
   ListBox1->insertItem(row, FromWestern(text));
   ListBox1->setCurrentRow(row);
 }
@@ -109,6 +110,7 @@ void TGameForm::Button2Click() {
   const std::string text = ToWestern(ListBox1->item(row)->text());
   if (!ConfirmWithCaption("Delete game", "Delete Game " + text + " ?")) return;
   delete ListBox1->takeItem(row);
+  Changes.push_back({GameLineChange::Kind::Deleted, text});
   Label1->setText("*");
   ListBox1->clearSelection();
   ListBox1->setCurrentRow(-1);
@@ -119,6 +121,7 @@ void TGameForm::Button2Click() {
 void TGameForm::Button5Click() {
   if (!ConfirmWithCaption("Delete game list", "Delete Game List ?")) return;
   ListBox1->clear();
+  Changes.push_back({GameLineChange::Kind::Cleared, std::string()});
   Label1->setText("*");
 }
 
@@ -147,8 +150,13 @@ void LoadGameList() {
   }
 }
 
-bool SaveGameList() {
-  return !GameForm.Form || WriteGameListFile(kGameListFileName, GameForm.Form->Lines());
+bool SaveGameList(std::error_code* why) {
+  if (!GameForm.Form) return true;
+  std::vector<std::string> saved;
+  if (!SaveGameListChanges(kGameListFileName, GameForm.Form->Changes, saved, why)) return false;
+  GameForm.Form->Changes.clear();
+  GameForm.Form->SetLines(std::move(saved));
+  return true;
 }
 
 GameListOutcome ShowGameList(QWidget* parent) {

@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "records/game_list_changes.h"
 
 class QButtonGroup;
 
@@ -51,6 +54,8 @@ class TGameForm : public QDialog {
   std::vector<std::string> Lines() const;
   // Replaces the list with the lines, sorted; nothing selected.
   void SetLines(std::vector<std::string> lines);
+  // What the buttons changed since the list was loaded or saved, in order.
+  std::vector<GameLineChange> Changes;
 
  public slots:
   void Button1Click();
@@ -72,9 +77,10 @@ void ResetGameForm();
 // Makes the dialog (hidden) if there is none, and loads "GameList.dat" into it when the file
 // exists.
 void LoadGameList();
-// Writes the dialog's list to "GameList.dat" (an empty list, an empty file) if the dialog exists;
-// false when the file could not be replaced.
-bool SaveGameList();
+// Applies the dialog's changes to "GameList.dat" as it stands now (SaveGameListChanges; an empty
+// list, an empty file) and shows the list saved, if the dialog exists; false and `why` the
+// reason when the file could not be replaced.
+bool SaveGameList(std::error_code* why = nullptr);
 
 struct GameListOutcome {
   // The choice taken over: ShowGameMode, GameNumber and RandomGame as they now are.

@@ -11,6 +11,7 @@
 
 #include "audio/sound_player.h"
 #include "effects/flame_frames.h"
+#include "framework/file_replace.h"
 #include "framework/message_box.h"
 #include "platform/qt/qt_text.h"
 #include "records/game_list.h"
@@ -205,7 +206,8 @@ void TForm1::FormActivate() {
   PrepareGame();
   const std::string message = PrepareChampionshipTable();
   FrameLoop.CurrentName = CurrentPlayerName();
-  if (!message.empty()) vnr5::ShowMessage(message);
+  // Keyed by its text: the same cut or damaged file is read again at every activation.
+  if (!message.empty()) vnr5::ShowMessageOnce(message, message);
   // The focus coming back from that message is no new activation.
   activation_.Settle(windowHandle());
   activating_ = false;
@@ -216,10 +218,15 @@ void TForm1::FormCloseQuery() {
   closed_ = true;
   idle_.Stop();
   hooksInstalled_ = false;
-  if (!CloseChampionshipTable()) {
-    vnr5::ShowMessage(std::string("Cannot write ") + kChampionshipFileName);
+  std::error_code why;
+  if (!CloseChampionshipTable(&why)) {
+    vnr5::ShowMessage("The results and player changes since the game started are not saved: " +
+                      CannotWriteText(kChampionshipFileName, why));
   }
-  if (!SaveGameList()) vnr5::ShowMessage(std::string("Cannot write ") + kGameListFileName);
+  if (!SaveGameList(&why)) {
+    vnr5::ShowMessage("The changes to the game list are not saved: " +
+                      CannotWriteText(kGameListFileName, why));
+  }
   FreeFlameFrames();
   ShutdownSound();
 }

@@ -118,12 +118,9 @@ void TPLForm::Button5Click() {
     ShowMessage("Password is not the same");
     return;
   }
-  tclist& table = Table();
-  table.Count = 0;
-  table.Records.fill(TPlayerRecord());
+  Table().ClearList();
   SetCurrentPlayer("");
   FillList();
-  table.Modified = true;
 }
 
 void TPLForm::Button6Click() {
@@ -150,7 +147,6 @@ void TPLForm::ListBox1Click() {
       ShowMessage("The password is not the same");
     } else {
       SetCurrentPlayer(name);
-      table.Modified = true;
     }
   }
   FillList();
@@ -166,12 +162,8 @@ PlayerListOutcome ShowPlayerList(QWidget* parent) {
 }
 
 void SetCurrentPlayer(const std::string& name) {
-  tclist& table = Table();
   const std::string cut = CutTo(name, kPlayerNameMax);
-  if (cut != table.CurrentName) {
-    table.CurrentName = cut;
-    table.Modified = true;
-  }
+  Table().LogOn(cut);
   if (!openForm) return;
   openForm->Label2->setText("Current player:");
   openForm->Label1->setText(cut.empty() ? QString("NOBODY") : FromWestern(cut));

@@ -45,7 +45,9 @@ TEST(ReplaceFileContent, KeepsTheOldFilesPermissions) {
 
 TEST(ReplaceFileContent, MissingFolderFailsWithoutCreatingAnything) {
   TempFolder folder;
-  EXPECT_FALSE(ReplaceFileContent(folder.File("gone/list.dat"), "content"));
+  std::error_code why;
+  EXPECT_FALSE(ReplaceFileContent(folder.File("gone/list.dat"), "content", &why));
+  EXPECT_EQ(why, std::errc::no_such_file_or_directory);
   EXPECT_EQ(FilesIn(folder), 0u);
 }
 
@@ -61,9 +63,11 @@ TEST(ReplaceFileContent, DiskFullDuringTheWriteKeepsTheOldFile) {
   rlimit small = previous;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = ReplaceFileContent(file, content);
+  std::error_code why;
+  const bool saved = ReplaceFileContent(file, content, &why);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
   EXPECT_FALSE(saved);
+  EXPECT_EQ(why, std::errc::file_too_large);
   EXPECT_EQ(ReadAll(file), "old");
   EXPECT_EQ(FilesIn(folder), 1u);
 }

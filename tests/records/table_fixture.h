@@ -25,12 +25,15 @@ class TableTest : public ::testing::Test {
   TableTest() : current_(folder_.File("")) { Passwords.Cost = {1, 8192}; }
   ~TableTest() override { ResetPasswords(); }
 
-  // Adds players "P1", "P2", ... with password "pw" and scores given highest first.
+  // Adds players "P1", "P2", ... with password "pw" and scores given highest first, each won in
+  // as few games as a save of ours could hold.
   static void AddScored(tclist& table, std::initializer_list<int32_t> scores) {
     for (const int32_t score : scores) {
       const std::string name = PlayerName(table.Count + 1);
       ASSERT_TRUE(table.AddPlayer(name, "pw"));
-      table.Records[table.FindPlayer(name)].Score = score;
+      TPlayerRecord& record = table.Records[table.FindPlayer(name)];
+      record.Score = score;
+      record.Wins = record.Games = static_cast<int32_t>((int64_t{score} + 99) / 100);
     }
     table.SortByScore();
   }

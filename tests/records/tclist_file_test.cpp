@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "framework/numbers.h"
+#include "records/table_file_bytes.h"
 #include "records/table_fixture.h"
 #include "records/tclist.h"
 #include "support/read_all.h"
@@ -15,38 +16,12 @@ namespace {
 using testing::ReadAll;
 using testing::TableTest;
 
-constexpr std::size_t kHeader = 36;
+using testing::FileBytes;
+using testing::MaskOf;
+using testing::PutRecord;
+using testing::WriteBytes;
 
-std::vector<uint8_t> FileBytes() {
-  const std::string text = ReadAll(kChampionshipFileName);
-  return std::vector<uint8_t>(text.begin(), text.end());
-}
-
-void WriteBytes(const std::vector<uint8_t>& bytes) {
-  const std::string text(bytes.begin(), bytes.end());
-  std::FILE* file = std::fopen(kChampionshipFileName, "wb");
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-}
-
-// The scramble masks of a saved file, found from a record whose plain bytes are known: every
-// record of that file is scrambled with the same masks.
-PlayerRecordBytes MaskOf(const std::vector<uint8_t>& file, const TPlayerRecord& known,
-                         int32_t slot) {
-  const PlayerRecordBytes plain = EncodeRecord(known);
-  PlayerRecordBytes mask{};
-  for (std::size_t i = 0; i < mask.size(); ++i) {
-    mask[i] = file[kHeader + (slot - 1) * kPlayerRecordSize + i] ^ plain[i];
-  }
-  return mask;
-}
-
-void PutRecord(std::vector<uint8_t>& file, const PlayerRecordBytes& plain,
-               const PlayerRecordBytes& mask, int32_t slot) {
-  for (std::size_t i = 0; i < mask.size(); ++i) {
-    file[kHeader + (slot - 1) * kPlayerRecordSize + i] = plain[i] ^ mask[i];
-  }
-}
+constexpr std::size_t kHeader = testing::kTableHeader;
 
 tclist Opened(std::string* message = nullptr) {
   tclist table;
@@ -63,6 +38,7 @@ class TableFileTest : public TableTest {
     AddScored(table, {300, 200, 100});
     table.Records[1].Name = "Vega";
     table.Records[2].Wins = 4;
+    table.Records[2].Games = 4;
     table.CurrentName = "Vega";
     EXPECT_TRUE(table.SaveToFile(kChampionshipFileName));
     return table;
@@ -71,13 +47,13 @@ class TableFileTest : public TableTest {
 
 TEST_F(TableFileTest, SavedTableLoadsAgainAndLogsTheCurrentPlayerOn) {
   const tclist saved = SavedTable();
-  EXPECT_FALSE(saved.Modified);
+  EXPECT_FALSE(saved.Modified());
   EXPECT_EQ(FileBytes().size(), kHeader + 3 * kPlayerRecordSize);
   const tclist loaded = Opened();
   EXPECT_EQ(loaded.Count, 3);
   EXPECT_EQ(loaded.CurrentName, "Vega");
   EXPECT_EQ(loaded.Key, saved.Key);
-  EXPECT_FALSE(loaded.Modified);
+  EXPECT_FALSE(loaded.Modified());
   for (int32_t slot = 1; slot <= 3; ++slot) {
     EXPECT_EQ(EncodeRecord(loaded.Records[slot]), EncodeRecord(saved.Records[slot]));
   }
@@ -135,14 +111,14 @@ TEST_F(TableFileTest, TypedPasswordsOfAnOlderFileBecomeDigests) {
   WriteBytes(file);
 
   tclist loaded = Opened();
-  EXPECT_TRUE(loaded.Modified);
+  EXPECT_TRUE(loaded.Modified());
   EXPECT_TRUE(IsDigestField(loaded.Records[2].Password));
   EXPECT_TRUE(loaded.PasswordMatches(2, "hello"));
   EXPECT_FALSE(loaded.PasswordMatches(2, "hell"));
   ASSERT_TRUE(loaded.Close());
   const std::string text = ReadAll(kChampionshipFileName);
   EXPECT_EQ(text.find("hello"), std::string::npos);
-  EXPECT_FALSE(Opened().Modified);
+  EXPECT_FALSE(Opened().Modified());
 }
 
 // The message names the file and what was kept; a logged-on player whose record was cut off is
@@ -200,7 +176,7 @@ TEST_F(TableFileTest, CountsOutsideZeroToFiftyAreBounded) {
   WriteBytes(file);
   const tclist negative = Opened(&message);
   EXPECT_EQ(negative.Count, 0);
-  EXPECT_EQ(message, "");
+  EXPECT_EQ(message.rfind("\"ChList.dat\" is damaged (a negative player count)", 0), 0u);
 }
 
 TEST_F(TableFileTest, CloseSavesOnlyWhatChanged) {
@@ -208,34 +184,33 @@ TEST_F(TableFileTest, CloseSavesOnlyWhatChanged) {
   std::filesystem::remove(kChampionshipFileName);
   EXPECT_TRUE(table.Close());
   EXPECT_FALSE(std::filesystem::exists(kChampionshipFileName));
-  table.CurrentName.clear();
-  table.Modified = true;
+  table.LogOn("");
   EXPECT_TRUE(table.Close());
-  EXPECT_FALSE(table.Modified);
+  EXPECT_FALSE(table.Modified());
   EXPECT_EQ(Opened().CurrentName, "");
 }
 
 // The rename over the old file fails (here the name is taken by a folder) after the new content
-// was written to the temporary file: nothing is replaced, nothing is left behind.
+// was written to the temporary file: nothing is replaced, nothing is left behind but the lock.
 TEST_F(TableFileTest, AFailedSaveKeepsTheTableModified) {
   tclist table = SavedTable();
   std::filesystem::remove(kChampionshipFileName);
   std::filesystem::create_directory(kChampionshipFileName);
-  table.Modified = true;
+  table.LogOn("P2");
   EXPECT_FALSE(table.Close());
-  EXPECT_TRUE(table.Modified);
+  EXPECT_TRUE(table.Modified());
   EXPECT_TRUE(std::filesystem::is_directory(kChampionshipFileName));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
                           std::filesystem::directory_iterator()),
-            1);
+            2);
+  EXPECT_TRUE(std::filesystem::exists("ChList.dat.lock"));
 }
 
 TEST_F(TableFileTest, ThePreparedTableReplacesTheLastOne) {
   SavedTable();
   EXPECT_EQ(PrepareChampionshipTable(), "");
   ASSERT_TRUE(Championship.Table);
-  Championship.Table->CurrentName = "P2";
-  Championship.Table->Modified = true;
+  Championship.Table->LogOn("P2");
   PrepareChampionshipTable();
   EXPECT_EQ(Championship.Table->CurrentName, "P2");
   EXPECT_TRUE(CloseChampionshipTable());

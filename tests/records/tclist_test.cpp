@@ -25,7 +25,7 @@ TEST_F(TableTest, NamesAreUniqueWithoutRegardToCase) {
   EXPECT_NE(table.FindPlayer("orion"), 0);
   EXPECT_EQ(table.FindPlayer("Orio"), 0);
   EXPECT_EQ(table.Count, 2);
-  EXPECT_TRUE(table.Modified);
+  EXPECT_TRUE(table.Modified());
 }
 
 TEST_F(TableTest, LongNamesAndPasswordsAreCutToThirty) {
@@ -94,12 +94,12 @@ TEST_F(TableTest, ScoreNeverGoesBelowZeroWhileLossesCount) {
 TEST_F(TableTest, NobodyLoggedOnRecordsNothing) {
   tclist table;
   ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
-  table.Modified = false;
+  table.Changes.clear();
   for (const char* current : {"", "Ghost"}) {
     table.CurrentName = current;
     EXPECT_FALSE(table.RecordResult(0, 1, false));
     EXPECT_EQ(table.Records[1].Games, 0);
-    EXPECT_FALSE(table.Modified);
+    EXPECT_FALSE(table.Modified());
   }
 }
 
@@ -118,16 +118,16 @@ TEST_F(TableTest, EqualScoresKeepTheirOrderThroughSorts) {
 TEST_F(TableTest, DeletingTheCurrentPlayerKeepsTheNameForTheCaller) {
   tclist table;
   AddScored(table, {30, 20, 10});
-  table.Modified = false;
+  table.Changes.clear();
   table.CurrentName = "p2";
   table.DeleteCurrent();
   EXPECT_EQ(Names(table), (std::vector<std::string>{"P1", "P3"}));
   EXPECT_EQ(table.CurrentName, "p2");
-  EXPECT_TRUE(table.Modified);
-  table.Modified = false;
+  EXPECT_TRUE(table.Modified());
+  table.Changes.clear();
   table.DeleteCurrent();
   EXPECT_EQ(table.Count, 2);
-  EXPECT_FALSE(table.Modified);
+  EXPECT_FALSE(table.Modified());
 }
 
 TEST_F(TableTest, CaptionsOfTheCurrentPlayer) {

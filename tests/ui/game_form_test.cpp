@@ -61,6 +61,33 @@ TEST_F(GameFormTest, LoadedSortedAndSavedInThatOrder) {
   EXPECT_EQ(testing::ReadAll(kGameListFileName), "10\r\n100\r\n2\r\n9\r\n");
 }
 
+// Another program changes the file while the list is open: the close applies the dialog's own
+// additions and deletions to what the file holds then.
+TEST_F(GameFormTest, SavingKeepsWhatAnotherProgramAdded) {
+  const auto write = [](const char* text) {
+    std::FILE* file = std::fopen(kGameListFileName, "wb");
+    std::fputs(text, file);
+    std::fclose(file);
+  };
+  write("5\r\n8\r\n");
+  LoadGameList();
+  TGameForm& form = *GameForm.Form;
+  Add(form, "7");
+  Click(form, 2);
+  Script.push_back(Ok());
+  form.Button2Click();
+  ASSERT_EQ(Lines(form), (QStringList{"5", "7"}));
+  write("8\r\n9\r\n5\r\n");
+  ASSERT_TRUE(SaveGameList());
+  EXPECT_EQ(testing::ReadAll(kGameListFileName), "5\r\n7\r\n9\r\n");
+
+  Script.push_back(Ok());
+  form.Button5Click();
+  write("5\r\n7\r\n9\r\n");
+  ASSERT_TRUE(SaveGameList());
+  EXPECT_EQ(testing::ReadAll(kGameListFileName), "");
+}
+
 TEST_F(GameFormTest, AddingGoesToTheSortedPlaceOnce) {
   LoadGameList();
   TGameForm& form = *GameForm.Form;

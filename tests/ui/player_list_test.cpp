@@ -235,7 +235,7 @@ TEST_F(PlayerListTest, LogOffDeleteAndChangePassword) {
 TEST_F(PlayerListTest, ClearingNeedsTheAdministratorPassword) {
   TPLForm form;
   Register(form, {"Orion", "Vega"});
-  Championship.Table->Modified = false;
+  Championship.Table->Changes.clear();
   Script.push_back(Password("qxj"));
   form.Button5Click();
   EXPECT_EQ(Captions.back(), "Verify password for \"Administrator\"");
@@ -244,7 +244,7 @@ TEST_F(PlayerListTest, ClearingNeedsTheAdministratorPassword) {
   EXPECT_EQ(Messages, (std::vector<std::string>{"Password is not the same"}));
   EXPECT_EQ(Championship.Table->Count, 2);
   EXPECT_EQ(Championship.Table->CurrentName, "Vega");
-  EXPECT_FALSE(Championship.Table->Modified);
+  EXPECT_FALSE(Championship.Table->Modified());
 
   Script.push_back(Password("QXJ"));
   form.Button5Click();
@@ -252,7 +252,7 @@ TEST_F(PlayerListTest, ClearingNeedsTheAdministratorPassword) {
   EXPECT_EQ(Championship.Table->CurrentName, "");
   EXPECT_EQ(form.Label1->text(), "NOBODY");
   EXPECT_EQ(form.ListBox1->count(), 0);
-  EXPECT_TRUE(Championship.Table->Modified);
+  EXPECT_TRUE(Championship.Table->Modified());
 }
 
 TEST_F(PlayerListTest, AdministratorPasswordFromTheSettings) {

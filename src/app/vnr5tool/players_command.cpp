@@ -14,6 +14,7 @@
 
 #include "app/vnr5tool/commands.h"
 #include "app/vnr5tool/json_line.h"
+#include "framework/file_replace.h"
 #include "framework/text.h"
 #include "framework/western_text.h"
 #include "records/password.h"
@@ -59,20 +60,22 @@ std::string ReadPassword() {
   return PasswordBytes(line);
 }
 
-// The table of the file; a file cut short is reported, and only listing goes on with it, so
-// that no change is ever saved over records the cut has hidden.
+// The table of the file; a file cut short or damaged is reported, and only listing goes on with
+// it, so that no change is ever saved over records the cut or the damage has hidden.
 std::optional<tclist> LoadTable(const std::string& file, bool forChange) {
   tclist table;
   const std::string message = table.LoadFromFile(file);
-  table.Modified = false;
   if (message.empty()) return table;
   Fail(message);
   if (forChange) return std::nullopt;
   return table;
 }
 
+// Applies the table's changes to the file as it stands now, whatever another program of ours
+// saved since it was read.
 int Save(tclist& table, const std::string& file) {
-  return table.SaveToFile(file) ? 0 : Fail("cannot write " + file);
+  std::error_code why;
+  return table.SaveChanges(file, &why) ? 0 : Fail(CannotWriteText(file, why));
 }
 
 int RunList(const PlayersOptions& options) {
@@ -92,7 +95,9 @@ int RunList(const PlayersOptions& options) {
 
 int RunAdd(const PlayersOptions& options) {
   const auto name = Utf8ToWestern(options.Name);
-  if (!name) return Fail("the name holds characters the game cannot store");
+  if (!name || HasControlCharacter(*name)) {
+    return Fail("the name holds characters the game cannot store");
+  }
   if (name->empty()) return Fail("You must enter a Name");
   auto table = LoadTable(options.File, true);
   if (!table) return 1;
@@ -102,10 +107,16 @@ int RunAdd(const PlayersOptions& options) {
     return Fail("Cannot add player because a player \"" + options.Name +
                 "\" already exists in the player list");
   }
-  table->CurrentName = CutTo(*name, kPlayerNameMax);
+  const PasswordField digest = table->Records[table->FindPlayer(*name)].Password;
+  table->LogOn(*name);
   if (const int status = Save(*table, options.File)) return status;
-  const TPlayerRecord& record = table->Records[table->FindPlayer(*name)];
-  PrintJsonLine({{"added", JsonText(record.Name)}, {"current", true}});
+  // Another program may have registered the name while the digest was made.
+  const int32_t slot = table->FindPlayer(*name);
+  if (slot == 0 || table->Records[slot].Password != digest) {
+    return Fail("Cannot add player because a player \"" + options.Name +
+                "\" already exists in the player list");
+  }
+  PrintJsonLine({{"added", JsonText(table->Records[slot].Name)}, {"current", true}});
   return 0;
 }
 
@@ -116,10 +127,11 @@ int RunRecord(const PlayersOptions& options) {
   if (table->CurrentName.empty() || table->FindPlayer(table->CurrentName) == 0) {
     return Fail("nobody is logged on");
   }
+  const std::string name = table->CurrentName;
   RecordGameResult(*table, options.Won ? 0 : options.EnemiesLeft, options.Won ? 1 : 0,
                    options.Easy);
   if (const int status = Save(*table, options.File)) return status;
-  const TPlayerRecord record = table->CurrentRecord();
+  const TPlayerRecord record = table->Records[table->FindPlayer(name)];
   PrintJsonLine({{"name", JsonText(record.Name)},
                  {"points", Game.LastPoints},
                  {"score", record.Score},
@@ -149,6 +161,7 @@ CommandRunner DefinePlayers(CLI::App& command) {
   record->add_flag("--won", options->Won, "the battle was won");
   record->add_flag("--lost", options->Lost, "the battle was lost");
   record->add_option("--enemies-left", options->EnemiesLeft, "enemy ships alive at a loss")
+      ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   record->add_flag("--easy", options->Easy, "the Easy level was on");
   CLI::App* admin = command.add_subcommand(

@@ -1,8 +1,12 @@
 // vnr5tool players, run in a data folder written by the test.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "records/password.h"
+#include "records/tclist.h"
+#include "support/current_folder.h"
 #include "support/read_all.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
@@ -90,6 +94,58 @@ TEST(PlayersCommand, ACutFileIsListedButNeverChanged) {
   const ToolRun record = RunTool(folder, "players record --won");
   EXPECT_EQ(record.status, 1);
   EXPECT_EQ(ReadAll(folder.File("ChList.dat")), cut);
+}
+
+// The game holds its table in memory from its start to its close while the tool changes the file:
+// the game's close applies its own changes to what the file holds then.
+TEST(PlayersCommand, TheGameAndTheToolLoseNoChangeOfTheOther) {
+  TempFolder folder;
+  ASSERT_EQ(Add(folder, "Orion", "pw").status, 0);
+  Passwords.Cost = {1, 8192};
+  {
+    testing::CurrentFolder current(folder.File(""));
+    tclist game;
+    ASSERT_EQ(game.Open(), "");
+    ASSERT_TRUE(game.RecordResult(0, 1, false));
+    ASSERT_EQ(RunTool(folder, "players record --won").status, 0);
+    ASSERT_EQ(Add(folder, "Vega", "pw").status, 0);
+    ASSERT_TRUE(game.Close());
+  }
+  ResetPasswords();
+  const ToolRun list = RunTool(folder, "players list");
+  EXPECT_EQ(list.out,
+            "{\"rank\":1,\"name\":\"Orion\",\"score\":200,\"wins\":2,\"loses\":0,\"games\":2,"
+            "\"current\":false}\n"
+            "{\"rank\":2,\"name\":\"Vega\",\"score\":0,\"wins\":0,\"loses\":0,\"games\":0,"
+            "\"current\":true}\n");
+}
+
+// The table cannot replace the file (a folder has taken its name): the system's reason is told.
+TEST(PlayersCommand, AFailedSaveSaysWhy) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("ChList.dat"));
+  const ToolRun run = Add(folder, "Orion", "pw");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "vnr5tool players: cannot write ChList.dat: Is a directory\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("ChList.dat")));
+}
+
+TEST(PlayersCommand, ADamagedFileIsToldKeptAndNeverChanged) {
+  TempFolder folder;
+  const std::string junk = std::string("\x05\0\0\0\x2A", 5) + std::string(31 + 5 * 80, '\xEE');
+  folder.WriteText("ChList.dat", junk);
+  const std::string told =
+      "vnr5tool players: \"ChList.dat\" is damaged (the logged-on name of 238 characters); none "
+      "of its players is taken, and it is kept as \"ChList.dat.damaged\"\n";
+  const ToolRun list = RunTool(folder, "players list");
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out, "");
+  EXPECT_EQ(list.err, told);
+  const ToolRun add = Add(folder, "Orion", "pw");
+  EXPECT_EQ(add.status, 1);
+  EXPECT_EQ(add.err, told);
+  EXPECT_EQ(ReadAll(folder.File("ChList.dat")), junk);
+  EXPECT_EQ(ReadAll(folder.File("ChList.dat.damaged")), junk);
 }
 
 TEST(PlayersCommand, AdminPasswordPrintsASettingsLineWithoutThePassword) {

@@ -1,0 +1,52 @@
+// The changes a program makes to the championship table, kept in the order made. A save takes
+// the file's lock, reads the table the file holds then, applies these changes to it and replaces
+// the file, so that whatever another program saved in the meantime stays. Each change names its
+// player, since slots move when others register or score; digests come made, so that no
+// password is hashed while the lock is held.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "records/password.h"
+
+namespace vnr5 {
+
+struct PlayerAdded {
+  std::string Name;
+  PasswordField Password{};
+};
+struct PlayerDeleted {
+  std::string Name;
+};
+struct ResultRecorded {
+  std::string Name;
+  int32_t EnemiesLeft = 0;
+  int32_t OwnSideLeft = 0;
+  bool Easy = false;
+};
+struct PasswordChanged {
+  std::string Name;
+  PasswordField Password{};
+};
+// A typed password of an older file turned into its digest, applied only while the file still
+// holds that typed password.
+struct PasswordConverted {
+  std::string Name;
+  PasswordField Typed{};
+  PasswordField Digest{};
+};
+// Somebody logged on; an empty name logs off.
+struct LoggedOn {
+  std::string Name;
+};
+struct ListCleared {};
+
+using TableChange = std::variant<PlayerAdded, PlayerDeleted, ResultRecorded, PasswordChanged,
+                                 PasswordConverted, LoggedOn, ListCleared>;
+
+// The points of a finished game: `ownSideLeft` above 0 is a win.
+int32_t ResultPoints(int32_t enemiesLeft, int32_t ownSideLeft, bool easy);
+
+}  // namespace vnr5
