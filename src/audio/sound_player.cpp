@@ -8,7 +8,6 @@
 #include "audio/tone_synth.h"
 #include "audio/wave_file.h"
 #include "engine/random.h"
-#include "framework/clock.h"
 #include "framework/message_box.h"
 
 namespace vnr5 {
@@ -108,9 +107,7 @@ SoundStatus PlayTone(int kind, double frequency, double amplitude, double durati
   if (!Sound.Device) return kSoundInvalidCall;
   if (kind < 1 || kind > kSoundKinds) return kSoundInvalidParameter;
   const SeedKeeper keeper;
-  if (settings.ReseedFromClock) {
-    Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
-  }
+  if (settings.ReseedFromClock) SeedFromClock();
   const int32_t n = ToneFrameCount(duration);
   std::unique_ptr<SoundBuffer>* slot = FreeSlot();
   if (!slot) return kSoundOk;

@@ -12,17 +12,21 @@ class SilentTonePlayer final : public TonePlayer {
   }
 };
 
-TonePlayer* installed = nullptr;
-
 }  // namespace
+
+TonePlayerState TonePlayers;
+
+void ResetTonePlayer() {
+  TonePlayers = TonePlayerState();
+}
 
 TonePlayer& InstalledTonePlayer() {
   static SilentTonePlayer silent;
-  return installed ? *installed : silent;
+  return TonePlayers.Installed ? *TonePlayers.Installed : silent;
 }
 
 void InstallTonePlayer(TonePlayer* player) {
-  installed = player;
+  TonePlayers.Installed = player;
 }
 
 }  // namespace vnr5

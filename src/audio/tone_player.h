@@ -28,6 +28,12 @@ class TonePlayer {
                                const ToneSettings& settings) = 0;
 };
 
+struct TonePlayerState {
+  TonePlayer* Installed = nullptr;  // not owned
+};
+extern TonePlayerState TonePlayers;
+void ResetTonePlayer();
+
 // The installed tone player, or one that plays nothing.
 TonePlayer& InstalledTonePlayer();
 // Installs `player` (not owned); nullptr puts the silent one back.

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "framework/file_handle.h"
 #include "framework/numbers.h"
 
 namespace vnr5 {
@@ -26,10 +26,6 @@ void PutUInt16(uint8_t* at, uint16_t value) {
 void PutUInt32(uint8_t* at, uint32_t value) {
   StoreInt32LE(at, static_cast<int32_t>(value));
 }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -69,9 +65,9 @@ bool WriteWaveFile(const std::string& path, std::span<const StereoFrame> frames,
     at += kSoundBytesPerFrame;
   }
   errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  FileHandle file = OpenFile(path, "wb");
   bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  written = file && std::fclose(file.release()) == 0 && written;
+  written = CloseFile(file) && written;
   if (!written) error = path + ": " + std::strerror(errno != 0 ? errno : EIO);
   return written;
 }

@@ -3,11 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #include "framework/byte_stream.h"
 #include "framework/file_names.h"
-#include "framework/hard_stack.h"
 
 namespace vnr5 {
 
@@ -18,10 +16,6 @@ void ResetDocuments() {
 }
 
 namespace {
-
-// The renderer's work stack while a chart is drawn.
-constexpr int32_t kWorkStackItems = 100;
-constexpr int32_t kWorkStackItemBytes = 8;
 
 // Payload bytes a stream needs for the file: its size, capped at the chart capacity. A length
 // field beyond that is refused by the stream as a file shorter than its length.
@@ -77,17 +71,11 @@ BMFast DrawChartTexture(const std::string& fileName, int32_t size, int32_t bytes
   state.DefaultBytesPerPixel = bytesPerPixel;
   BMFast surface(BMFastGroup::Document);
   surface.Init(size, size, bytesPerPixel);
-  BMFast surfaceCopy(BMFastGroup::Document);
-  surfaceCopy.Init(size, size, bytesPerPixel);
   state.DrawingSurface = &surface;
-  std::unique_ptr<HardStack> workStack;
-  CreateHardStack(workStack, kWorkStackItems, kWorkStackItemBytes);
   RenderChartDocument(fileName);
   // The surface has the picture's size, so the stretch is a plain copy.
   surface.Draw(picture, 0, 0);
   surface.Done();
-  surfaceCopy.Done();
-  FreeHardStack(workStack);
   RestoreDrawState();
   return picture;
 }

@@ -34,13 +34,21 @@ uint8_t ClampByte(double value) {
 
 }  // namespace
 
+double FlameRed(double intensity) {
+  return intensity >= 128 ? 255 : 255 - (128 - intensity) * (128 - intensity) * 0.02;
+}
+
+double FlameBlue(double intensity) {
+  return intensity < 128 ? 0 : 255 * std::cos(2 * std::numbers::pi * intensity / 255);
+}
+
 FlamePalette MakeFlamePalette() {
   FlamePalette palette{};
   for (int32_t i = 0; i < 256; ++i) {
     FlameColor& entry = palette[i];
-    entry.Red = i >= 128 ? 255 : ClampByte(255 - (128 - i) * (128 - i) * 0.02);
+    entry.Red = ClampByte(FlameRed(i));
     entry.Green = static_cast<uint8_t>(i);
-    entry.Blue = i < 128 ? 0 : ClampByte(255 * std::cos(2 * std::numbers::pi * i / 255));
+    entry.Blue = ClampByte(FlameBlue(i));
   }
   return palette;
 }

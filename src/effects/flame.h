@@ -19,7 +19,12 @@ struct FlameColor {
 
 using FlamePalette = std::array<FlameColor, 256>;
 
-// Index = intensity: black through red and orange to white.
+// The fire's colour channels (0..255, unclamped) at an intensity of 0..255: black through red and
+// orange to white. Green follows the intensity.
+double FlameRed(double intensity);
+double FlameBlue(double intensity);
+
+// Index = intensity, each channel rounded and clamped to a byte.
 FlamePalette MakeFlamePalette();
 
 // The decay base of a picture width: a ring pixel hands on its intensity less a draw below this

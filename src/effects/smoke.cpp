@@ -7,6 +7,12 @@
 
 namespace vnr5 {
 
+ParticleState Particles;
+
+void ResetParticles() {
+  Particles = ParticleState();
+}
+
 namespace {
 
 int32_t KindColor(int32_t kind, int32_t color) {

@@ -50,12 +50,18 @@ using SoundEventFn = void (*)(int event, Vec3 listener, Vec3 source);
 // The values every emitter update shares. The world installs the hooks and sets EffectScale to
 // the owning body's Scale before each body updates its emitters; the speeds follow EffectScale
 // at the start of every update.
+// The speeds at EffectScale 1.
+inline constexpr double kExhaustSpeed = 30;   // engine particles: per unit of drift speed x 100
+inline constexpr double kTracerSpeed = 500;   // step length of a tracer
+inline constexpr double kSmokeRise = 2;       // step length of wreck smoke
+inline constexpr double kTracerLaunch = 850;  // how far ahead of the muzzle a tracer starts
+
 struct ParticleState {
   double EffectScale = 1.0;
-  double ExhaustSpeed = 30;   // engine particles: step length per unit of drift speed x 100
-  double TracerSpeed = 500;   // step length of a tracer
-  double SmokeRise = 2;       // step length of wreck smoke
-  double TracerLaunch = 850;  // how far ahead of the muzzle a tracer starts
+  double ExhaustSpeed = kExhaustSpeed;
+  double TracerSpeed = kTracerSpeed;
+  double SmokeRise = kSmokeRise;
+  double TracerLaunch = kTracerLaunch;
   HitTestHookFn HitTestHook = nullptr;
   SoundEventFn SoundEvent = nullptr;
 };

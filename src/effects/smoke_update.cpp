@@ -8,12 +8,6 @@
 
 namespace vnr5 {
 
-ParticleState Particles;
-
-void ResetParticles() {
-  Particles = ParticleState();
-}
-
 namespace {
 
 // Engine particles are emitted on every third update only.
@@ -110,10 +104,10 @@ void TSmoke::Emit(int32_t n, bool showGame, Vec3 listener) {
 void TSmoke::Update(bool showGame, Vec3 listener) {
   ++FrameCounter;
   ParticleState& fx = Particles;
-  fx.ExhaustSpeed = 30 * fx.EffectScale;
-  fx.TracerSpeed = 500 * fx.EffectScale;
-  fx.SmokeRise = 2 * fx.EffectScale;
-  fx.TracerLaunch = 850 * fx.EffectScale;
+  fx.ExhaustSpeed = kExhaustSpeed * fx.EffectScale;
+  fx.TracerSpeed = kTracerSpeed * fx.EffectScale;
+  fx.SmokeRise = kSmokeRise * fx.EffectScale;
+  fx.TracerLaunch = kTracerLaunch * fx.EffectScale;
 
   for (int32_t k = 0; k < ActiveSlots(); ++k) {
     if (Slots[k]) MoveParticle(*Slots[k]);

@@ -1,6 +1,7 @@
 // The linear congruential generator and its derived draws.
 #include "engine/random.h"
 
+#include "framework/clock.h"
 #include "framework/numbers.h"
 
 namespace vnr5 {
@@ -9,6 +10,10 @@ RandomState Random;
 
 void ResetRandom() {
   Random = RandomState();
+}
+
+void SeedFromClock() {
+  Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
 }
 
 namespace {

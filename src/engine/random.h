@@ -14,6 +14,9 @@ struct RandomState {
 extern RandomState Random;
 void ResetRandom();
 
+// Seeds the generator from the game clock's time of day: milliseconds since midnight, UTC.
+void SeedFromClock();
+
 // Advances the seed (seed x 134775813 + 1 mod 2^32), then returns the upper 32 bits of the
 // unsigned product seed x n: a value in [0, n) for n > 0, and 0 for n = 0.
 int32_t RandomInt(int32_t n);

@@ -25,10 +25,6 @@ Vec3 LoadVec3(const uint8_t* bytes) {
   return {LoadSingleLE(bytes), LoadSingleLE(bytes + 4), LoadSingleLE(bytes + 8)};
 }
 
-uint16_t LoadUInt16LE(const uint8_t* bytes) {
-  return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
 // Takes `count` records of `size` bytes from the stream and decodes each in place.
 template <typename T, typename Decode>
 void ReadRecords(TW4Stream& stream, std::vector<T>& records, int64_t size, Decode decode) {
@@ -205,6 +201,11 @@ TBoundingBox ElementBox(const TShapeElement& element) {
   }
   box.Size = VecSub(box.Min, box.Max);
   return box;
+}
+
+double ElementsDiagonal(const std::vector<TShapeElement>& elements) {
+  const TBoundingBox box = ElementsBox(elements);
+  return VecLength(VecSub(box.Min, box.Max));
 }
 
 TBoundingBox ElementsBox(const std::vector<TShapeElement>& elements) {

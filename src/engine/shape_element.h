@@ -124,6 +124,8 @@ TBoundingBox ElementBox(const TShapeElement& element);
 // The elements' boxes merged into the zero box, so the result always holds the origin. Size is
 // left zero.
 TBoundingBox ElementsBox(const std::vector<TShapeElement>& elements);
+// The length of the diagonal of ElementsBox: the radius of a body with no usable one of its own.
+double ElementsDiagonal(const std::vector<TShapeElement>& elements);
 
 // Moves every vertex at random within a cube whose edge grows with the element's size x factor
 // (the fine random steps); used to make wreck pieces look torn.

@@ -18,17 +18,9 @@ namespace {
 // Steps above this are not drawn by the shell's pictures (a wild coordinate from a far body).
 constexpr int32_t kShellLineLimit = 9999;
 
-// Halves to even, for the offsets along a line: at most 2^32 in size, so 64 bits always hold them.
 // Far-away coordinates computed in 64 bits, brought back into 32 bits: still outside the picture.
 int32_t Clamp32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-int64_t RoundOffset(double value) {
-  const double lower = std::floor(value);
-  const double fraction = value - lower;
-  const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0);
-  return static_cast<int64_t>(up ? lower + 1 : lower);
 }
 
 }  // namespace
@@ -140,8 +132,8 @@ void BMFast::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color)
   keepInside(y1, stepY, Height);
   for (int64_t k = first; k <= last; ++k) {
     // In 64 bits: a line may be more than 2^31 steps long.
-    const int64_t x = x1 + RoundOffset(k * stepX);
-    const int64_t y = y1 + RoundOffset(k * stepY);
+    const int64_t x = x1 + RoundHalfEven64(k * stepX);
+    const int64_t y = y1 + RoundHalfEven64(k * stepY);
     if (x >= 0 && x < Width && y >= 0 && y < Height) {
       SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), color);
     }

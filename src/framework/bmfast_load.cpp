@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 #include "framework/bmfast.h"
+#include "framework/file_handle.h"
 #include "framework/file_names.h"
 #include "framework/picture_codecs.h"
 
@@ -17,10 +17,6 @@ namespace {
 // The largest file a picture we accept can come from: a 32-bit BMP of the largest size, with
 // room for its headers and palette.
 constexpr uint64_t kMaxPictureFileBytes = uint64_t{kMaxPicturePixels} * 4 + 64 * 1024;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -41,7 +37,7 @@ bool PictureSizeAllowed(int64_t width, int64_t height, std::string& error) {
 bool ReadPictureFile(const std::string& fileName, std::vector<uint8_t>& bytes, std::string& error) {
   bytes.clear();
   errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
+  FileHandle file = OpenFile(fileName, "rb");
   if (!file) {
     error = "cannot open \"" + fileName + "\": " + std::strerror(errno);
     return false;

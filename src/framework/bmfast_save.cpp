@@ -1,8 +1,8 @@
 // Writing a BMFast as a BMP file: the 54-byte header, then the rows bottom-up as in memory.
 #include <cstdio>
-#include <memory>
 
 #include "framework/bmfast.h"
+#include "framework/file_handle.h"
 #include "framework/numbers.h"
 
 namespace vnr5 {
@@ -12,10 +12,6 @@ namespace {
 constexpr int32_t kHeaderBytes = 54;
 constexpr int32_t kInfoHeaderBytes = 40;
 constexpr int32_t kPixelsPerMetre = 3780;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -30,11 +26,11 @@ bool BMFast::SaveToFile(const std::string& fileName) const {
   // Planes (1) and bits per pixel share the fourth field as two 16-bit values.
   header[26] = 1;
   header[28] = static_cast<uint8_t>(8 * BytesPerPixel);
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
+  FileHandle file = OpenFile(fileName, "wb");
   if (!file) return false;
   const bool written = std::fwrite(header, 1, kHeaderBytes, file.get()) == kHeaderBytes &&
                        std::fwrite(Bits.data(), 1, Bits.size(), file.get()) == Bits.size();
-  return std::fclose(file.release()) == 0 && written;
+  return CloseFile(file) && written;
 }
 
 }  // namespace vnr5

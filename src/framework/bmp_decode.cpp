@@ -23,10 +23,6 @@ constexpr uint32_t kBiRle4 = 2;
 constexpr uint32_t kBiBitFields = 3;
 constexpr uint32_t kBiAlphaBitFields = 6;
 
-uint16_t LoadUInt16LE(const uint8_t* bytes) {
-  return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
 // One colour channel of a 16- or 32-bit pixel given by a bit mask, scaled to 0..255.
 class MaskChannel {
  public:

@@ -5,19 +5,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "framework/file_handle.h"
 #include "framework/numbers.h"
 #include "framework/text.h"
 
 namespace vnr5 {
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 int32_t OpenErrorCode(int error) {
   switch (error) {
@@ -60,7 +55,7 @@ void TW4Stream::LoadFile(const std::string& fileName) {
   Position = 0;
   int32_t loaded = 0;
   errno = 0;
-  FileHandle file(std::fopen(CutTo(fileName, kShortStringMax).c_str(), "rb"));
+  FileHandle file = OpenFile(CutTo(fileName, kShortStringMax), "rb");
   if (!file) {
     ErrorCode = OpenErrorCode(errno);
   } else {

@@ -12,17 +12,21 @@ class EmptyCanvas final : public CanvasDevice {
   TextExtent TextSize(const TextFont&, std::string_view) override { return {}; }
 };
 
-CanvasDevice* installed = nullptr;
-
 }  // namespace
+
+CanvasState Canvases;
+
+void ResetCanvas() {
+  Canvases = CanvasState();
+}
 
 CanvasDevice& InstalledCanvas() {
   static EmptyCanvas empty;
-  return installed ? *installed : empty;
+  return Canvases.Installed ? *Canvases.Installed : empty;
 }
 
 void InstallCanvas(CanvasDevice* canvas) {
-  installed = canvas;
+  Canvases.Installed = canvas;
 }
 
 }  // namespace vnr5

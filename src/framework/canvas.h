@@ -36,6 +36,12 @@ class CanvasDevice {
   virtual TextExtent TextSize(const TextFont& font, std::string_view text) = 0;
 };
 
+struct CanvasState {
+  CanvasDevice* Installed = nullptr;  // not owned
+};
+extern CanvasState Canvases;
+void ResetCanvas();
+
 // The installed canvas, or one that draws nothing.
 CanvasDevice& InstalledCanvas();
 // Installs `canvas` (not owned); nullptr puts the empty one back.

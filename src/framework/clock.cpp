@@ -26,9 +26,13 @@ class SteadySystemClock final : public Clock {
   }
 };
 
-Clock* installedClock = nullptr;
-
 }  // namespace
+
+ClockState Clocks;
+
+void ResetClock() {
+  Clocks = ClockState();
+}
 
 uint32_t MillisecondsSinceMidnight(const TimeOfDay& time) {
   return static_cast<uint32_t>(((time.Hour * 60 + time.Minute) * 60 + time.Second) * 1000 +
@@ -41,11 +45,11 @@ Clock& SystemClock() {
 }
 
 Clock& GameClock() {
-  return installedClock ? *installedClock : SystemClock();
+  return Clocks.Installed ? *Clocks.Installed : SystemClock();
 }
 
 void SetGameClock(Clock* clock) {
-  installedClock = clock;
+  Clocks.Installed = clock;
 }
 
 }  // namespace vnr5

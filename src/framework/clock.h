@@ -40,6 +40,12 @@ class SteppingClock final : public Clock {
   uint32_t tick_ = 0;
 };
 
+struct ClockState {
+  Clock* Installed = nullptr;  // not owned
+};
+extern ClockState Clocks;
+void ResetClock();
+
 // The clock the game reads; the system's unless a test or tool installs another.
 Clock& GameClock();
 // Installs `clock` (not owned); nullptr puts the system's clock back.

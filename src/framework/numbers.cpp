@@ -7,21 +7,29 @@
 
 namespace vnr5 {
 
-int32_t RoundHalfEven(double value) {
+namespace {
+
+template <typename Int>
+Int SaturatedHalfEven(double value) {
   if (std::isnan(value)) return 0;
-  constexpr double kMin = std::numeric_limits<int32_t>::min();
-  constexpr double kMax = std::numeric_limits<int32_t>::max();
-  if (value <= kMin) return std::numeric_limits<int32_t>::min();
-  if (value >= kMax) return std::numeric_limits<int32_t>::max();
+  constexpr double kMin = static_cast<double>(std::numeric_limits<Int>::min());
+  constexpr double kMax = static_cast<double>(std::numeric_limits<Int>::max());
+  if (value <= kMin) return std::numeric_limits<Int>::min();
+  if (value >= kMax) return std::numeric_limits<Int>::max();
   const double lower = std::floor(value);
   const double fraction = value - lower;
-  double result = lower;
-  if (fraction > 0.5) {
-    result = lower + 1;
-  } else if (fraction == 0.5 && std::fmod(lower, 2.0) != 0) {
-    result = lower + 1;
-  }
-  return static_cast<int32_t>(result);
+  const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0);
+  return static_cast<Int>(up ? lower + 1 : lower);
+}
+
+}  // namespace
+
+int32_t RoundHalfEven(double value) {
+  return SaturatedHalfEven<int32_t>(value);
+}
+
+int64_t RoundHalfEven64(double value) {
+  return SaturatedHalfEven<int64_t>(value);
 }
 
 namespace {
@@ -43,6 +51,10 @@ void StoreUInt32LE(uint8_t* bytes, uint32_t value) {
 constexpr int kExtendedBias = 16383;
 
 }  // namespace
+
+uint16_t LoadUInt16LE(const uint8_t* bytes) {
+  return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+}
 
 uint32_t LoadUInt32LE(const uint8_t* bytes) {
   return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |

@@ -1,16 +1,26 @@
 // Number conventions shared by every file format and every place that rounds: rounding to the
-// nearest integer with halves to even, and raw little-endian loads and stores of the stored types.
+// nearest integer with halves to even, raw little-endian loads and stores of the stored types, and
+// fractions of pi as stored angles.
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 namespace vnr5 {
+
+// pi / divisor as the 32-bit float the game's stored angles use.
+constexpr float PiOver(double divisor) {
+  return static_cast<float>(std::numbers::pi / divisor);
+}
 
 // Nearest integer, halves to the even neighbour. Values beyond the 32-bit range saturate and a
 // NaN gives 0, so a wild number from a file can never cause undefined behaviour.
 int32_t RoundHalfEven(double value);
+// The same in 64 bits, for offsets that may pass the 32-bit range.
+int64_t RoundHalfEven64(double value);
 
 // Little-endian loads from raw bytes, independent of the host's byte order.
+uint16_t LoadUInt16LE(const uint8_t* bytes);
 uint32_t LoadUInt32LE(const uint8_t* bytes);
 int32_t LoadInt32LE(const uint8_t* bytes);
 float LoadSingleLE(const uint8_t* bytes);

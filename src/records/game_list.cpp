@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "engine/random.h"
-#include "framework/clock.h"
 #include "framework/file_replace.h"
 #include "framework/text.h"
 
@@ -79,7 +78,7 @@ namespace {
 // A draw from the clock's seed that leaves the game's sequence untouched.
 int32_t DrawFromClock(int32_t n) {
   const uint32_t kept = Random.Seed;
-  Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
+  SeedFromClock();
   const int32_t value = RandomInt(n);
   Random.Seed = kept;
   return value;

@@ -19,7 +19,7 @@ void DrawPlayingSoundCount(BMFast& map) {
 }
 
 void WriteWonGameTrack(int32_t elapsedMs) {
-  if (Settings.AudioCapture && Game.GameResult > 0) WriteSoundTrack(elapsedMs);
+  if (Settings.AudioCapture && Game.GameResult == kResultWon) WriteSoundTrack(elapsedMs);
 }
 
 }  // namespace vnr5

@@ -10,9 +10,9 @@
 #include "audio/sound_player.h"
 #include "engine/random.h"
 #include "engine/world_box.h"
-#include "framework/clock.h"
 #include "framework/file_names.h"
 #include "framework/message_box.h"
+#include "framework/numbers.h"
 #include "framework/text.h"
 #include "shell/frame_loop.h"
 #include "shell/settings.h"
@@ -28,12 +28,8 @@ namespace vnr5 {
 
 namespace {
 
-// Pilot levels (rows of the pilot tuning table) of the ships.
-constexpr int32_t kLevelEnemyEasy = 1;
-constexpr int32_t kLevelEnemy = 2;
-constexpr int32_t kLevelPlayer = 3;
 // The player's ship starts turned a quarter to the left: -pi/2 as a 32-bit float.
-constexpr float kPlayerYaw = -static_cast<float>(std::numbers::pi / 2);
+constexpr float kPlayerYaw = -PiOver(2);
 // Enemies appear within a cube of this edge around the origin, never this near the player.
 constexpr double kEnemySpread = kWorldHalfX * kWorldFactor;
 constexpr double kEnemyMinDistance = 200;
@@ -122,7 +118,7 @@ void ReseedGame() {
     Random.Seed = static_cast<uint32_t>(Game.GameNumber);
     return;
   }
-  Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
+  SeedFromClock();
   Game.RandomGame = true;
   SetFpsBoxCaption(std::to_string(Settings.ForceFramesPerSecond) + " fps");
 }
@@ -158,7 +154,7 @@ void CreateShip(int32_t type) {
   } else {
     PlaceEnemy(*ship);
     ship->Piloted = true;
-    Arm(*ship, Game.EasyLevel == 2 ? kLevelEnemy : kLevelEnemyEasy, kTeamEnemy);
+    Arm(*ship, Game.EasyLevel == kEasyOff ? kLevelEnemy : kLevelEnemyEasy, kTeamEnemy);
   }
   World.Add(ship);
 }

@@ -24,7 +24,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs
   startUp.ClientHeight = options.ClientHeight;
   ready_ = StartUp(startUp);
   if (!ready_) return;
-  Game.EasyLevel = options.Easy ? 1 : 2;
+  Game.EasyLevel = options.Easy ? kEasyOn : kEasyOff;
   if (options.Game != 0) {
     Game.GameNumber = options.Game;
     Game.RandomGame = false;

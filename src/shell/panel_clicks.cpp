@@ -68,7 +68,7 @@ void PanelButtonDown(int32_t clientX, int32_t clientY, ShellHost& host) {
     s.AboutButton.Dirty = true;
   }
   if (PointInRect(s.EasyButton.Rect, x, y)) {
-    Game.EasyLevel = Game.EasyLevel == 1 ? 2 : 1;
+    Game.EasyLevel = Game.EasyLevel == kEasyOn ? kEasyOff : kEasyOn;
     StartNewGame(Game.ShowMode, kModeWaiting, host);
   }
   if (PointInRect(s.SliderThumb, x, y)) {

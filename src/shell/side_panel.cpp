@@ -33,6 +33,25 @@ constexpr int32_t kThumbWidth = 6;
 constexpr int32_t kFpsBoxRight = 181;
 constexpr int32_t kScoreLabelBottom = 62;
 
+// Places of the controls beside the speed dial, x from its right edge: Show, Play and the fps box
+// in the top row; Sound below Show and Easy below and to the right, both as wide as Show.
+constexpr PanelRect kShowPlace{4, 4, 49, 24};
+constexpr PanelRect kPlayPlace{54, 4, 101, 24};
+constexpr PanelRect kFpsBoxPlace{105, 4, kFpsBoxRight, 24};
+constexpr int32_t kSecondRowDown = 25;
+constexpr int32_t kEasyRight = 52;
+// Places below the dial, y from its bottom: Help and About beside the player's label (x from the
+// dial's right edge), the score label under the volume slider. The label and the slider span the
+// dial's width; the health bar lies along its bottom.
+constexpr PanelRect kHelpPlace{5, 12, 50, 34};
+constexpr PanelRect kAboutPlace{55, 12, 102, 34};
+constexpr PanelRect kScoreLabelPlace{0, 44, 45, kScoreLabelBottom};
+constexpr int32_t kPlayerLabelTop = 12;
+constexpr int32_t kPlayerLabelBottom = 34;
+constexpr int32_t kSliderTop = 37;
+constexpr int32_t kSliderBottom = 44;
+constexpr int32_t kHealthBarHeight = 6;
+
 // The needle runs between these rows of the dial, counted from its top and its bottom.
 constexpr int32_t kNeedleTop = 10;
 constexpr int32_t kNeedleBottomGap = 11;
@@ -41,13 +60,8 @@ int32_t StateColor(bool on) {
   return on ? kButtonOnColor : 0;
 }
 
-// Show's rectangle; Sound sits below it and Easy below and to the right, both 45 wide.
-PanelRect ShowRect(int32_t w) {
-  return {w + 4, 4, w + 49, 24};
-}
-PanelRect BelowShow(int32_t w, int32_t dx) {
-  const PanelRect show = ShowRect(w);
-  return {show.Left + dx, show.Top + 25, show.Left + dx + 45, show.Bottom + 25};
+PanelRect Moved(const PanelRect& place, int32_t dx, int32_t dy) {
+  return {place.Left + dx, place.Top + dy, place.Right + dx, place.Bottom + dy};
 }
 
 // Marks the button dirty when its state colour changed; returns whether it is to be drawn.
@@ -148,24 +162,25 @@ void DrawButtons() {
   const int32_t w = s.SpeedDial.Width;
   const int32_t showColor = StateColor(Game.ShowMode);
   if (DueWithColor(s.ShowButton, showColor)) {
-    DrawMenuButton(s.ShowButton, ShowRect(w), "Show", showColor);
+    DrawMenuButton(s.ShowButton, Moved(kShowPlace, w, 0), "Show", showColor);
   }
   const int32_t playColor = StateColor(!Game.ShowMode);
   if (DueWithColor(s.PlayButton, playColor)) {
-    DrawMenuButton(s.PlayButton, {w + 54, 4, w + 101, 24}, "Play", playColor);
+    DrawMenuButton(s.PlayButton, Moved(kPlayPlace, w, 0), "Play", playColor);
   }
   const int32_t soundColor = StateColor(SoundEvents.SoundOn);
   if (DueWithColor(s.SoundButton, soundColor)) {
-    DrawMenuButton(s.SoundButton, BelowShow(w, 0), "Sound", soundColor);
+    DrawMenuButton(s.SoundButton, Moved(kShowPlace, w, kSecondRowDown), "Sound", soundColor);
   }
-  const int32_t easyColor = StateColor(Game.EasyLevel == 1);
+  const int32_t easyColor = StateColor(Game.EasyLevel == kEasyOn);
   if (DueWithColor(s.EasyButton, easyColor)) {
-    DrawMenuButton(s.EasyButton, BelowShow(w, 52), "Easy", easyColor);
+    DrawMenuButton(s.EasyButton, Moved(kShowPlace, w + kEasyRight, kSecondRowDown), "Easy",
+                   easyColor);
   }
   DrawLikePlay(s.HelpButton, "Help");
   DrawLikePlay(s.AboutButton, "About");
   if (s.FpsBox.Dirty) {
-    s.FpsBox.Rect = {w + 105, 4, w + kFpsBoxRight, 24};
+    s.FpsBox.Rect = Moved(kFpsBoxPlace, w, 0);
     s.FpsBox.TextColor = kButtonTextColor;
     s.FpsBox.BorderColor = kFrameColor;
     s.FpsBox.FontSize = kButtonFontSize;
@@ -204,12 +219,12 @@ void SetPanelRects(const PanelRect& hitArea) {
   SidePanelState& s = SidePanel;
   const int32_t w = s.SpeedDial.Width;
   const int32_t h = s.SpeedDial.Height;
-  s.PlayerLabel.Rect = {0, h + 12, w, h + 34};
-  s.VolumeSlider.Rect = {0, h + 37, w, h + 44};
-  s.HealthBar = {0, h, w - 1, h + 6};
-  s.HelpButton.Rect = {w + 5, h + 12, w + 50, h + 34};
-  s.AboutButton.Rect = {w + 55, h + 12, w + 102, h + 34};
-  s.ScoreLabel.Rect = {0, h + 44, 45, h + kScoreLabelBottom};
+  s.PlayerLabel.Rect = {0, h + kPlayerLabelTop, w, h + kPlayerLabelBottom};
+  s.VolumeSlider.Rect = {0, h + kSliderTop, w, h + kSliderBottom};
+  s.HealthBar = {0, h, w - 1, h + kHealthBarHeight};
+  s.HelpButton.Rect = Moved(kHelpPlace, w, h);
+  s.AboutButton.Rect = Moved(kAboutPlace, w, h);
+  s.ScoreLabel.Rect = Moved(kScoreLabelPlace, 0, h);
   s.HitArea = hitArea;
   MarkAllDirty();
 }

@@ -63,10 +63,10 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
   BMFast picture(BMFastGroup::Shell);
   picture.Init(mw, mainHeight, 4);
   const int32_t middle = (mainHeight - kMeasurePixels) / 2;
-  if (Game.GameResult == 0) {
+  if (Game.GameResult == kResultOpen) {
     const char* text = Game.ShowMode ? "Enter = Show" : "Enter = Start";
     Write(picture, (mw - MeasuredWidth(kMeasureFace, text)) / 2, middle, kStartColor, text);
-  } else if (Game.GameResult < 0) {
+  } else if (Game.GameResult == kResultLost) {
     Write(picture, (mw - MeasuredWidth(kMeasureFace, "LoseWWW")) / 2, middle, kStartColor, "Lose");
     Write(picture, (mw - MeasuredWidth(kMeasureFace, kPressEnter)) / 2, middle + kPressEnterBelow,
           kStartColor, kPressEnter);

@@ -66,7 +66,8 @@ void CopySurface(const BMFast& surface, QImage& image) {
 
 void RecordPlayedGame() {
   if (!Championship.Table) return;
-  RecordGameResult(*Championship.Table, Game.EnemiesAlive, Game.FriendsAlive, Game.EasyLevel == 1);
+  RecordGameResult(*Championship.Table, Game.EnemiesAlive, Game.FriendsAlive,
+                   Game.EasyLevel == kEasyOn);
 }
 
 }  // namespace

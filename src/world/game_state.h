@@ -17,6 +17,10 @@ inline constexpr int32_t kResultOpen = 0;
 inline constexpr int32_t kResultLost = -2;
 inline constexpr int32_t kResultWon = 100;
 
+// Values of GameState::EasyLevel.
+inline constexpr int32_t kEasyOn = 1;
+inline constexpr int32_t kEasyOff = 2;
+
 // The player's ship always sits in slot 1.
 inline constexpr int32_t PlayerIndex = 1;
 
@@ -24,8 +28,7 @@ struct GameState {
   int32_t GameMode = kModeNone;
   bool ShowMode = true;
   bool ShowView = true;
-  // 1 = Easy on, 2 = Easy off.
-  int32_t EasyLevel = 2;
+  int32_t EasyLevel = kEasyOff;
   bool GameRunning = false;
   int32_t GameResult = kResultOpen;
   // Idle calls left before the end text.

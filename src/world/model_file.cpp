@@ -193,10 +193,7 @@ bool TTialo::LoadFromStream(TW4Stream& stream, std::string* error) {
     LeftBase = Left = {1, 0, 0};
   }
   Orientation = MatIdentity();
-  if (Radius < kSmallestStoredRadius) {
-    const TBoundingBox box = ElementsBox(Elements);
-    Radius = VecLength(VecSub(box.Min, box.Max));
-  }
+  if (Radius < kSmallestStoredRadius) Radius = ElementsDiagonal(Elements);
   UpdateAxes();
   AlignVelocity();
   AllocateBuffers();

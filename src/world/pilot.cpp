@@ -4,6 +4,7 @@
 #include "world/pilot.h"
 
 #include "engine/random.h"
+#include "framework/numbers.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/pilot_tuning.h"
@@ -32,21 +33,18 @@ constexpr double kAimCone = 0.92;
 constexpr double kGunRangeFactor = 0.8;
 // The player's pilot slows to a target slower than itself but not to one nearly at rest.
 constexpr double kMinFollowSpeed = 10;
-// The veer of an evasion: 30 degrees as a 32-bit float, to the left about the body's up axis.
-constexpr float kEvadeYaw = 0.5235988f;
-
-constexpr int32_t kEasyOn = 1;
-constexpr int32_t kEasyOff = 2;
+// The veer of an evasion: 30 degrees to the left about the body's up axis.
+constexpr float kEvadeYaw = PiOver(6);
 
 // One pilot level's chance of launching a rocket this step. The second draw is made only after
 // the first succeeds.
 bool RocketChance(int32_t level) {
   switch (level) {
-    case 1:
+    case kLevelEnemyEasy:
       return RandomInt(50) == 0 && RandomInt(Game.EasyLevel == kEasyOff ? 28 : 45) == 0;
-    case 2:
+    case kLevelEnemy:
       return RandomInt(20) == 0 && RandomInt(Game.EasyLevel == kEasyOff ? 38 : 45) == 0;
-    case 3:
+    case kLevelPlayer:
       return RandomInt(2) == 0;
     default:
       return false;
@@ -58,8 +56,8 @@ bool RocketChance(int32_t level) {
 void MaybePullTrigger(TTialo& ship) {
   const bool easy = Game.EasyLevel == kEasyOn;
   int32_t odds = 0;
-  if (ship.Level == 2) odds = easy ? 10 : 5;
-  if (ship.Level == 1) odds = easy ? 15 : 10;
+  if (ship.Level == kLevelEnemy) odds = easy ? 10 : 5;
+  if (ship.Level == kLevelEnemyEasy) odds = easy ? 15 : 10;
   if (odds > 0 && RandomInt(odds) == 0) ship.Trigger = true;
 }
 
@@ -113,7 +111,7 @@ void AimedAt(TTialo& ship, const TTialo& target, const PilotRow& tuning) {
   ship.TargetDistance = VecLength(VecSub(ship.Position, target.Position));
   if (ship.TargetDistance < kGunRangeFactor * tuning.CloseRange) {
     ship.SetSpeed(ship.MaxSpeed);
-    if (ship.Level == 3) {
+    if (ship.Level == kLevelPlayer) {
       // Stay behind a slower target rather than overtake it.
       if (target.Speed < ship.Speed && target.Speed > kMinFollowSpeed) ship.SetSpeed(target.Speed);
       ship.Trigger = ship.RocketCooldown == 0;

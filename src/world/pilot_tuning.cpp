@@ -11,6 +11,10 @@ const PilotRow kZeroRow;
 
 PilotTuningState PilotTuning;
 
+void ResetPilotTuning() {
+  PilotTuning = PilotTuningState();
+}
+
 void InitPilotTuning() {
   PilotTuning = PilotTuningState();
   auto& rows = PilotTuning.Rows;

@@ -32,6 +32,8 @@ struct PilotTuningState {
   std::array<PilotRow, kPilotRowCount> Rows{};  // Rows[0] is row 1
 };
 extern PilotTuningState PilotTuning;
+// All rows zero, as before InitPilotTuning.
+void ResetPilotTuning();
 
 // Clears the table and fills rows 1 to 5; also what tests reset it with.
 void InitPilotTuning();

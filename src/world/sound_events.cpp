@@ -31,10 +31,16 @@ constexpr std::array<EventTone, 4> kEventTones{{
     {0.1, 80, 5000},
 }};
 
-// 0.3 close by, 1.0 from 400 to 900 units, then falling as 2500 / r.
+// A sound is heard at full strength from kNearDistance to kFarDistance units; nearer it is muted
+// to kNearGain, farther it falls as kFalloff / r.
+constexpr double kNearDistance = 400;
+constexpr double kFarDistance = 900;
+constexpr double kNearGain = 0.3;
+constexpr double kFalloff = 2500;
+
 double DistanceGain(double r) {
-  if (r > 900) return 2500 / r;
-  if (r < 400) return 0.3;
+  if (r > kFarDistance) return kFalloff / r;
+  if (r < kNearDistance) return kNearGain;
   return 1.0;
 }
 

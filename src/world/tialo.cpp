@@ -6,9 +6,11 @@
 #include <numbers>
 
 #include "effects/flame.h"
+#include "effects/flame_frames.h"
 #include "effects/smoke.h"
 #include "engine/random.h"
 #include "framework/errors.h"
+#include "framework/numbers.h"
 #include "framework/text.h"
 
 namespace vnr5 {
@@ -16,10 +18,7 @@ namespace vnr5 {
 namespace {
 
 // pi/2 as a 32-bit float.
-constexpr float kHalfPi = static_cast<float>(std::numbers::pi / 2);
-// A fire body's own flame effect; the body only uses its picture size.
-constexpr int32_t kFireFlameSize = 352;
-constexpr int32_t kFireFlameFrames = 40;
+constexpr float kHalfPi = PiOver(2);
 // Muzzles sit this far to either side of a ship, in model units before scaling.
 constexpr double kMuzzleOffset = 100;
 
@@ -62,10 +61,11 @@ void TTialo::Setup(int32_t kind, const std::string& name) {
   Health = 100;
   if (kind == kKindFire) {
     Flame = std::make_unique<FLClass>();
-    Flame->Init(kFireFlameSize, kFireFlameSize, kFlameBurst);
-    Flame->Feed = kFireFlameFrames;
-    FlameCountdown = kFireFlameFrames;
-    LifeSpan = kFireFlameFrames;
+    // The body's own flame effect has the game's frame size; the body only uses its picture size.
+    Flame->Init(kFlameFrameSize, kFlameFrameSize, kFlameBurst);
+    Flame->Feed = kFlameFramesPerGame;
+    FlameCountdown = kFlameFramesPerGame;
+    LifeSpan = kFlameFramesPerGame;
     const double roll = RandomReal(std::numbers::pi);
     FlameAngles = {0, 0, static_cast<float>(roll - std::numbers::pi / 2)};
   }
@@ -176,17 +176,12 @@ void TTialo::FreeBuffers() {
   }
 }
 
-ParticleCounts EmitterParticles;
-
-void ResetEmitterParticles() {
-  EmitterParticles = ParticleCounts();
-}
-
 void TTialo::CreateEmitters() {
   const double smokeSpread = 45 * Scale;
   switch (Kind) {
     case kKindShip: {
-      const int32_t gunParticles = Level == 3 ? EmitterParticles.GunEx : EmitterParticles.Gun;
+      const int32_t gunParticles =
+          Level == kLevelPlayer ? EmitterParticles.GunEx : EmitterParticles.Gun;
       Gun = MakeEmitter(gunParticles, kSmokeGun, 10 * Scale, *this);
       Exhaust = MakeEmitter(EmitterParticles.ShipEngine, kSmokeShipEngine, smokeSpread, *this);
       break;

@@ -33,6 +33,12 @@ inline constexpr int32_t kTeamNone = 0;
 inline constexpr int32_t kTeamPlayer = 1;
 inline constexpr int32_t kTeamEnemy = 2;
 
+// Values of TTialo::Level, the pilot level and the row of the pilot tuning table: the enemies'
+// Easy pilot, their usual one, and the player's side.
+inline constexpr int32_t kLevelEnemyEasy = 1;
+inline constexpr int32_t kLevelEnemy = 2;
+inline constexpr int32_t kLevelPlayer = 3;
+
 // Mount layout codes of ships (TTialo::ModelCode).
 inline constexpr int32_t kMountsDefault = 0;
 inline constexpr int32_t kMountsCross = 2108;
@@ -109,7 +115,7 @@ class TTialo {
   bool AimOk = false;          // the target lies inside the aiming cone
   int32_t Target = 0;          // slot of the pursued body; 0 = never had one, -1 = dropped
   int32_t EvadeCountdown = 0;  // steps of neither looking for nor pursuing targets
-  int32_t Level = 0;           // pilot level 1..3; a rocket carries its ship's level
+  int32_t Level = 0;           // pilot level (kLevel*); a rocket carries its ship's level
   int32_t RocketCooldown = 0;  // steps before the pilot may launch another rocket
   double TargetDistance = 0;
   Vec3 AimOffset;     // aiming error an enemy rocket adds to the target position

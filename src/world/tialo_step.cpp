@@ -2,6 +2,7 @@
 // billboard, new world axes and vertices, the emitters and collisions, and the rockets hanging
 // under a ship, in the order every replay of a battle relies on.
 #include "engine/camera.h"
+#include "framework/numbers.h"
 #include "world/game_state.h"
 #include "world/tialo.h"
 
@@ -9,8 +10,8 @@ namespace vnr5 {
 
 namespace {
 
-// The roll of a hanging rocket relative to its ship: a quarter of pi as a 32-bit float.
-constexpr float kHangingRoll = 0.7853982f;
+// The roll of a hanging rocket relative to its ship.
+constexpr float kHangingRoll = PiOver(4);
 
 bool IsZero(Vec3 v) {
   return v.x == 0 && v.y == 0 && v.z == 0;

@@ -12,12 +12,6 @@
 
 namespace vnr5 {
 
-WeaponState Weapons;
-
-void ResetWeapons() {
-  Weapons = WeaponState();
-}
-
 namespace {
 
 // A ship's hit sphere is this much of its Radius, and never larger than kLargestHitSphere.

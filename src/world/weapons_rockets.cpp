@@ -16,9 +16,6 @@ namespace vnr5 {
 
 namespace {
 
-// The player's ship flies at pilot level 3; its rockets are the better ones.
-constexpr int32_t kPlayerLevel = 3;
-
 struct RocketLook {
   int32_t Row;  // of the pilot tuning table
   int32_t LifeSpan;
@@ -54,7 +51,7 @@ std::unique_ptr<TTialo> BuildRocket(int32_t level) {
   rocket->ComputeFaceNormals();
   rocket->AllocateBuffers();
   rocket->Level = level;
-  const RocketLook& look = level == kPlayerLevel ? kPlayerRocket : kEnemyRocket;
+  const RocketLook& look = level == kLevelPlayer ? kPlayerRocket : kEnemyRocket;
   rocket->ModelCode = look.Row;
   rocket->LifeSpan = look.LifeSpan;
   // A model with fewer than two colour groups keeps what it has coloured.
@@ -95,7 +92,7 @@ void TTialo::LaunchRocket() {
   rocket->Piloted = true;
   rocket->Target = -1;
   rocket->AimOk = false;
-  if (rocket->Level != kPlayerLevel) rocket->AimOffset = JitterPoint(Vec3(), kEnemyAimError);
+  if (rocket->Level != kLevelPlayer) rocket->AimOffset = JitterPoint(Vec3(), kEnemyAimError);
   rocket->Owner = Index;
   World.Add(rocket);
   RocketCooldown = kRocketCooldownSteps;

@@ -5,7 +5,6 @@
 #include "effects/smoke.h"
 #include "engine/random.h"
 #include "engine/world_box.h"
-#include "framework/clock.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
 #include "world/weapons.h"
@@ -14,6 +13,10 @@
 namespace vnr5 {
 
 TAll World;
+
+void ResetWorld() {
+  World = TAll();
+}
 
 namespace {
 
@@ -24,8 +27,11 @@ constexpr int32_t kDestroyedShipMorePieces = 4;
 
 // Every world step starts from the same seed in a numbered game, so the battle replays.
 void SeedStep() {
-  Random.Seed = Game.RandomGame ? MillisecondsSinceMidnight(GameClock().UtcTimeOfDay())
-                                : static_cast<uint32_t>(Game.GameNumber);
+  if (Game.RandomGame) {
+    SeedFromClock();
+  } else {
+    Random.Seed = static_cast<uint32_t>(Game.GameNumber);
+  }
 }
 
 bool Finished(const TTialo& body) {

@@ -45,5 +45,7 @@ class TAll {
 
 // The one world list of the game.
 extern TAll World;
+// Releases every body, leaving the list as before Init; the hooks are the particles' state.
+void ResetWorld();
 
 }  // namespace vnr5

@@ -8,6 +8,7 @@
 
 #include "effects/smoke.h"
 #include "engine/random.h"
+#include "framework/numbers.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/sound_events.h"
@@ -18,7 +19,6 @@ namespace vnr5 {
 
 namespace {
 
-// Dark grey, on the map and for untextured parts.
 // How torn a piece looks (RoughenElement).
 constexpr double kPieceRoughness = 0.1;
 // Edge of the random cube of a piece's velocity (world units per step x 10).
@@ -30,10 +30,8 @@ constexpr double kPieceTopSpeed = 300;
 constexpr double kFireTopSpeed = 5.0;
 // A destroyed ship's fire square is this much larger than the template.
 constexpr double kShipFireScale = 3.0;
-// A stored radius below this gives way to the size of the body's box.
-constexpr double kSmallestRadius = 5;
-// The fire command's square lies flat, turned half round (32-bit float angles).
-constexpr Vec3 kSpawnedFireTurn{-1.5707964f, 0, 3.1415927f};
+// The fire command's square lies flat, turned half round.
+constexpr Vec3 kSpawnedFireTurn{-PiOver(2), 0, PiOver(1)};
 // The player's ship turning into fire loses the game after this many idle calls.
 constexpr int32_t kLossCountdown = 50;
 
@@ -93,7 +91,6 @@ void TTialo::BecomeFire() {
   ScaleElement(Elements[0], kShipFireScale);
   Position = p;
   ComputeFaceNormals();
-  Radius = 1.0;
   Velocity = Vec3();
   Settle(*this, kFireTopSpeed);
   // A fire square is seen from behind: its forward and left axes are mirrored.
@@ -101,10 +98,8 @@ void TTialo::BecomeFire() {
   UpBase = Up = {0, 1, 0};
   LeftBase = Left = {1, 0, 0};
   Orientation = MatIdentity();
-  if (Radius < kSmallestRadius) {
-    const TBoundingBox box = ElementsBox(Elements);
-    Radius = VecLength(VecSub(box.Min, box.Max));
-  }
+  // A fire is hit over the whole of its square.
+  Radius = ElementsDiagonal(Elements);
   UpdateAxes();
   AlignVelocity();
   AllocateBuffers();

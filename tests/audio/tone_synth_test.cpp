@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/random.h"
@@ -58,6 +59,53 @@ TEST_F(ToneSynth, LongToneSwellsSlowlyAndFades) {
   EXPECT_GT(peak(0, 400), 900);
   // By the end the decay exp(-3.6) and the late factor 0.98 leave under 3 %.
   EXPECT_LT(peak(frames.size() - 400, frames.size()), 30);
+}
+
+// The boundary between short and long sounds: frame 1 of a 5512.5 Hz tone is 1000 x sin(pi/4)
+// x the attack after one frame, 0.1 x 1.008 for a long sound and 0.1 x 1.03 for a short one.
+TEST_F(ToneSynth, HalfASecondIsTheShortestLongSound) {
+  const struct {
+    double duration;
+    int16_t frame1;
+  } cases[] = {{0.5, 101}, {0.4999, 103}, {2, 101}, {0.1, 103}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SynthesizeTone(1, 5512.5, 1000, c.duration, {1, 1, 0, false})[1].Left, c.frame1)
+        << c.duration;
+  }
+}
+
+// The pitch first drifts at frame 16, when the period counter (0.25 per frame at 5512.5 Hz)
+// passes 4: to 0.9 x f for the gun, 0.98 x f + RandomReal(2100) - 1050 for the rocket, 0.99 x f
+// + RandomReal(410) - 205 for the explosion and 0.8 x f for the enemy gun. With the volume at 0
+// the noise adds nothing but still draws, so from seed 5 the drifts are 4961.25, 4710.0764,
+// 5322.2363 and 4410 Hz. Frame 15 is the same for every kind.
+TEST_F(ToneSynth, EachKindDriftsItsPitchItsOwnWay) {
+  const struct {
+    int kind;
+    std::array<int16_t, 5> frames15to19;
+  } cases[] = {
+      {1, {-153, -93, -144, 52, 169}},
+      {2, {-153, 78, -119, -138, 62}},
+      {3, {-153, -120, 98, 138, -88}},
+      {4, {-153, 150, 95, -98, -163}},
+  };
+  for (const auto& c : cases) {
+    Random.Seed = 5;
+    const auto frames = SynthesizeTone(c.kind, 5512.5, 1000, 0.1, {1, 1, 0, false});
+    for (size_t i = 0; i < c.frames15to19.size(); ++i) {
+      EXPECT_EQ(frames[15 + i].Left, c.frames15to19[i]) << "kind " << c.kind << " frame " << 15 + i;
+    }
+  }
+}
+
+// Past 80 % of a sound the envelope of the frame before is taken 0.98 times: frame 17642 of a
+// one-second gun tone is the first so faded (-350 rather than -357).
+TEST_F(ToneSynth, TheLastFifthFadesFaster) {
+  const auto frames = SynthesizeTone(1, 5512.5, 30000, 1, {1, 1, 0, false});
+  const int16_t expected[] = {-834, -681, -522, -350, -184, -17};
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(frames[17639 + i].Left, expected[i]) << 17639 + i;
+  }
 }
 
 TEST_F(ToneSynth, GainsPanTheChannels) {

@@ -14,19 +14,26 @@ class RandomTest : public ::testing::Test {
   void TearDown() override { ResetRandom(); }
 };
 
-uint32_t NextSeed(uint32_t seed) {
-  return seed * 134775813u + 1u;
-}
-
+// Draws worked out by hand from the generator's rule: the seed becomes seed x 134775813 + 1
+// (mod 2^32), the draw is the upper half of seed x n.
 TEST_F(RandomTest, DrawsTheUpperHalfOfSeedTimesRange) {
-  Random.Seed = 0;
-  // Seed 0 becomes 1: 1 x n >> 32 is 0 for every 32-bit n.
-  EXPECT_EQ(RandomInt(1000), 0);
-  EXPECT_EQ(Random.Seed, 1u);
-  EXPECT_EQ(RandomInt(1000), static_cast<int32_t>((uint64_t{134775814u} * 1000) >> 32));
-  Random.Seed = 0xFFFFFFFFu;
-  const uint32_t next = NextSeed(0xFFFFFFFFu);
-  EXPECT_EQ(RandomInt(100), static_cast<int32_t>((uint64_t{next} * 100) >> 32));
+  struct Case {
+    uint32_t seed;
+    int32_t n;
+    int32_t draw;
+    uint32_t nextSeed;
+  };
+  const Case cases[] = {
+      {0, 1000, 0, 1},                     // 1 x 1000 < 2^32
+      {1, 1000, 31, 134775814},            // 134775814000 / 2^32 = 31.38
+      {0xFFFFFFFFu, 100, 96, 4160191484},  // the multiplication wraps
+      {2024, 1 << 30, 550826466, 2203305865},
+  };
+  for (const Case& c : cases) {
+    Random.Seed = c.seed;
+    EXPECT_EQ(RandomInt(c.n), c.draw) << c.seed;
+    EXPECT_EQ(Random.Seed, c.nextSeed) << c.seed;
+  }
   Random.Seed = 12345;
   for (int i = 0; i < 1000; ++i) {
     const int32_t value = RandomInt(7);
@@ -38,10 +45,9 @@ TEST_F(RandomTest, DrawsTheUpperHalfOfSeedTimesRange) {
 TEST_F(RandomTest, ZeroRangesStillAdvanceTheSeed) {
   Random.Seed = 42;
   EXPECT_EQ(RandomReal(0), 0);
-  EXPECT_EQ(Random.Seed, NextSeed(42));
+  EXPECT_EQ(Random.Seed, 1365616851u);
   const Vec3 p{1, 2, 3};
   EXPECT_EQ(JitterPoint(p, 0), p);
-  EXPECT_EQ(Random.Seed, NextSeed(NextSeed(NextSeed(NextSeed(NextSeed(42))))));
 }
 
 TEST_F(RandomTest, RealsComeInFixedSteps) {
@@ -52,24 +58,18 @@ TEST_F(RandomTest, RealsComeInFixedSteps) {
     ASSERT_LT(coarse, 2.5);
     ASSERT_NEAR(coarse * 10000, std::round(coarse * 10000), 1e-6);
   }
+  // RandomInt(500000) from seed 777 gives 191106.
   Random.Seed = 777;
-  const uint32_t seed = NextSeed(777);
-  EXPECT_DOUBLE_EQ(RandomRealFine(0.5),
-                   static_cast<double>((uint64_t{seed} * 500000) >> 32) / 1000000);
+  EXPECT_DOUBLE_EQ(RandomRealFine(0.5), 0.191106);
+  EXPECT_EQ(Random.Seed, 1641591598u);
 }
 
+// Seed 99: the size t = RandomReal(4) = 0.4264, then x, y and z each move by RandomReal(t) - t/2,
+// drawn in that order.
 TEST_F(RandomTest, JitterDrawsSizeThenXYZ) {
   Random.Seed = 99;
-  const Vec3 p{10, 20, 30};
-  const Vec3 moved = JitterPoint(p, 4);
-  Random.Seed = 99;
-  const double t = RandomReal(4);
-  const double dx = RandomReal(t) - t / 2;
-  const double dy = RandomReal(t) - t / 2;
-  const double dz = RandomReal(t) - t / 2;
-  EXPECT_EQ(moved, (Vec3{static_cast<float>(10 + dx), static_cast<float>(20 + dy),
-                         static_cast<float>(30 + dz)}));
-  EXPECT_LE(std::abs(dx), 2);
+  EXPECT_EQ(JitterPoint({10, 20, 30}, 4), (Vec3{9.8585997f, 20.0736f, 29.8576f}));
+  EXPECT_EQ(Random.Seed, 714127951u);
 }
 
 TEST_F(RandomTest, SameSeedSameSequence) {

@@ -292,6 +292,20 @@ TEST(PictureFiles, BmpFewBitFormatsDecode) {
   ASSERT_TRUE(picture.LoadFromFile(folder.Write("sixteen.bmp", sixteen.Bytes())));
   EXPECT_EQ(picture.GetPixel(0, 0), 0x0000FF);
   EXPECT_EQ(picture.GetPixel(1, 0), 0xFF8200);  // green 32 of 63 -> 130, blue 31 of 31 -> 255
+
+  // A plain 16-bit file has the 5-5-5 masks; the top bit is unused.
+  sixteen.Width = 4;
+  sixteen.Compression = 0;
+  sixteen.Masks = {};
+  sixteen.Value = [](int32_t x, int32_t) {
+    const uint32_t values[] = {0x7C00u, 16u << 5 | 31u, 0x8000u, 0x001Fu};
+    return values[x];
+  };
+  ASSERT_TRUE(picture.LoadFromFile(folder.Write("plain16.bmp", sixteen.Bytes())));
+  EXPECT_EQ(picture.GetPixel(0, 0), 0x0000FF);
+  EXPECT_EQ(picture.GetPixel(1, 0), 0xFF8400);  // green 16 of 31 -> 132, blue 31 of 31 -> 255
+  EXPECT_EQ(picture.GetPixel(2, 0), 0);
+  EXPECT_EQ(picture.GetPixel(3, 0), 0xFF0000);
 }
 
 TEST(PictureFiles, ShellGroupReadsBmpWhateverTheExtensionAndSqueezesTheWidth) {

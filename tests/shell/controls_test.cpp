@@ -8,8 +8,11 @@
 #include <cmath>
 #include <vector>
 
+#include "shell/panel_clicks.h"
 #include "support/shell_game.h"
 #include "support/vec_near.h"
+#include "world/flight.h"
+#include "world/weapons.h"
 
 namespace vnr5 {
 namespace {

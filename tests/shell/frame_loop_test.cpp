@@ -17,6 +17,7 @@
 #include "shell/cameras.h"
 #include "shell/game_flow.h"
 #include "shell/prepare_game.h"
+#include "shell/program_state.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/view_layout.h"
@@ -25,7 +26,6 @@
 #include "support/fake_canvas.h"
 #include "support/fixed_clock.h"
 #include "support/read_all.h"
-#include "support/shell_globals.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/particle_counts.h"
@@ -43,7 +43,7 @@ class FrameRoutine : public ::testing::Test {
  protected:
   FrameRoutine() : here_(folder_.File("")) {
     WriteBattleModels(folder_);
-    testing::ResetShellGlobals();
+    ResetProgramState();
     SetGameClock(&clock_);
     platform_.Recording = true;
     StartUpOptions options;
@@ -59,7 +59,7 @@ class FrameRoutine : public ::testing::Test {
   ~FrameRoutine() override {
     ShutDown();
     SetGameClock(nullptr);
-    testing::ResetShellGlobals();
+    ResetProgramState();
   }
 
   // Calls the routine until the clock has passed `ms` milliseconds in 1 ms steps; returns the

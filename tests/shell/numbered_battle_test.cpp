@@ -12,12 +12,12 @@
 #include "shell/frame_loop.h"
 #include "shell/headless_game.h"
 #include "shell/prepare_game.h"
+#include "shell/program_state.h"
 #include "shell/side_panel.h"
 #include "shell/view_layout.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/shell_game.h"
-#include "support/shell_globals.h"
 #include "world/game_state.h"
 #include "world/world_digest.h"
 
@@ -35,9 +35,9 @@ class NumberedBattle : public ::testing::Test {
  protected:
   NumberedBattle() : here_(folder_.File("")) {
     testing::WriteBattleModels(folder_);
-    testing::ResetShellGlobals();
+    ResetProgramState();
   }
-  ~NumberedBattle() override { testing::ResetShellGlobals(); }
+  ~NumberedBattle() override { ResetProgramState(); }
 
   // The battle as the tool runs it.
   std::string ToolDigest(bool show) {
@@ -52,7 +52,7 @@ class NumberedBattle : public ::testing::Test {
       for (int i = 0; i < kSteps; ++i) game.Idle();
       digest = WorldDigest();
     }
-    testing::ResetShellGlobals();
+    ResetProgramState();
     return digest;
   }
 
@@ -80,7 +80,7 @@ class NumberedBattle : public ::testing::Test {
     const std::string digest = WorldDigest();
     ShutDown();
     SetGameClock(nullptr);
-    testing::ResetShellGlobals();
+    ResetProgramState();
     return digest;
   }
 

@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/textures.h"
 #include "framework/message_box.h"
+#include "shell/program_state.h"
 #include "support/current_folder.h"
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
@@ -87,18 +88,7 @@ inline TestModel RocketTestModel(int32_t groups = 2) {
 class CombatTest : public ::testing::Test {
  protected:
   CombatTest() : current_(folder_.File("")) {
-    ResetRandom();
-    ResetEmitterParticles();
-    ResetGameState();
-    ResetParticles();
-    ResetWeapons();
-    ResetSoundEvents();
-    ResetModelTemplates();
-    ResetNeededModels();
-    ResetApplication();
-    ResetTextures();
-    ResetGraphics();
-    FreeFlameFrames();
+    ResetProgramState();
     InitPilotTuning();
     Graphics.Device = &device_;
     Random.Seed = 4242;
@@ -114,12 +104,7 @@ class CombatTest : public ::testing::Test {
   }
   ~CombatTest() override {
     World.Done();
-    FreeFlameFrames();
-    ResetTextures();
-    ResetGraphics();
-    ResetModelTemplates();
-    ResetParticles();
-    ResetGameState();
+    ResetProgramState();
   }
 
   // A ship of the team at `position`, flying along +z, with its gun and engine; not listed.

@@ -9,21 +9,33 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_player.h"
+#include "effects/smoke.h"
+#include "engine/graphics_state.h"
+#include "engine/random.h"
 #include "framework/canvas.h"
 #include "framework/clock.h"
+#include "framework/message_box.h"
 #include "shell/cameras.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
+#include "shell/panel_clicks.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
 #include "shell/shell_host.h"
 #include "shell/side_panel.h"
+#include "shell/view_layout.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/fake_canvas.h"
 #include "support/fixed_clock.h"
-#include "support/shell_globals.h"
+#include "world/flight.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
+#include "world/needed_models.h"
 #include "world/pilot_tuning.h"
+#include "world/sound_events.h"
+#include "world/weapons.h"
 #include "world/world_list.h"
 
 namespace vnr5::testing {
@@ -78,7 +90,7 @@ class ShellGame : public ::testing::Test {
 
   ShellGame() : here_(folder_.File("")) {
     WriteBattleModels(folder_);
-    ResetShellGlobals();
+    ResetProgramState();
     InitPilotTuning();
     SetGameClock(&clock_);
     CreateCameras(800, 600, &InstalledCanvas());
@@ -95,7 +107,7 @@ class ShellGame : public ::testing::Test {
   ~ShellGame() override {
     World.Done();
     SetGameClock(nullptr);
-    ResetShellGlobals();
+    ResetProgramState();
   }
 
   // Client coordinates of a panel point.

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/textures.h"
 #include "game_data.h"
+#include "shell/program_state.h"
 #include "support/current_folder.h"
 #include "support/temp_folder.h"
 #include "tools/stored_model.h"
@@ -28,18 +29,10 @@ class GameLoader : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(data::GenerateGameData(folder_.File("data"), error)) << error;
     inside_ = std::make_unique<CurrentFolder>(folder_.File("data"));
-    ResetTextures();
-    ResetGraphics();
-    ResetRandom();
-    ResetEmitterParticles();
-    ResetModelTemplates();
+    ResetProgramState();
     Graphics.Device = &device_;
   }
-  ~GameLoader() override {
-    ResetTextures();
-    ResetGraphics();
-    ResetModelTemplates();
-  }
+  ~GameLoader() override { ResetProgramState(); }
 
   TempFolder folder_;
   std::unique_ptr<CurrentFolder> inside_;

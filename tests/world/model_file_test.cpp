@@ -12,6 +12,7 @@
 #include "engine/graphics_state.h"
 #include "engine/random.h"
 #include "engine/textures.h"
+#include "shell/program_state.h"
 #include "support/current_folder.h"
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
@@ -36,18 +37,10 @@ using testing::UnitTriangle;
 class ModelFile : public ::testing::Test {
  protected:
   ModelFile() : inside_(folder_.File("")) {
-    ResetTextures();
-    ResetGraphics();
-    ResetRandom();
-    ResetEmitterParticles();
-    ResetModelTemplates();
+    ResetProgramState();
     Graphics.Device = &device_;
   }
-  ~ModelFile() override {
-    ResetTextures();
-    ResetGraphics();
-    ResetModelTemplates();
-  }
+  ~ModelFile() override { ResetProgramState(); }
 
   std::string Write(const TestModel& model, const std::string& file = "MODEL.DES") {
     folder_.Write(file, ModelFileBytes(model));

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <string>
 
+#include "effects/flame.h"
+#include "effects/flame_frames.h"
 #include "pixel_font.h"
 
 namespace vnr5::data {
@@ -65,12 +67,13 @@ bool TextAt(std::string_view text, float x, float y, float left, float top, int 
   return GlyphPixel(text[static_cast<std::size_t>(index)], gx % kGlyphAdvance, gy);
 }
 
-// The flame palette of the game's fire: black through red, orange and yellow to white.
-Rgb FlamePalette(float intensity) {
+// The game's fire colour at a painted intensity.
+Rgb FlameColour(float intensity) {
   const float i = std::clamp(intensity, 0.0f, 255.0f);
-  const float red = i >= 128 ? 255 : std::clamp(255 - (128 - i) * (128 - i) * 0.02f, 0.0f, 255.0f);
-  const float blue = i < 128 ? 0 : std::clamp(255 * std::cos(2 * kPi * i / 255), 0.0f, 255.0f);
-  return {red / 255, i / 255, blue / 255};
+  const auto channel = [](double value) {
+    return std::clamp(static_cast<float>(value), 0.0f, 255.0f) / 255;
+  };
+  return {channel(FlameRed(i)), i / 255, channel(FlameBlue(i))};
 }
 
 }  // namespace
@@ -249,12 +252,13 @@ Picture FinTexture() {
 
 Picture FlameTexture() {
   // A burst like the game's own flame frames, so the square looks right before the first frame.
-  return Paint(352, 352, 2, [](float x, float y) {
-    const float r = Distance(x, y, 176, 176) / 150;
-    const float angle = std::atan2(y - 176, x - 176);
+  constexpr float kCentre = kFlameFrameSize / 2;
+  return Paint(kFlameFrameSize, kFlameFrameSize, 2, [](float x, float y) {
+    const float r = Distance(x, y, kCentre, kCentre) / 150;
+    const float angle = std::atan2(y - kCentre, x - kCentre);
     const float ragged = Fractal((angle + kPi) / (2 * kPi) * 12, r * 4, 41, 12, 4);
     const float intensity = (1 - std::pow(r, 1.4f)) * 255 + (ragged - 0.5f) * 150;
-    return FlamePalette(intensity);
+    return FlameColour(intensity);
   });
 }
 
