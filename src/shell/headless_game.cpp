@@ -4,6 +4,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/prepare_game.h"
+#include "shell/program_state.h"
 #include "world/game_state.h"
 #include "world/needed_models.h"
 
@@ -38,7 +39,8 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs
 
 HeadlessGame::~HeadlessGame() {
   ShutDown();
-  SetGameClock(nullptr);
+  // The next game in this process starts from a fresh program's state, its clock included.
+  ResetProgramState();
 }
 
 void HeadlessGame::Idle() {

@@ -1,6 +1,6 @@
 // A game run without a window, prepared the way the window prepares it: start-up at a client
 // size, a fresh world, then a new Show or Play game running at once, its frames driven by a clock
-// that makes every idle call a frame.
+// that makes every idle call a frame. Its end leaves the whole game as a fresh program has it.
 #pragma once
 
 #include <cstdint>
