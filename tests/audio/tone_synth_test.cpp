@@ -98,6 +98,28 @@ TEST_F(ToneSynth, EachKindDriftsItsPitchItsOwnWay) {
   }
 }
 
+// At even frames of a 5512.5 Hz tone the sine is 0 and a sample is the noise alone: from seed 11
+// the same draws scaled by each kind's half-width (5, 150, 100 and 40 thousandths of the amplitude
+// per volume step), times the attack.
+TEST_F(ToneSynth, EachKindHasItsOwnNoiseWidth) {
+  const struct {
+    int kind;
+    std::array<int16_t, 4> frames0to6;
+  } cases[] = {
+      {1, {-8, 6, 9, 6}},
+      {2, {-232, 187, 267, 165}},
+      {3, {-155, 125, 178, 110}},
+      {4, {-62, 50, 71, 44}},
+  };
+  for (const auto& c : cases) {
+    Random.Seed = 11;
+    const auto frames = SynthesizeTone(c.kind, 5512.5, 1000, 0.1, {1, 1, 50, false});
+    for (size_t i = 0; i < c.frames0to6.size(); ++i) {
+      EXPECT_EQ(frames[2 * i].Left, c.frames0to6[i]) << "kind " << c.kind << " frame " << 2 * i;
+    }
+  }
+}
+
 // Past 80 % of a sound the envelope of the frame before is taken 0.98 times: frame 17642 of a
 // one-second gun tone is the first so faded (-350 rather than -357).
 TEST_F(ToneSynth, TheLastFifthFadesFaster) {
