@@ -12,6 +12,7 @@
 namespace vnr5 {
 
 class TW4Stream;
+struct DecodedPicture;
 
 enum class BMFastGroup {
   // Widths rounded to a multiple of 2; the fourth byte of 4-byte pixels is written and read as
@@ -83,6 +84,9 @@ class BMFast {
   // per pixel. A file that cannot be read or decoded leaves an empty 0 x 0 picture, returns false
   // and, when `error` is given, says why there.
   bool LoadFromFile(const std::string& fileName, std::string* error = nullptr);
+  // Takes a decoded picture (its pixels are moved away), stretched onto the group's rounded width
+  // with 4 bytes per pixel: the last step of LoadFromFile.
+  void TakePicture(DecodedPicture& picture);
   // A BMP file with the 54-byte header, only for 3- and 4-byte pictures; false on a write error.
   bool SaveToFile(const std::string& fileName) const;
   // Width, height and pixel size (32-bit each), then the pixel bytes. A record larger than a

@@ -102,6 +102,12 @@ bool BMFast::LoadFromFile(const std::string& fileName, std::string* error) {
     if (error) *error = why;
     return false;
   }
+  TakePicture(picture);
+  if (error) error->clear();
+  return true;
+}
+
+void BMFast::TakePicture(DecodedPicture& picture) {
   Init(picture.Width, picture.Height, 4);
   if (Width == picture.Width && Height == picture.Height) {
     Bits = std::move(picture.Pixels);
@@ -109,8 +115,7 @@ bool BMFast::LoadFromFile(const std::string& fileName, std::string* error) {
     StretchPixels(picture.Pixels.data(), picture.Width, picture.Height, Bits.data(), Width, Height,
                   4);
   }
-  if (error) error->clear();
-  return true;
+  picture = DecodedPicture{};
 }
 
 }  // namespace vnr5

@@ -107,12 +107,20 @@ bool DecodeGif(const uint8_t* data, std::size_t size, DecodedPicture& picture, s
     return Fail(picture, error, why);
   }
   if (frame.Width <= 0 || frame.Height <= 0) return Fail(picture, error, "empty first frame");
-  const int64_t needed = LeastLzwBytes(int64_t{frame.Width} * frame.Height);
+  // The picture costs its screen, which may be far larger than the first frame (a 1 x 1 frame on
+  // a 4096 x 4096 screen). The data left must be able to fill the larger of the two, as a GIF
+  // whose frame covers its screen must, so the work stays in proportion to the file.
+  const int64_t framePixels = int64_t{frame.Width} * frame.Height;
+  const bool screenLarger = int64_t{width} * height > framePixels;
+  const int64_t needed = LeastLzwBytes(screenLarger ? int64_t{width} * height : framePixels);
   const auto left = static_cast<int64_t>(reader.Size - reader.Position);
   if (left < needed) {
+    const std::string what =
+        screenLarger ? "a picture of " + std::to_string(width) + " x " + std::to_string(height)
+                     : "a first frame of " + std::to_string(frame.Width) + " x " +
+                           std::to_string(frame.Height);
     return Fail(picture, error,
-                "the file is too short for a first frame of " + std::to_string(frame.Width) +
-                    " x " + std::to_string(frame.Height) + " (" + std::to_string(left) +
+                "the file is too short for " + what + " (" + std::to_string(left) +
                     " bytes left, at least " + std::to_string(needed) + " needed)");
   }
   const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;

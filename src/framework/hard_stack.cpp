@@ -38,6 +38,11 @@ bool PlausibleStackSizes(int32_t capacity, int32_t count, int32_t itemSize) {
          itemSize >= 0 && itemSize <= kMaxLoadedItemSize;
 }
 
+// An item of a stack of 0-byte items has no storage at all, so it is never handed to memcpy.
+void CopyItem(const std::vector<uint8_t>& item, void* destination) {
+  std::copy(item.begin(), item.end(), static_cast<uint8_t*>(destination));
+}
+
 }  // namespace
 
 void HardStack::Init(int32_t capacity, int32_t itemSize) {
@@ -70,7 +75,7 @@ void HardStack::Pop(void* destination, bool copyOut) {
     return;
   }
   --Top;
-  if (copyOut) std::memcpy(destination, Items.back().data(), ItemSize);
+  if (copyOut) CopyItem(Items.back(), destination);
   Items.pop_back();
   Tracked.TrackedBytes -= ItemSize;
   Empty = Top == 0;
@@ -94,7 +99,7 @@ void HardStack::Done() {
 
 void HardStack::Get(int32_t index, void* destination) const {
   if (index < 0 || index >= Top) return;
-  std::memcpy(destination, Items[index].data(), ItemSize);
+  CopyItem(Items[index], destination);
 }
 
 void HardStack::Assign(const HardStack& other) {

@@ -176,6 +176,23 @@ TEST_F(HardStackTest, LoadFromFileStopsAtTheFirstFailure) {
   EXPECT_EQ(untouched.tellg(), 0);
 }
 
+// A stack file may declare items of no bytes: reading and popping them copies nothing.
+TEST_F(HardStackTest, ItemsOfNoBytesAreReadAndPopped) {
+  HardStack stack;
+  std::istringstream file(StackFile(5, 2, 0, 0));
+  int32_t result = 0;
+  stack.LoadFromFile(file, result);
+  ASSERT_EQ(result, 0);
+  ASSERT_EQ(stack.Top, 2);
+  uint8_t untouched = 7;
+  stack.Get(1, &untouched);
+  stack.Pop(&untouched, true);
+  stack.Pop(&untouched, true);
+  EXPECT_EQ(untouched, 7);
+  EXPECT_TRUE(stack.Empty);
+  EXPECT_FALSE(Errors.ErrorLatched);
+}
+
 TEST_F(HardStackTest, IntegerArrayIsBoundedAndCountsFromOne) {
   IArrayObj array;
   array.Init(2);

@@ -172,6 +172,10 @@ TEST(PictureLimits, DeclaredHugeGifIsRefused) {
            "too large (9000 x 10"},
           {"frame of 4096 x 4096 in one byte of data", GifDeclaring(4096, 4096, {0, 0, 4096, 4096}),
            "too short for a first frame of 4096 x 4096"},
+          {"1 x 1 frame on a screen of 4096 x 4096", GifDeclaring(4096, 4096, {}),
+           "too short for a picture of 4096 x 4096"},
+          {"no screen size, 1 x 1 frame at 4000, 4000", GifDeclaring(0, 0, {4000, 4000, 1, 1}),
+           "too short for a picture of 4001 x 4001"},
       },
       DecodeGif);
 }
