@@ -34,7 +34,6 @@ class SoakCommand : public ::testing::Test {
 TEST_F(SoakCommand, EachBattleIsTheBattleSimulatePlaysAlone) {
   const ToolRun soak = RunTool(folder_, "soak --battles 5 --steps 400");
   ASSERT_EQ(soak.status, 0) << soak.err;
-  EXPECT_EQ(soak.err, "");
   const std::vector<std::string> lines = Lines(soak.out);
   ASSERT_EQ(lines.size(), 6u) << soak.out;
   const char* const alone[] = {
@@ -47,6 +46,8 @@ TEST_F(SoakCommand, EachBattleIsTheBattleSimulatePlaysAlone) {
     const ToolRun simulate = RunTool(folder_, std::string("simulate --steps 400 ") + alone[k]);
     ASSERT_EQ(simulate.status, 0) << simulate.err;
     EXPECT_EQ(lines[k], simulate.out);
+    // A file the game cannot use is told once in the whole run, as in a battle alone.
+    EXPECT_EQ(soak.err, simulate.err);
     ended += lines[k].find("\"result\":0,") == std::string::npos;
   }
   // The battles that end go through the end countdown before the next one starts.
