@@ -25,6 +25,15 @@ int32_t OpenErrorCode(int error) {
   }
 }
 
+// Bytes from the file's position to its end, or `otherwise` when the file cannot tell (a pipe).
+int64_t BytesAfter(std::FILE& file, int64_t otherwise) {
+  const long at = std::ftell(&file);
+  if (at < 0 || std::fseek(&file, 0, SEEK_END) != 0) return otherwise;
+  const long end = std::ftell(&file);
+  if (std::fseek(&file, at, SEEK_SET) != 0 || end < at) return otherwise;
+  return end - at;
+}
+
 template <std::size_t N, typename Decode, typename T>
 void ReadTyped(TW4Stream& stream, T& destination, Decode decode) {
   uint8_t bytes[N];
@@ -52,6 +61,15 @@ void TW4Stream::Done() {
 }
 
 void TW4Stream::LoadFile(const std::string& fileName) {
+  Load(fileName, Capacity, false);
+}
+
+void TW4Stream::LoadFileWithin(const std::string& fileName, int32_t capacity) {
+  Done();
+  Load(fileName, std::max(capacity, 0), true);
+}
+
+void TW4Stream::Load(const std::string& fileName, int32_t most, bool fit) {
   Position = 0;
   int32_t loaded = 0;
   errno = 0;
@@ -66,11 +84,18 @@ void TW4Stream::LoadFile(const std::string& fileName) {
       ErrorCode = errno == EISDIR ? kStreamAccessDenied : kStreamBadEnvelope;
     } else {
       const int32_t length = LoadInt32LE(lengthField);
-      if (length < 0 || length > Capacity) {
+      if (length < 0 || length > most) {
         ErrorCode = kStreamBadEnvelope;
       } else {
         ErrorCode = kStreamOk;
-        loaded = static_cast<int32_t>(std::fread(Buffer.data(), 1, length, file.get()));
+        if (fit) {
+          Capacity = static_cast<int32_t>(std::min<int64_t>(length, BytesAfter(*file, length)));
+          Buffer.assign(static_cast<std::size_t>(Capacity), 0);
+        }
+        // Never more than the buffer holds, whatever the length field says.
+        const int32_t wanted = std::min(length, Capacity);
+        loaded = static_cast<int32_t>(
+            std::fread(Buffer.data(), 1, static_cast<std::size_t>(wanted), file.get()));
       }
     }
   }

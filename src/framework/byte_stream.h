@@ -1,5 +1,6 @@
 // TW4Stream: the read-only in-memory byte stream every binary file of the game is parsed from. A
-// whole length-prefixed file is loaded into a buffer of fixed capacity, then read from the front.
+// whole length-prefixed file is loaded into a buffer of fixed capacity (or of the payload's
+// length), then read from the front.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,11 @@ class TW4Stream {
   // Buffer from index 0. ErrorCode tells how opening and reading the envelope went; a payload that
   // ends early is not an error (the missing bytes read as zero).
   void LoadFile(const std::string& fileName);
+  // LoadFile for a reader that asks HasLoaded before every read: a length field up to `capacity`
+  // is taken as LoadFile takes it, but the buffer is only as long as the payload the file holds,
+  // so a small file costs its own size however large the capacity. Capacity becomes that length,
+  // 0 when the load fails.
+  void LoadFileWithin(const std::string& fileName, int32_t capacity);
 
   // Copies count bytes from Position and advances, or sets ErrorCode to 1 and changes nothing when
   // they do not fit within Capacity (a negative count never fits).
@@ -56,6 +62,10 @@ class TW4Stream {
   bool HasLoadedShortString() const;
 
  private:
+  // Opens the file and reads an envelope whose length field is at most `most`; with `fit` the
+  // buffer is first made as long as the payload the file holds.
+  void Load(const std::string& fileName, int32_t most, bool fit);
+
   // Bytes [0, dirtyEnd_) may hold data from earlier loads; the rest is known to be zero. Right
   // after LoadFile it is the number of bytes that load took from the file.
   int32_t dirtyEnd_ = 0;

@@ -15,6 +15,15 @@ namespace {
 // Longer than the pacing ever waits, so every idle call of a running battle is a frame.
 constexpr uint32_t kClockStepMs = 1000;
 
+// The Easy button's level and the Game List's number.
+void ChooseBattle(const HeadlessOptions& options) {
+  Game.EasyLevel = options.Easy ? kEasyOn : kEasyOff;
+  if (options.Game != 0) {
+    Game.GameNumber = options.Game;
+    Game.RandomGame = false;
+  }
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs) {
@@ -25,11 +34,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs
   startUp.ClientHeight = options.ClientHeight;
   ready_ = StartUp(startUp);
   if (!ready_) return;
-  Game.EasyLevel = options.Easy ? kEasyOn : kEasyOff;
-  if (options.Game != 0) {
-    Game.GameNumber = options.Game;
-    Game.RandomGame = false;
-  }
+  ChooseBattle(options);
   PrepareGame();
   // A model file the game needs has been reported; the battle would not be the game's.
   ready_ = NeededModels.Failures.empty();
@@ -46,6 +51,11 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::Idle() {
   bool done = true;
   AppIdle(done);
+}
+
+void HeadlessGame::NextBattle(const HeadlessOptions& options) {
+  ChooseBattle(options);
+  NewGame(options.Show, kModeRunning);
 }
 
 }  // namespace vnr5

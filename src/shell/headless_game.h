@@ -33,6 +33,10 @@ class HeadlessGame {
   bool Ready() const { return ready_; }
   // One call of the frame routine; while the battle runs, one frame.
   void Idle();
+  // The next battle of the same run, started as Enter starts one after an end: the number and
+  // the level chosen (Game, Show and Easy of `options`; the rest stays as started), a new world,
+  // running at once.
+  void NextBattle(const HeadlessOptions& options);
 
  private:
   SteppingClock clock_;

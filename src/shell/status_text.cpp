@@ -60,7 +60,7 @@ void ResetStatusText() {
 
 void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
   const int32_t mw = mainWidth;
-  BMFast picture(BMFastGroup::Shell);
+  BMFast& picture = StatusText.Picture;
   picture.Init(mw, mainHeight, 4);
   const int32_t middle = (mainHeight - kMeasurePixels) / 2;
   if (Game.GameResult == kResultOpen) {

@@ -17,6 +17,10 @@ struct StatusTextState {
   // Loaded from kMedalFileName on first use and kept; a missing file leaves it empty.
   BMFast Medal{BMFastGroup::Shell};
   bool MedalLoaded = false;
+  // The picture of the main view the texts are written on, kept from one call to the next: the
+  // menu is drawn at every idle call of the window, and a picture of that size made and freed
+  // each time is needless work for the allocator.
+  BMFast Picture{BMFastGroup::Shell};
   // Records a won Play game of the logged-on player in the championship table, which clears
   // Game.ResultPending and sets Game.LastPoints. Called when a won game with a pending result,
   // not a Show game, is drawn; while unset, nothing is recorded.

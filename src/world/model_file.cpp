@@ -15,7 +15,7 @@ namespace vnr5 {
 
 namespace {
 
-// Every model file fits in a stream of this many bytes.
+// The longest payload a model file may declare (bytes); each file takes only what it holds.
 constexpr int32_t kModelStreamCapacity = 9000000;
 // The most elements a model may have: each is drawn on its own every frame, and a model of ours
 // has a few dozen.
@@ -153,8 +153,7 @@ std::string LoadFailure(int32_t errorCode) {
 
 bool TTialo::LoadFromFile(const std::string& fileName, std::string* error) {
   TW4Stream stream;
-  stream.Init(kModelStreamCapacity);
-  stream.LoadFile(fileName);
+  stream.LoadFileWithin(fileName, kModelStreamCapacity);
   std::string why;
   const bool loaded = stream.ErrorCode == kStreamOk ? LoadFromStream(stream, &why)
                                                     : Fail(&why, LoadFailure(stream.ErrorCode));

@@ -46,7 +46,11 @@ run_case() {
     local said
     said=$(grep -v '^QStandardPaths' "$folder/err" | tr '\n' ' ' | cut -c 1-300)
     printf '%-34s | %-8s | %3s | %s\n' "$name" "$command" "$status" "$said"
-    [ "$status" -ge 128 ] && fail "$name, $command: ended by signal $((status - 128))"
+    if [ "$status" -ge 128 ]; then
+      fail "$name, $command: ended by signal $((status - 128))"
+      # What the program or the sanitizers said before the end, for the one who reads the log.
+      tail -n 40 "$folder/err" >&2
+    fi
     [ "$want" = 0 ] && [ "$status" -ne 0 ] && fail "$name, $command: exited $status"
     [ "$want" = fail ] && [ "$status" -eq 0 ] && fail "$name, $command: exited 0"
     grep -qF -- "$text" "$folder/err" || fail "$name, $command: no \"$text\" on standard error"

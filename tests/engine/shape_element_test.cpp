@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "engine/random.h"
 #include "framework/byte_stream.h"
@@ -26,9 +27,9 @@ bool ReadStored(const TestElement& stored, TShapeElement& element, std::string& 
   TempFolder folder;
   std::vector<uint8_t> bytes = ElementFileBytes(stored);
   bytes.resize(bytes.size() - cut);
+  // As the model reader loads it: a buffer as large as the file's payload.
   TW4Stream stream;
-  stream.Init(9000000);
-  stream.LoadFile(folder.Write("element.des", bytes));
+  stream.LoadFileWithin(folder.Write("element.des", bytes), std::numeric_limits<int32_t>::max());
   return ReadElement(element, stream, &error);
 }
 

@@ -62,6 +62,45 @@ TEST(ByteStream, BytesNotFilledByTheLastLoadReadAsZero) {
   EXPECT_EQ(stream.Buffer, std::vector<uint8_t>(8, 0));
 }
 
+// A model reader's load: the length field is judged against the large capacity, but the buffer
+// holds only what the file gives.
+TEST(ByteStream, ALoadWithinACapacityTakesOnlyThePayloadTheFileHolds) {
+  TempFolder folder;
+  struct Case {
+    const char* what;
+    std::string path;
+    int32_t errorCode;
+    std::vector<uint8_t> buffer;
+  };
+  const Case cases[] = {
+      {"whole payload", folder.Write("full.des", Envelope(3, {7, 8, 9})), kStreamOk, {7, 8, 9}},
+      {"claims 6 bytes, holds 2", folder.Write("cut.des", Envelope(6, {7, 8})), kStreamOk, {7, 8}},
+      {"bytes after the payload", folder.Write("more.des", Envelope(1, {7, 8})), kStreamOk, {7}},
+      {"empty payload", folder.Write("empty.des", Envelope(0, {})), kStreamOk, {}},
+      {"larger than the capacity",
+       folder.Write("huge.des", Envelope(1001, {1})),
+       kStreamBadEnvelope,
+       {}},
+      {"negative length", folder.Write("negative.des", Envelope(-1, {1})), kStreamBadEnvelope, {}},
+      {"missing file", folder.File("missing.des"), kStreamFileNotFound, {}},
+  };
+  for (const auto& c : cases) {
+    TW4Stream stream;
+    stream.Init(16);
+    stream.Position = 3;
+    stream.LoadFileWithin(c.path, 1000);
+    EXPECT_EQ(stream.ErrorCode, c.errorCode) << c.what;
+    EXPECT_EQ(stream.Position, 0) << c.what;
+    EXPECT_EQ(stream.Buffer, c.buffer) << c.what;
+    EXPECT_EQ(stream.Capacity, std::ssize(c.buffer)) << c.what;
+    EXPECT_TRUE(stream.HasLoaded(stream.Capacity)) << c.what;
+    EXPECT_FALSE(stream.HasLoaded(stream.Capacity + 1)) << c.what;
+    uint8_t bytes[4] = {};
+    stream.ReadBytes(bytes, stream.Capacity + 1);
+    EXPECT_EQ(stream.ErrorCode, kStreamReadDidNotFit) << c.what;
+  }
+}
+
 TEST(ByteStream, ReadsAreJudgedAgainstTheCapacityOneByOne) {
   TW4Stream stream;
   stream.Init(6);

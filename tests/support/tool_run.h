@@ -1,9 +1,11 @@
 // Runs the built vnr5tool inside a folder and collects its exit status and both output streams.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "support/read_all.h"
@@ -27,6 +29,19 @@ inline ToolRun RunTool(const TempFolder& folder, const std::string& arguments) {
   run.out = ReadAll(folder.File("tool.out"));
   run.err = ReadAll(folder.File("tool.err"));
   return run;
+}
+
+// Each of the option strings must make the command give up as the command line parser does:
+// exit status 2, nothing on standard output and an error naming the command.
+inline void ExpectEachRefused(const TempFolder& folder, const std::string& command,
+                              std::initializer_list<const char*> options) {
+  for (const char* option : options) {
+    SCOPED_TRACE(command + " " + option);
+    const ToolRun run = RunTool(folder, command + " " + option);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("vnr5tool " + command + ":"), std::string::npos);
+  }
 }
 
 }  // namespace vnr5::testing

@@ -6,7 +6,7 @@ namespace vnr5::tool {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       kFlameCommand,  kModelInfoCommand, kPlayersCommand, kPreviewCommand,
-      kRenderCommand, kSimulateCommand,  kToneCommand,
+      kRenderCommand, kSimulateCommand,  kSoakCommand,    kToneCommand,
   };
   return commands;
 }

@@ -28,6 +28,7 @@ extern const Command kPreviewCommand;
 extern const Command kRenderCommand;
 extern const Command kPlayersCommand;
 extern const Command kSimulateCommand;
+extern const Command kSoakCommand;
 extern const Command kToneCommand;
 
 // Every command, in the order the help lists them.

@@ -6,31 +6,19 @@
 #include <string>
 
 #include "app/vnr5tool/battle_options.h"
+#include "app/vnr5tool/battle_report.h"
 #include "app/vnr5tool/commands.h"
-#include "app/vnr5tool/json_line.h"
 #include "engine/gfx_null_device.h"
 #include "shell/headless_game.h"
-#include "world/game_state.h"
-#include "world/tialo.h"
-#include "world/world_digest.h"
-#include "world/world_list.h"
 
 namespace vnr5::tool {
 
 namespace {
 
-constexpr int64_t kDefaultSteps = 30000;
-
 struct SimulateOptions {
   HeadlessOptions Battle;
-  int64_t Steps = kDefaultSteps;
+  int64_t Steps = kDefaultBattleSteps;
 };
-
-int32_t ListedBodies() {
-  int32_t n = 0;
-  for (int32_t s = 1; s <= World.SlotCount; ++s) n += World.At(s) != nullptr;
-  return n;
-}
 
 int RunSimulate(const SimulateOptions& options) {
   NullGfxPlatform platform;
@@ -38,20 +26,7 @@ int RunSimulate(const SimulateOptions& options) {
   headless.Graphics = &platform;
   HeadlessGame game(headless);
   if (!game.Ready()) return 1;
-  int64_t steps = 0;
-  while (steps < options.Steps && Game.GameResult == kResultOpen) {
-    game.Idle();
-    ++steps;
-  }
-  PrintJsonLine({{"game", options.Battle.Game},
-                 {"mode", options.Battle.Show ? "show" : "play"},
-                 {"easy", options.Battle.Easy},
-                 {"steps", steps},
-                 {"result", Game.GameResult},
-                 {"friends", Game.FriendsAlive},
-                 {"enemies", Game.EnemiesAlive},
-                 {"bodies", ListedBodies()},
-                 {"digest", WorldDigest()}});
+  PrintJsonLine(BattleReport(options.Battle, PlayBattle(game, options.Steps)));
   return 0;
 }
 

@@ -83,14 +83,9 @@ TEST_F(SimulateCommand, AShowBattleEndsWithAResult) {
 }
 
 TEST_F(SimulateCommand, RefusesArgumentsItDoesNotKnow) {
-  for (const char* options :
-       {"--game", "--game 0", "--game x", "--game 2147483648", "--steps -1", "--fast"}) {
-    SCOPED_TRACE(options);
-    const ToolRun run = RunTool(folder_, std::string("simulate ") + options);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("vnr5tool simulate:"), std::string::npos);
-  }
+  testing::ExpectEachRefused(
+      folder_, "simulate",
+      {"--game", "--game 0", "--game x", "--game 2147483648", "--steps -1", "--fast"});
 }
 
 }  // namespace
