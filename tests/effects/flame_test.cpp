@@ -72,6 +72,7 @@ TEST(FlamePaletteTest, RunsFromBlackThroughRedAndYellowToWhite) {
 TEST(FlameDecayTest, FollowsThePictureWidth) {
   EXPECT_EQ(FlameDecay(352), 4);
   EXPECT_EQ(FlameDecay(128), 10);
+  EXPECT_EQ(FlameDecay(100), 12);  // 1250 / 100 = 12.5: halves go to even
   EXPECT_EQ(FlameDecay(0), 0);
 }
 
