@@ -391,10 +391,11 @@ TEST_F(Pilot, ThePlayersPilotStaysBehindASlowerTargetAndFiresWithoutCooldown) {
     double speed;
     bool trigger;
   } cases[] = {
-      {100, 0, 100, true},   // slower: follow it
-      {10, 0, 320, true},    // nearly at rest: do not slow down to it
-      {400, 0, 320, true},   // faster: top speed
-      {100, 30, 100, false}  // rockets cooling down: no gun
+      {100, 0, 100, true},    // slower: follow it
+      {10, 0, 320, true},     // nearly at rest: do not slow down to it
+      {10.5, 0, 10.5, true},  // just above rest: follow it
+      {400, 0, 320, true},    // faster: top speed
+      {100, 30, 100, false}   // rockets cooling down: no gun
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.targetSpeed);
