@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "audio/audio_config.h"
 #include "audio/sound_device.h"
 #include "audio/sound_track.h"
 #include "audio/tone_player.h"
 
 namespace vnr5 {
 
-inline constexpr size_t kRecordedSoundsMax = 400;
 inline constexpr int32_t kSoundKinds = 4;
 inline constexpr char kSoundTrackFile[] = "m/snd.wav";
 

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "audio/audio_config.h"
 #include "audio/sound_device.h"
 
 namespace vnr5 {
-
-// Sound buffers that can play at once; the mixer takes up to as many sounds per millisecond.
-inline constexpr size_t kSoundSlotCount = 18;
 
 // One played sound as the recording keeps it.
 struct RecordedSound {

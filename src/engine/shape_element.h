@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_config.h"
 #include "engine/gfx_device.h"
 #include "engine/vec_math.h"
 
@@ -57,11 +58,6 @@ struct TTexSlot {
   int32_t TextureIndex = 0;
 };
 
-// The most vertices an element may have: the device draws with 16-bit indices.
-inline constexpr int32_t kMaxElementVertices = 65535;
-// The most records of each kind (vertices, faces, colour groups, texture slots) an element may
-// declare: colour groups name their faces with 16-bit fields, and no model of ours comes near.
-inline constexpr int32_t kMaxElementRecords = kMaxElementVertices;
 // Bytes per vertex and per face of the staging data handed to the device.
 inline constexpr int32_t kDeviceVertexBytes = kGfxVertexStride;
 inline constexpr int32_t kDeviceFaceBytes = 6;

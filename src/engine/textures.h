@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/engine_config.h"
 #include "engine/gfx_device.h"
 #include "framework/bmfast.h"
 
@@ -17,7 +18,6 @@ namespace vnr5 {
 
 struct TShapeElement;
 
-inline constexpr int32_t kMaxTextures = 30;
 // Size of the picture drawn for a drawing document or for a missing file.
 inline constexpr int32_t kDefaultTextureSize = 512;
 inline constexpr int32_t kMissingTextureColor = 0x909090;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/framework_config.h"
 #include "framework/hard_stack.h"
 
 namespace vnr5 {
@@ -44,8 +45,6 @@ struct FrameworkErrorState {
 };
 extern FrameworkErrorState Errors;
 void ResetFrameworkErrors();
-
-inline constexpr int32_t kErrorListCapacity = 100;
 
 void FrameworkError(std::string_view text);
 void AddErrorText(std::string_view text);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/errors.h"
+#include "framework/framework_config.h"
 #include "framework/numbers.h"
 #include "framework/text.h"
 
@@ -18,10 +19,6 @@ void ResetTrackedMemory() {
 
 namespace {
 
-// Largest item and capacity a stack file may declare; the game's own stacks hold a hundred
-// items or so, of at most a short string's 256 bytes.
-constexpr int32_t kMaxLoadedItemSize = 65536;
-constexpr int32_t kMaxLoadedCapacity = 65536;
 constexpr int32_t kIOReadFailed = 100;
 
 bool ReadInt32(std::istream& file, int32_t& value) {

@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace vnr5 {
+#include "framework/framework_config.h"
 
-// The largest picture a file may declare. The game's own pictures are a few hundred pixels a side
-// (textures are stretched to 512 x 512, the speed dial and the medal are smaller); a photograph a
-// player drops in as a texture may be a few thousand. A larger declared size is refused before
-// anything is allocated for it, so a picture never costs more than 64 MB of decoded pixels.
-inline constexpr int32_t kMaxPictureSide = 8192;
-inline constexpr int64_t kMaxPicturePixels = int64_t{4096} * 4096;
+namespace vnr5 {
 
 // Whether a picture of the declared size may be decoded; when not, says why in `error`.
 bool PictureSizeAllowed(int64_t width, int64_t height, std::string& error);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/shell_config.h"
+
 namespace vnr5 {
 
 struct FrameLoopState {
@@ -33,10 +35,6 @@ struct FrameLoopState {
 };
 extern FrameLoopState FrameLoop;
 void ResetFrameLoop();
-
-// The least and most forced frame rate the pacing uses.
-inline constexpr int32_t kMinFrameRate = 10;
-inline constexpr int32_t kMaxFrameRate = 100;
 
 // Milliseconds that must have passed since the last frame before the next one may start (more
 // than this): 1000 div (rate x 120 div 100) for the rate clamped to 10..100.

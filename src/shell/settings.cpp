@@ -13,6 +13,7 @@
 #include "framework/text.h"
 #include "records/password.h"
 #include "shell/frame_loop.h"
+#include "shell/shell_config.h"
 
 namespace vnr5 {
 
@@ -41,10 +42,6 @@ struct SettingKey {
   int Least;
   int Most;
 };
-
-// A player may want no particles at all, or many more than the defaults, but not so many that a
-// battle crawls.
-constexpr int kMostParticles = 1000;
 
 // The keys as the settings file spells them.
 constexpr std::array<SettingKey, 7> kSettingKeys{{

@@ -9,14 +9,11 @@
 #include "engine/gfx_device.h"
 #include "framework/bmfast.h"
 #include "shell/panel_buttons.h"
+#include "shell/shell_config.h"
 
 namespace vnr5 {
 
 // The window's start size and the least it lays out for (client pixels).
-inline constexpr int32_t kStartClientWidth = 1232;
-inline constexpr int32_t kStartClientHeight = 672;
-inline constexpr int32_t kMinClientWidth = 995;
-inline constexpr int32_t kMinClientHeight = 560;
 // The second view and the map panel never get fewer rows than this (a speed-dial picture too
 // large for the window is cut instead).
 inline constexpr int32_t kLeastSecondHeight = 40;

@@ -10,16 +10,12 @@
 #include "engine/textures.h"
 #include "framework/byte_stream.h"
 #include "world/tialo.h"
+#include "world/world_config.h"
 
 namespace vnr5 {
 
 namespace {
 
-// The longest payload a model file may declare (bytes); each file takes only what it holds.
-constexpr int32_t kModelStreamCapacity = 9000000;
-// The most elements a model may have: each is drawn on its own every frame, and a model of ours
-// has a few dozen.
-constexpr int32_t kMaxModelElements = 1024;
 // Model files store radians; the placement takes degrees.
 constexpr double kRadiansToDegrees = 57.29577951308232;
 // A stored uniform scale below this does not serve as the radius: the model's box does.

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "world/world_config.h"
+
 namespace vnr5 {
 
 struct PilotRow {
@@ -24,7 +26,6 @@ struct PilotRow {
   double MaxRange = 0;  // no rocket launch at or beyond this distance; a farther target is dropped
 };
 
-inline constexpr int32_t kPilotRowCount = 13;  // rows 6..13 stay zero
 inline constexpr int32_t kRowPlayerRocket = 4;
 inline constexpr int32_t kRowEnemyRocket = 5;
 

@@ -14,6 +14,7 @@
 #include "engine/shape_element.h"
 #include "engine/vec_math.h"
 #include "world/particle_counts.h"
+#include "world/world_config.h"
 
 namespace vnr5 {
 
@@ -45,9 +46,6 @@ inline constexpr int32_t kMountsCross = 2108;
 inline constexpr int32_t kMounts2109 = 2109;
 
 inline constexpr std::size_t kBodyNameMax = 50;
-inline constexpr int32_t kMountCount = 6;
-// Rockets a ship can carry; only the first two mounts carry them.
-inline constexpr int32_t kMaxAttached = 2;
 
 // Render states of a body, with the device's numbering.
 inline constexpr int32_t kFillSolid = 3;

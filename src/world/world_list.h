@@ -8,12 +8,11 @@
 #include <memory>
 
 #include "world/tialo.h"
+#include "world/world_config.h"
 
 namespace vnr5 {
 
 class TCamera;
-
-inline constexpr int32_t kSlotCount = 260;
 
 class TAll {
  public:

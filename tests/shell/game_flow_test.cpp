@@ -91,6 +91,17 @@ TEST_F(GameFlow, ThePlayerTakesSlotOneAndTheEnemiesFollow) {
   EXPECT_EQ(World.At(12), nullptr);
 }
 
+TEST_F(GameFlow, AnEnemyDrawnNearThePlayerIsPlacedAgain) {
+  CreateShip(kShipPlayer);
+  ASSERT_EQ(World.At(PlayerIndex)->Position, Vec3{});
+  // From this seed the first place drawn is (-130.03, 71.94, -117.31), 189.3 from the player.
+  Random.Seed = 257;
+  CreateShip(kShipEnemy);
+  const Vec3 placed = World.At(2)->Position;
+  EXPECT_GT(VecLength(placed), 200);
+  EXPECT_GT(VecLength(VecSub(placed, {-130.03f, 71.94f, -117.31f})), 1);
+}
+
 TEST_F(GameFlow, EasyEnemiesFlyAtLevelOne) {
   Game.EasyLevel = 1;
   Game.EnemyCount = 3;

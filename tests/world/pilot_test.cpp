@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "engine/random.h"
 #include "support/vec_near.h"
 #include "world/flight.h"
@@ -76,17 +74,6 @@ class Pilot : public ::testing::Test {
       ship.Attached[i] = std::move(rocket);
     }
     ship.AttachedCount = kMaxAttached;
-  }
-
-  // The first seed from which `draws` holds; the generator is left at that seed.
-  static uint32_t SeedWhere(const std::function<bool()>& draws) {
-    for (uint32_t seed = 1;; ++seed) {
-      Random.Seed = seed;
-      if (draws()) {
-        Random.Seed = seed;
-        return seed;
-      }
-    }
   }
 
   // The seed after n draws from `seed`; the generator is left at `seed`.
@@ -338,12 +325,15 @@ TEST_F(Pilot, GunTriggerByLevelAndEasySetting) {
     const char* name;
     int32_t level;
     int32_t easy;
-    int32_t odds;  // of the one trigger draw; 0 for none
+    // Seeds whose one draw sits on either side of the level's odds: `pulls` draws 0 out of n
+    // but 1 out of n + 1; `holds` draws 1 out of n but 0 out of n - 1.
+    uint32_t pulls;
+    uint32_t holds;
   } cases[] = {
-      {"level 2", 2, 2, 5},
-      {"level 2 on Easy", 2, 1, 10},
-      {"level 1", 1, 2, 10},
-      {"level 1 on Easy", 1, 1, 15},
+      {"level 2 (1 in 5)", 2, 2, 4011866658u, 2706798551u},
+      {"level 2 on Easy (1 in 10)", 2, 1, 1797839332u, 1677944709u},
+      {"level 1 (1 in 10)", 1, 2, 1797839332u, 1677944709u},
+      {"level 1 on Easy (1 in 15)", 1, 1, 4138751795u, 2333921949u},
   };
   for (const auto& c : cases) {
     for (const bool pulls : {true, false}) {
@@ -358,7 +348,7 @@ TEST_F(Pilot, GunTriggerByLevelAndEasySetting) {
       ship.AimOk = true;
       ship.RocketCooldown = 50;  // no rocket chance either
       ship.SetSpeed(10);
-      const uint32_t drawn = After(SeedWhere([&] { return (RandomInt(c.odds) == 0) == pulls; }), 1);
+      const uint32_t drawn = After(pulls ? c.pulls : c.holds, 1);
       ship.Pilot();
       EXPECT_EQ(ship.Trigger, pulls);
       EXPECT_EQ(ship.Speed, ship.MaxSpeed);
@@ -375,7 +365,7 @@ TEST_F(Pilot, APulledTriggerStaysUntilTheAimIsLost) {
   ship.AimOk = true;
   ship.RocketCooldown = 50;
   ship.Trigger = true;
-  SeedWhere([] { return RandomInt(5) != 0; });
+  Random.Seed = 2706798551u;  // draws 1 out of 5: no new pull
   ship.Pilot();
   EXPECT_TRUE(ship.Trigger);
   ship.AimOk = false;
@@ -425,30 +415,22 @@ TEST_F(Pilot, RocketLaunchChances) {
     int32_t level;
     int32_t easy;
     double distance;
-    std::function<bool()> draws;  // the chance drawn from the seed
-    int draws_made;               // when the chance fails
+    // A seed whose draws sit just inside (or just outside) the level's odds: "0 of 20 (1 of 21)"
+    // is a draw of 0 out of 20 that would be 1 out of 21.
+    uint32_t seed;
+    int draws_made;  // when the chance fails
     bool launches;
   } cases[] = {
-      {"player's pilot", 3, 2, 3000, [] { return RandomInt(2) == 0; }, 1, true},
-      {"player's pilot misses", 3, 2, 3000, [] { return RandomInt(2) != 0; }, 1, false},
-      {"enemy", 2, 2, 1500, [] { return RandomInt(20) == 0 && RandomInt(38) == 0; }, 2, true},
-      {"enemy, first draw fails", 2, 2, 1500, [] { return RandomInt(20) != 0; }, 1, false},
-      {"enemy on Easy", 1, 1, 1500, [] { return RandomInt(50) == 0 && RandomInt(45) == 0; }, 2,
+      {"player's pilot: 0 of 2 (1 of 3)", 3, 2, 3000, 3079675153u, 1, true},
+      {"player's pilot misses: 1 of 2", 3, 2, 3000, 2796574515u, 1, false},
+      {"enemy: 0 of 20 (1 of 21), 0 of 38 (1 of 39)", 2, 2, 1500, 750720670u, 2, true},
+      {"enemy, first draw fails: 1 of 20 (0 of 19)", 2, 2, 1500, 3311001436u, 1, false},
+      {"enemy on Easy: 0 of 50 (1 of 51), 0 of 45 (1 of 46)", 1, 1, 1500, 2911156302u, 2, true},
+      {"Easy enemy with Easy off: 0 of 50 (1 of 51), 0 of 28 (1 of 29)", 1, 2, 1500, 3811666266u, 2,
        true},
-      {"Easy enemy with Easy off", 1, 2, 1500,
-       [] { return RandomInt(50) == 0 && RandomInt(28) == 0; }, 2, true},
-      // The second draw of a level-1 pilot is out of 28 with Easy off but 45 with Easy on.
-      {"Easy odds", 1, 1, 1500,
-       [] {
-         if (RandomInt(50) != 0) return false;
-         const uint32_t second = Random.Seed;
-         if (RandomInt(28) != 0) return false;
-         Random.Seed = second;
-         return RandomInt(45) != 0;
-       },
-       2, false},
-      {"too near", 2, 2, 1000, [] { return true; }, 0, false},
-      {"too far", 3, 2, 5000, [] { return true; }, 0, false},
+      {"Easy enemy on Easy: 0 of 50, 1 of 45 (0 of 28)", 1, 1, 1500, 2595737846u, 2, false},
+      {"too near", 2, 2, 1000, 1u, 0, false},
+      {"too far", 3, 2, 5000, 1u, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -460,7 +442,7 @@ TEST_F(Pilot, RocketLaunchChances) {
     Ship(2, {0, 0, static_cast<float>(c.distance)}, c.level == 3 ? kTeamEnemy : kTeamPlayer, 2);
     ship.Target = 2;
     ship.AimOk = true;
-    const uint32_t drawn = After(SeedWhere(c.draws), c.draws_made);
+    const uint32_t drawn = After(c.seed, c.draws_made);
     ship.Pilot();
     EXPECT_EQ(ship.AttachedCount, c.launches ? 1 : 2);
     EXPECT_EQ(ship.RocketCooldown, c.launches ? 220 : 0);
@@ -483,14 +465,14 @@ TEST_F(Pilot, NoRocketWhileAnotherShipIsInTheLineOfFire) {
   Ship(3, {100, 0, 2000}, kTeamEnemy);  // nearer, within the launch cone
   ship.Target = 2;
   ship.AimOk = true;
-  SeedWhere([] { return RandomInt(2) == 0; });
+  Random.Seed = 3079675153u;  // draws 0 out of 2: the launch chance comes up
   ship.Pilot();
   EXPECT_EQ(ship.AttachedCount, 2);
 
   // A friend in the way does not count.
   World.At(3)->SetTeam(kTeamPlayer);
   ship.AimOk = true;
-  SeedWhere([] { return RandomInt(2) == 0; });
+  Random.Seed = 3079675153u;
   ship.Pilot();
   EXPECT_EQ(ship.AttachedCount, 1);
 }
