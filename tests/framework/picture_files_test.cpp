@@ -437,6 +437,43 @@ TEST(PictureFiles, StretchAveragesAreas) {
   EXPECT_EQ(one[0], 25);
 }
 
+TEST(PictureFiles, StretchShrinksFourBytePixelsByAHalfAgainEachByteOnItsOwn) {
+  // Three by three onto two by two, the capture's shrink by 1.5: the first target pixel is 4
+  // ninths of the first source pixel, 2 of the second, 2 of the first in the next row and 1 of
+  // the second there; its first byte (4 x 0 + 2 x 30 + 2 x 60 + 120) / 9 = 33.3. Each byte of a
+  // pixel runs another way.
+  const uint8_t source[] = {0,   10, 200, 1, 30,  20,  100, 2, 90,  40,  0,  3,
+                            60,  80, 50,  4, 120, 160, 25,  5, 180, 240, 0,  6,
+                            255, 0,  9,   7, 0,   255, 18,  8, 255, 255, 27, 9};
+  const uint8_t expected[] = {33, 44, 125, 2, 100, 93, 25, 4, 140, 92, 22, 6, 167, 241, 19, 8};
+  uint8_t target[sizeof expected] = {};
+  StretchPixels(source, 3, 3, target, 2, 2, 4);
+  EXPECT_EQ(std::vector<uint8_t>(std::begin(target), std::end(target)),
+            std::vector<uint8_t>(std::begin(expected), std::end(expected)));
+}
+
+TEST(PictureFiles, StretchRoundsMeansOfLargePicturesExactly) {
+  // Bytes of 255 from column `lit` on, the rest 0, shrunk to one pixel. 4095 x 4097 is the
+  // largest picture whose sums are divided through a reciprocal (and a full one gives the largest
+  // sum there), 4096 x 4097 the smallest whose sums are divided.
+  const struct {
+    int32_t Width;
+    int32_t Height;
+    int32_t Lit;
+    uint8_t Mean;
+  } cases[] = {{4095, 4097, 0, 255}, {4096, 4097, 2048, 128}};  // exactly 127.5, rounded up
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.Width << " x " << c.Height << " lit from " << c.Lit);
+    std::vector<uint8_t> source(static_cast<std::size_t>(c.Width) * c.Height, 0);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+      if (static_cast<int32_t>(i % c.Width) >= c.Lit) source[i] = 255;
+    }
+    uint8_t mean = 0;
+    StretchPixels(source.data(), c.Width, c.Height, &mean, 1, 1, 1);
+    EXPECT_EQ(mean, c.Mean);
+  }
+}
+
 TEST(PictureFiles, SavedBmpOpensInPilAndRoundTrips) {
   REQUIRE_PIL();
   TempFolder folder;

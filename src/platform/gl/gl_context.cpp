@@ -12,6 +12,10 @@ namespace vnr5 {
 
 namespace {
 
+// The context made current on this thread through a GlContext, or null when EGL has made another
+// one current since (or none yet). Only this file makes contexts current.
+thread_local const GlContext* currentOnThread = nullptr;
+
 bool HasExtension(const char* extensions, std::string_view name) {
   if (!extensions) return false;
   std::string_view list(extensions);
@@ -48,6 +52,7 @@ EGLContext CreateSurfacelessContext(EGLDisplay display) {
                                EGL_NONE};
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, attributes);
   if (context == EGL_NO_CONTEXT) return EGL_NO_CONTEXT;
+  currentOnThread = nullptr;
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) ||
       !glGetString(GL_VERSION)) {
     eglDestroyContext(display, context);
@@ -68,18 +73,24 @@ EGLDisplay MesaSurfacelessDisplay() {
 }  // namespace
 
 GlContext::GlContext(EGLDisplay display, EGLContext context, std::string route)
-    : Route(std::move(route)), display_(display), context_(context) {}
+    : Route(std::move(route)), display_(display), context_(context) {
+  currentOnThread = this;
+}
 
 GlContext::~GlContext() {
-  if (eglGetCurrentContext() == context_) {
+  if (currentOnThread == this) {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    currentOnThread = nullptr;
   }
   eglDestroyContext(display_, context_);
 }
 
 bool GlContext::MakeCurrent() const {
-  if (eglGetCurrentContext() == context_) return true;
-  return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
+  if (currentOnThread == this) return true;
+  currentOnThread = nullptr;
+  if (eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) != EGL_TRUE) return false;
+  currentOnThread = this;
+  return true;
 }
 
 GfxResult OpenGlContext(std::shared_ptr<GlContext>& context) {

@@ -23,9 +23,12 @@ struct GlSelection {
 };
 
 // An OpenGL 4.5 core context without any window surface (the device draws into its own
-// framebuffer). Every call into OpenGL for this device first makes it current.
+// framebuffer). Every call into OpenGL for this device first makes it current; the context
+// remembers which context it last made current on the thread, so EGL is asked only when another
+// context has been made current since.
 class GlContext {
  public:
+  // `context` is current on the calling thread, as OpenGlContext leaves it.
   GlContext(EGLDisplay display, EGLContext context, std::string route);
   ~GlContext();
   GlContext(const GlContext&) = delete;

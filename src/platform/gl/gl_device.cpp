@@ -12,7 +12,8 @@ namespace vnr5 {
 
 namespace {
 
-// Room for about two frames of the game's bodies before the streams take fresh storage.
+// Room in each stream storage for a few frames of the game's bodies (battle 7 at the start size
+// streams about 2 MB of vertices and 170 KB of indices a frame).
 constexpr int64_t kVertexStreamBytes = int64_t{8} << 20;
 constexpr int64_t kIndexStreamBytes = int64_t{2} << 20;
 
@@ -93,8 +94,9 @@ GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
   width_ = width;
   height_ = height;
 
-  // Colour keeps an alpha channel only because reading back four bytes is fastest; it stays 0
-  // (never written) and blending reads destination alpha as 1.
+  // Colour holds blue, green, red in its first three channels, the byte order of the pictures it
+  // is read back into. It keeps an alpha channel only because reading back four bytes is
+  // fastest; that stays 0 (never written) and blending reads destination alpha as 1.
   glCreateTextures(GL_TEXTURE_2D, 1, &colorTexture_);
   glTextureStorage2D(colorTexture_, 1, GL_RGBA8, width, height);
   glCreateRenderbuffers(1, &depthBuffer_);
@@ -120,8 +122,6 @@ GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
   vertexStream_ = std::make_unique<GlStream>(kVertexStreamBytes);
   indexStream_ = std::make_unique<GlStream>(kIndexStreamBytes);
   glCreateVertexArrays(1, &vertexArray_);
-  glVertexArrayVertexBuffer(vertexArray_, 0, vertexStream_->Name(), 0, kGfxVertexStride);
-  glVertexArrayElementBuffer(vertexArray_, indexStream_->Name());
   const GLuint sizes[] = {3, 3, 2};
   for (GLuint attribute = 0; attribute < 3; ++attribute) {
     glEnableVertexArrayAttrib(vertexArray_, attribute);
@@ -157,7 +157,8 @@ GfxResult GlGfxDevice::Clear(uint32_t color, float depth) {
   const auto channel = [color](int shift) {
     return static_cast<float>((color >> shift) & 255) / 255;
   };
-  glClearColor(channel(16), channel(8), channel(0), 0);
+  // The frame's channels in the order blue, green, red (see the fragment shader).
+  glClearColor(channel(0), channel(8), channel(16), 0);
   glClearDepth(depth);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return kGfxOk;

@@ -86,6 +86,8 @@ class GlGfxDevice : public GfxDevice {
   // Streams the whole vertex buffer once per fill and stream generation; the first vertex's
   // place in the stream, or -1 when OpenGL has no memory.
   int32_t StreamVertices(GlGfxBuffer& vertices);
+  // Points the vertex array at the buffers the streams write now, before a draw.
+  void BindStreams();
   // Draws `indexCount` checked 16-bit indices of `vertices` as triangles with their own corners.
   GfxResult DrawWrapped(const GlGfxBuffer& vertices, const uint8_t* indices, int32_t indexCount);
   void ApplyBlend() const;
@@ -105,6 +107,9 @@ class GlGfxDevice : public GfxDevice {
   GlProgram program_;
   std::unique_ptr<GlStream> vertexStream_;
   std::unique_ptr<GlStream> indexStream_;
+  // The stream buffers the vertex array reads.
+  GLuint boundVertices_ = 0;
+  GLuint boundIndices_ = 0;
 
   bool inScene_ = false;
   uint32_t format_ = 0;

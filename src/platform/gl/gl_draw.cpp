@@ -74,15 +74,25 @@ void GlGfxDevice::PrepareDraw() {
   if (uniforms_.Textured != textured) glUniform1i(program_.Textured, uniforms_.Textured = textured);
 }
 
+void GlGfxDevice::BindStreams() {
+  if (boundVertices_ != vertexStream_->Name()) {
+    boundVertices_ = vertexStream_->Name();
+    glVertexArrayVertexBuffer(vertexArray_, 0, boundVertices_, 0, kGfxVertexStride);
+  }
+  if (boundIndices_ != indexStream_->Name()) {
+    boundIndices_ = indexStream_->Name();
+    glVertexArrayElementBuffer(vertexArray_, boundIndices_);
+  }
+}
+
 int32_t GlGfxDevice::StreamVertices(GlGfxBuffer& vertices) {
   if (vertices.StreamGeneration == vertexStream_->Generation()) return vertices.StreamFirstVertex;
   const int64_t bytes =
       static_cast<int64_t>(vertices.Bytes.size()) / kGfxVertexStride * kGfxVertexStride;
   int64_t offset = 0;
-  uint8_t* out = vertexStream_->Map(bytes, kGfxVertexStride, offset);
+  uint8_t* out = vertexStream_->Reserve(bytes, kGfxVertexStride, offset);
   if (!out) return -1;
   std::memcpy(out, vertices.Bytes.data(), static_cast<std::size_t>(bytes));
-  vertexStream_->Unmap();
   vertices.StreamGeneration = vertexStream_->Generation();
   vertices.StreamFirstVertex = static_cast<int32_t>(offset / kGfxVertexStride);
   return vertices.StreamFirstVertex;
@@ -111,10 +121,10 @@ GfxResult GlGfxDevice::DrawIndexedTriangles(int32_t vertexCount, int32_t startIn
   }
   const int32_t base = StreamVertices(*vertices);
   int64_t offset = 0;
-  uint8_t* out = base < 0 ? nullptr : indexStream_->Map(indexCount * 2, 4, offset);
+  uint8_t* out = base < 0 ? nullptr : indexStream_->Reserve(indexCount * 2, 4, offset);
   if (!out) return kGfxOutOfVideoMemory;
   std::memcpy(out, first, static_cast<std::size_t>(indexCount * 2));
-  indexStream_->Unmap();
+  BindStreams();
   glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
                            reinterpret_cast<const void*>(static_cast<intptr_t>(offset)), base);
   return kGfxOk;
@@ -126,7 +136,7 @@ GfxResult GlGfxDevice::DrawWrapped(const GlGfxBuffer& vertices, const uint8_t* i
                                    int32_t indexCount) {
   int64_t offset = 0;
   uint8_t* out =
-      vertexStream_->Map(int64_t{indexCount} * kGfxVertexStride, kGfxVertexStride, offset);
+      vertexStream_->Reserve(int64_t{indexCount} * kGfxVertexStride, kGfxVertexStride, offset);
   if (!out) return kGfxOutOfVideoMemory;
   for (int32_t i = 0; i < indexCount; i += 3) {
     GlVertex corners[3];
@@ -135,7 +145,7 @@ GfxResult GlGfxDevice::DrawWrapped(const GlGfxBuffer& vertices, const uint8_t* i
     WrapCorners(corners, 3, states_.Wrap0);
     std::memcpy(out + int64_t{i} * kGfxVertexStride, corners, sizeof corners);
   }
-  vertexStream_->Unmap();
+  BindStreams();
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(offset / kGfxVertexStride), indexCount);
   return kGfxOk;
 }
@@ -152,7 +162,7 @@ GfxResult GlGfxDevice::DrawLines(int32_t startVertex, int32_t primitiveCount) {
   if (!context_->MakeCurrent()) return kGfxDeviceLost;
   PrepareDraw();
   int64_t offset = 0;
-  uint8_t* out = vertexStream_->Map(count * kGfxVertexStride, kGfxVertexStride, offset);
+  uint8_t* out = vertexStream_->Reserve(count * kGfxVertexStride, kGfxVertexStride, offset);
   if (!out) return kGfxOutOfVideoMemory;
   for (int64_t i = 0; i < count; i += 2) {
     GlVertex ends[2] = {VertexAt(vertices.Bytes.data(), startVertex + i),
@@ -160,7 +170,7 @@ GfxResult GlGfxDevice::DrawLines(int32_t startVertex, int32_t primitiveCount) {
     WrapCorners(ends, 2, states_.Wrap0);
     std::memcpy(out + i * kGfxVertexStride, ends, sizeof ends);
   }
-  vertexStream_->Unmap();
+  BindStreams();
   glDrawArrays(GL_LINES, static_cast<GLint>(offset / kGfxVertexStride),
                static_cast<GLsizei>(count));
   return kGfxOk;

@@ -49,7 +49,7 @@ GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination
     const int32_t left = source.Left + visible.Left - destination.Left;
     const int32_t bottom = source.Top + visible.Bottom - destination.Top;
     glPixelStorei(GL_PACK_ROW_LENGTH, target.Width);
-    glReadPixels(left, height_ - bottom, visible.Width(), visible.Height(), GL_BGRA,
+    glReadPixels(left, height_ - bottom, visible.Width(), visible.Height(), GL_RGBA,
                  GL_UNSIGNED_BYTE,
                  target.Bits.data() + target.Offset(visible.Left, visible.Bottom - 1));
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);

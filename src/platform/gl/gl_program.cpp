@@ -43,7 +43,9 @@ void main() {
 }
 )";
 
-// Flat shading takes the colour of the primitive's first vertex. A texture's alpha reads 1.
+// Flat shading takes the colour of the primitive's first vertex. A texture's alpha reads 1. The
+// frame holds blue, green, red in its first three channels, the byte order of the game's
+// pictures, so reading it back is a plain copy.
 constexpr const char* kFragmentShader = R"(#version 450 core
 in vec4 vSmooth;
 flat in vec4 vFlat;
@@ -56,10 +58,9 @@ void main() {
   vec4 lit = uFlat ? vFlat : vSmooth;
   if (uTextured) {
     vec4 texel = texture(uTexture, vTexCoord);
-    fragColor = vec4(texel.rgb * lit.rgb, texel.a);
-  } else {
-    fragColor = lit;
+    lit = vec4(texel.rgb * lit.rgb, texel.a);
   }
+  fragColor = lit.bgra;
 }
 )";
 

@@ -98,7 +98,7 @@ bool GlShrink::Run(GLuint frame, int32_t left, int32_t bottom, int32_t width, in
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(0, 0, targetWidth, targetHeight, GL_BGRA, GL_UNSIGNED_BYTE, out);
+  glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, out);
   glBindTextureUnit(1, 0);
   return glGetError() == GL_NO_ERROR;
 }

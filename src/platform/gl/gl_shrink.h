@@ -17,10 +17,10 @@ class GlShrink {
   GlShrink& operator=(const GlShrink&) = delete;
 
   // Reads the rectangle (left, bottom, width, height; OpenGL's rows from the bottom) of `frame`
-  // averaged into targetWidth x targetHeight pixels of 4 bytes (blue, green, red, 0) at `out`,
-  // bottom row first. Leaves its own framebuffer, viewport, program and vertex array bound and
-  // depth test, blending, culling off, polygons filled: the caller sets its drawing state back.
-  // False when OpenGL could not build what it needs.
+  // averaged into targetWidth x targetHeight pixels of 4 bytes at `out` (the frame's four channels
+  // in their order), bottom row first. Leaves its own framebuffer, viewport, program and vertex
+  // array bound and depth test, blending, culling off, polygons filled: the caller sets its drawing
+  // state back. False when OpenGL could not build what it needs.
   bool Run(GLuint frame, int32_t left, int32_t bottom, int32_t width, int32_t height,
            int32_t targetWidth, int32_t targetHeight, uint8_t* out);
 

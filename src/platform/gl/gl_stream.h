@@ -1,8 +1,12 @@
-// A streaming OpenGL buffer for per-draw data. Each piece is written after the previous one
-// without waiting for the renderer; when the buffer is full it gets fresh storage, so no write
-// ever touches data a pending draw still reads.
+// A streaming OpenGL buffer for per-draw data, mapped once for good: each piece is written
+// straight into the mapping after the previous one, without mapping per draw or waiting for the
+// renderer. When a storage is full the stream moves over to its other storage and first waits
+// until the draws that read that one last time are done, so no write ever touches data a pending
+// draw still reads. (A storage holds a few frames and every frame's read-back waits for the
+// renderer anyway, so that wait is over before it starts.)
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/gl/gl_gl.h"
@@ -16,22 +20,39 @@ class GlStream {
   GlStream(const GlStream&) = delete;
   GlStream& operator=(const GlStream&) = delete;
 
-  GLuint Name() const { return name_; }
-  // Changes whenever the storage is replaced: offsets from an older generation are gone.
+  // The buffer the last piece went into; draws read their pieces from it.
+  GLuint Name() const { return storages_[current_].Name; }
+  // Changes whenever the stream moves to another storage: offsets from an older generation are
+  // gone, and a draw must be made before the generation of what it reads changes.
   uint64_t Generation() const { return generation_; }
 
-  // Maps room for `bytes` bytes at a multiple of `alignment` and gives its offset; null when
-  // OpenGL has no memory for it. Unmap before drawing.
-  uint8_t* Map(int64_t bytes, int64_t alignment, int64_t& offset);
-  void Unmap();
+  // Room for `bytes` bytes at a multiple of `alignment` in the buffer Name() then names, and its
+  // offset there; null when OpenGL has no memory for it. Write it before the next Reserve.
+  uint8_t* Reserve(int64_t bytes, int64_t alignment, int64_t& offset);
 
  private:
-  void Renew(int64_t capacity);
+  struct Storage {
+    GLuint Name = 0;
+    uint8_t* Memory = nullptr;
+    int64_t Capacity = 0;
+    // Set when the stream left the storage: signalled once every draw made till then is done.
+    GLsync ReadsDone = nullptr;
+  };
+  static constexpr int kStorages = 2;
 
-  GLuint name_ = 0;
+  // Leaves the current storage for the other one, with room for at least `bytes` bytes; false
+  // when OpenGL has no memory for it.
+  bool MoveOn(int64_t bytes);
+  // A buffer of `capacity` bytes mapped for writing for good, or Memory null.
+  static Storage Allocate(int64_t capacity);
+  static void Release(Storage& storage);
+
+  std::array<Storage, kStorages> storages_;
+  int current_ = 0;
+  // The size of new storages; grows only for a piece larger than that.
   int64_t capacity_ = 0;
   int64_t used_ = 0;
-  uint64_t generation_ = 0;
+  uint64_t generation_ = 1;
 };
 
 }  // namespace vnr5

@@ -163,30 +163,31 @@ class GlDeviceTest : public ::testing::Test {
   }
 
   // Streams the geometry through fresh buffers, as the game does for each element.
-  void Select(const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices) {
+  void Select(const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices,
+              GfxDevice& device = Device()) {
     std::unique_ptr<GfxBuffer> vb;
     std::unique_ptr<GfxBuffer> ib;
     const auto vertexBytes = static_cast<int32_t>(vertices.size() * sizeof(Vertex));
     const auto indexBytes = static_cast<int32_t>(indices.size() * 2);
-    ASSERT_EQ(Device().CreateVertexBuffer(vertexBytes, kGfxUsageWriteOnly, kGfxVertexFormat,
-                                          kGfxPoolDefault, vb),
+    ASSERT_EQ(device.CreateVertexBuffer(vertexBytes, kGfxUsageWriteOnly, kGfxVertexFormat,
+                                        kGfxPoolDefault, vb),
               kGfxOk);
-    ASSERT_EQ(Device().CreateIndexBuffer(indexBytes, kGfxUsageWriteOnly, kGfxPoolDefault, ib),
+    ASSERT_EQ(device.CreateIndexBuffer(indexBytes, kGfxUsageWriteOnly, kGfxPoolDefault, ib),
               kGfxOk);
-    ASSERT_EQ(Device().FillBuffer(*vb, vertices.data(), vertexBytes), kGfxOk);
-    ASSERT_EQ(Device().FillBuffer(*ib, indices.data(), indexBytes), kGfxOk);
-    ASSERT_EQ(Device().SetStreamSource(vb.get(), kGfxVertexStride), kGfxOk);
-    ASSERT_EQ(Device().SetIndices(ib.get()), kGfxOk);
+    ASSERT_EQ(device.FillBuffer(*vb, vertices.data(), vertexBytes), kGfxOk);
+    ASSERT_EQ(device.FillBuffer(*ib, indices.data(), indexBytes), kGfxOk);
+    ASSERT_EQ(device.SetStreamSource(vb.get(), kGfxVertexStride), kGfxOk);
+    ASSERT_EQ(device.SetIndices(ib.get()), kGfxOk);
     buffers_.push_back(std::move(vb));
     buffers_.push_back(std::move(ib));
   }
 
   void Draw(const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices,
-            const GfxMaterial& material) {
-    Select(vertices, indices);
-    ASSERT_EQ(Device().SetMaterial(material), kGfxOk);
-    ASSERT_EQ(Device().DrawIndexedTriangles(static_cast<int32_t>(vertices.size()), 0,
-                                            static_cast<int32_t>(indices.size() / 3)),
+            const GfxMaterial& material, GfxDevice& device = Device()) {
+    Select(vertices, indices, device);
+    ASSERT_EQ(device.SetMaterial(material), kGfxOk);
+    ASSERT_EQ(device.DrawIndexedTriangles(static_cast<int32_t>(vertices.size()), 0,
+                                          static_cast<int32_t>(indices.size() / 3)),
               kGfxOk);
   }
 
@@ -203,10 +204,10 @@ class GlDeviceTest : public ::testing::Test {
   }
 
   // Ends the scene and reads the whole frame back.
-  BMFast End() {
-    EXPECT_EQ(Device().EndScene(), kGfxOk);
+  BMFast End(GfxDevice& device = Device()) {
+    EXPECT_EQ(device.EndScene(), kGfxOk);
     BMFast frame = Picture(kSize, kSize);
-    EXPECT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, frame), kGfxOk);
+    EXPECT_EQ(device.Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, frame), kGfxOk);
     return frame;
   }
 
@@ -458,6 +459,92 @@ TEST_F(GlDeviceTest, ShrinkingAveragesAreasAsThePictureStretchDoesAndDrawingGoes
   BMFast again = Picture(kSize, kSize);
   ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, again), kGfxOk);
   EXPECT_EQ(again.Bits, whole.Bits);
+}
+
+TEST_F(GlDeviceTest, DrawsKeepTheirVerticesWhileTheStreamMovesBetweenStorages) {
+  // A small square (red, above) and the first four vertices of a large buffer (a green square,
+  // below), drawn in turn at five places. Each refill of the large buffer streams more than half
+  // of a stream storage (8 MB), the fourth more than a whole one, so the stream moves on to the
+  // other storage, back to the first and grows, and the small square is streamed again each time.
+  UseIdentityTransforms();
+  std::vector<Vertex> small;
+  std::vector<uint16_t> smallIndices;
+  AddSquare(small, smallIndices, {0, 0.5f, 0.5f}, 0.1f);
+  std::vector<Vertex> large;
+  std::vector<uint16_t> largeIndices;
+  AddSquare(large, largeIndices, {0, -0.5f, 0.5f}, 0.1f);
+  const std::size_t megabyte = (1 << 20) / sizeof(Vertex);
+  const std::size_t largeSizes[] = {5 * megabyte, 5 * megabyte, 5 * megabyte, 9 * megabyte,
+                                    5 * megabyte};
+  large.resize(9 * megabyte);
+  Select(large, largeIndices);
+  GfxBuffer& largeVertices = *buffers_[0];
+  GfxBuffer& largeIndexBuffer = *buffers_[1];
+  Select(small, smallIndices);
+  GfxBuffer& smallVertices = *buffers_[2];
+  GfxBuffer& smallIndexBuffer = *buffers_[3];
+  Begin();
+  const float places[] = {-0.8f, -0.4f, 0, 0.4f, 0.8f};
+  for (int k = 0; k < 5; ++k) {
+    Mat4 shifted = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, places[k], 0, 0, 1};
+    ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, shifted), kGfxOk);
+    const auto bytes = static_cast<int32_t>(largeSizes[k] * sizeof(Vertex));
+    ASSERT_EQ(Device().FillBuffer(largeVertices, large.data(), bytes), kGfxOk);
+    ASSERT_EQ(Device().SetStreamSource(&largeVertices, kGfxVertexStride), kGfxOk);
+    ASSERT_EQ(Device().SetIndices(&largeIndexBuffer), kGfxOk);
+    ASSERT_EQ(Device().SetMaterial(Glowing(0, 1, 0)), kGfxOk);
+    ASSERT_EQ(Device().DrawIndexedTriangles(4, 0, 2), kGfxOk);
+    ASSERT_EQ(Device().SetStreamSource(&smallVertices, kGfxVertexStride), kGfxOk);
+    ASSERT_EQ(Device().SetIndices(&smallIndexBuffer), kGfxOk);
+    ASSERT_EQ(Device().SetMaterial(Glowing(1, 0, 0)), kGfxOk);
+    ASSERT_EQ(Device().DrawIndexedTriangles(4, 0, 2), kGfxOk);
+  }
+  const BMFast frame = End();
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const auto x = static_cast<int32_t>((places[k] + 1) * kSize / 2);
+    EXPECT_EQ(PixelAt(frame, x, kSize / 4), kRed);
+    EXPECT_EQ(PixelAt(frame, x, kSize * 3 / 4), kGreen);
+    EXPECT_EQ(PixelAt(frame, x, kSize / 2), kBlack);
+  }
+}
+
+TEST_F(GlDeviceTest, TwoDevicesDrawInTurnEachIntoItsOwnFrame) {
+  // The second device's context is made current when it is made; calls of either device in turn
+  // (and after the second is gone) must each reach their own context.
+  GlGfxPlatform platform;
+  std::unique_ptr<GfxDevice> other;
+  ASSERT_EQ(platform.CreateDevice(kSize, kSize, true, other), kGfxOk);
+  UseIdentityTransforms();
+  const Mat4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  ASSERT_EQ(other->SetTransform(GfxTransformKind::View, identity), kGfxOk);
+  ASSERT_EQ(other->SetTransform(GfxTransformKind::Projection, identity), kGfxOk);
+  ASSERT_EQ(other->SetFVF(kGfxVertexFormat), kGfxOk);
+  ASSERT_EQ(other->SetRenderState(GfxRenderState::CullMode, kGfxCullNone), kGfxOk);
+  std::vector<Vertex> left;
+  std::vector<uint16_t> leftIndices;
+  AddSquare(left, leftIndices, {-0.5f, 0, 0.5f}, 0.25f);
+  std::vector<Vertex> right;
+  std::vector<uint16_t> rightIndices;
+  AddSquare(right, rightIndices, {0.5f, 0, 0.5f}, 0.25f);
+
+  Begin();
+  ASSERT_EQ(other->BeginScene(), kGfxOk);
+  ASSERT_EQ(other->Clear(0x0000FF, 1.0f), kGfxOk);
+  Draw(left, leftIndices, Glowing(1, 0, 0));
+  Draw(right, rightIndices, Glowing(0, 1, 0), *other);
+  Draw(right, rightIndices, Glowing(1, 1, 1));
+  const BMFast ours = End();
+  const BMFast theirs = End(*other);
+  EXPECT_EQ(PixelAt(ours, kSize / 4, kSize / 2), kRed);
+  EXPECT_EQ(PixelAt(ours, kSize * 3 / 4, kSize / 2), kWhite);
+  EXPECT_EQ(PixelAt(theirs, kSize / 4, kSize / 2), kBlue);
+  EXPECT_EQ(PixelAt(theirs, kSize * 3 / 4, kSize / 2), kGreen);
+
+  other.reset();
+  Begin();
+  Draw(left, leftIndices, Glowing(0, 1, 0));
+  EXPECT_EQ(PixelAt(End(), kSize / 4, kSize / 2), kGreen);
 }
 
 TEST(GlGfxPlatformTest, FrameWithoutPixelsIsRefused) {
