@@ -12,19 +12,17 @@ namespace vnr5::bench {
 
 namespace {
 
-constexpr int32_t kBattle = 7;
-
-HeadlessOptions BattleIn(GfxPlatform* graphics) {
+HeadlessOptions BattleIn(GfxPlatform* graphics, int32_t battle) {
   std::filesystem::current_path(VNR5_DATA_DIR);
   HeadlessOptions options;
-  options.Game = kBattle;
+  options.Game = battle;
   options.Graphics = graphics;
   return options;
 }
 
 }  // namespace
 
-BenchGame::BenchGame(GfxPlatform* graphics) : game_(BattleIn(graphics)) {
+BenchGame::BenchGame(GfxPlatform* graphics, int32_t battle) : game_(BattleIn(graphics, battle)) {
   if (game_.Ready()) return;
   std::fprintf(stderr, "the devices did not come up\n");
   std::exit(1);

@@ -2,16 +2,21 @@
 // the benchmarks to step and draw.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/gfx_device.h"
 #include "shell/headless_game.h"
 
 namespace vnr5::bench {
 
+// The battle the frame figures are taken from.
+inline constexpr int32_t kFrameBattle = 7;
+
 class BenchGame {
  public:
-  // Enters the data folder and starts the battle with devices from `graphics`; ends the program
-  // when they do not come up.
-  explicit BenchGame(GfxPlatform* graphics);
+  // Enters the data folder and starts the numbered battle with devices from `graphics`; ends the
+  // program when they do not come up.
+  explicit BenchGame(GfxPlatform* graphics, int32_t battle = kFrameBattle);
 
   // The same numbered battle from its start again.
   void Restart();

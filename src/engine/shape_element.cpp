@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/random.h"
 #include "framework/byte_stream.h"
@@ -25,16 +27,24 @@ Vec3 LoadVec3(const uint8_t* bytes) {
   return {LoadSingleLE(bytes), LoadSingleLE(bytes + 4), LoadSingleLE(bytes + 8)};
 }
 
-// Takes `count` records of `size` bytes from the stream and decodes each in place.
-template <typename T, typename Decode>
-void ReadRecords(TW4Stream& stream, std::vector<T>& records, int64_t size, Decode decode) {
-  std::vector<uint8_t> bytes(records.size() * size);
+// Takes `count` records of `size` bytes from the stream and hands each to decode(bytes, i).
+template <typename Decode>
+void ReadRecords(TW4Stream& stream, int32_t count, int64_t size, Decode decode) {
+  std::vector<uint8_t> bytes(count * size);
   stream.ReadBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
-  for (std::size_t i = 0; i < records.size(); ++i) decode(bytes.data() + i * size, records[i]);
+  for (int32_t i = 0; i < count; ++i) decode(bytes.data() + i * size, i);
 }
 
-void DecodeVertex(const uint8_t* bytes, TShapeVertex& vertex) {
-  vertex.Pos = LoadVec3(bytes);
+// The same into every record of `records`, decoded in place.
+template <typename T, typename Decode>
+void ReadRecords(TW4Stream& stream, std::vector<T>& records, int64_t size, Decode decode) {
+  ReadRecords(stream, static_cast<int32_t>(records.size()), size,
+              [&](const uint8_t* bytes, int32_t i) { decode(bytes, records[i]); });
+}
+
+void DecodeVertex(const uint8_t* bytes, TShapeElement& element, int32_t i) {
+  element.ModelPos.Set(i, LoadVec3(bytes));
+  TShapeVertex& vertex = element.Vertices[i];
   vertex.WorldPos = LoadVec3(bytes + 12);
   vertex.Normal = LoadVec3(bytes + 24);
   vertex.U = LoadSingleLE(bytes + 36);
@@ -89,12 +99,21 @@ bool CheckReferences(const TShapeElement& element, std::string* error) {
 }
 
 void SetWorldFromModel(TShapeElement& element) {
-  for (auto& vertex : element.Vertices) vertex.WorldPos = vertex.Pos;
+  for (int32_t i = 0; i < element.VertexCount(); ++i) {
+    element.Vertices[i].WorldPos = element.ModelPos.At(i);
+  }
+}
+
+// Every model position p := f(p).
+template <typename F>
+void MapModelPositions(TShapeElement& element, F f) {
+  TVertexPositions& model = element.ModelPos;
+  for (int32_t i = 0; i < model.Count(); ++i) model.Set(i, f(model.At(i)));
 }
 
 void Rotate(TShapeElement& element, Vec3 angles) {
   const Mat3 rotation = RotationFromAngles(angles);
-  for (auto& vertex : element.Vertices) vertex.Pos = MatMulVec(rotation, vertex.Pos);
+  MapModelPositions(element, [&](Vec3 p) { return MatMulVec(rotation, p); });
 }
 
 float DegreesToRadians(float degrees) {
@@ -107,9 +126,15 @@ void ResetElement(TShapeElement& element) {
   element = TShapeElement();
 }
 
+void ResizeVertices(TShapeElement& element, int32_t vertexCount) {
+  element.ModelPos.Resize(vertexCount);
+  element.Vertices.resize(vertexCount);
+}
+
 void AllocateArrays(TShapeElement& element, int32_t vertexCount, int32_t faceCount,
                     int32_t groupCount, int32_t texSlotCount) {
-  element.Vertices.assign(vertexCount, TShapeVertex());
+  ResizeVertices(element, 0);  // emptied first, so that every vertex starts zeroed
+  ResizeVertices(element, vertexCount);
   element.Faces.assign(faceCount, TShapeFace());
   element.Groups.assign(groupCount, TColorGroup());
   element.TexSlots.assign(texSlotCount, TTexSlot());
@@ -144,7 +169,8 @@ bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error) 
   ResetElement(element);
   element.Name = name;
   AllocateArrays(element, counts[0], counts[1], counts[2], counts[3]);
-  ReadRecords(stream, element.Vertices, kStoredVertexBytes, DecodeVertex);
+  ReadRecords(stream, element.VertexCount(), kStoredVertexBytes,
+              [&](const uint8_t* bytes, int32_t i) { DecodeVertex(bytes, element, i); });
   ReadRecords(stream, element.Faces, kStoredFaceBytes, DecodeFace);
   ReadRecords(stream, element.Groups, kStoredGroupBytes, DecodeGroup);
   ReadRecords(stream, element.TexSlots, kStoredTexSlotBytes, DecodeTexSlot);
@@ -163,7 +189,7 @@ void CopyElement(const TShapeElement& source, TShapeElement& destination) {
 
 void ScaleElement(TShapeElement& element, double s) {
   const float factor = static_cast<float>(s);
-  for (auto& vertex : element.Vertices) vertex.Pos = VecScale(vertex.Pos, factor);
+  MapModelPositions(element, [&](Vec3 p) { return VecScale(p, factor); });
   SetWorldFromModel(element);
 }
 
@@ -172,9 +198,7 @@ void ScaleElements(std::vector<TShapeElement>& elements, double s) {
 }
 
 void ScaleElementAxes(TShapeElement& element, Vec3 c) {
-  for (auto& vertex : element.Vertices) {
-    vertex.Pos = {vertex.Pos.x * c.x, vertex.Pos.y * c.y, vertex.Pos.z * c.z};
-  }
+  MapModelPositions(element, [&](Vec3 p) { return Vec3{p.x * c.x, p.y * c.y, p.z * c.z}; });
   SetWorldFromModel(element);
 }
 
@@ -185,7 +209,7 @@ void PlaceElement(TShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c) {
   if (r.z != 0) Rotate(element, {0, 0, DegreesToRadians(r.z)});
   if (r.y != 0) Rotate(element, {0, DegreesToRadians(r.y), 0});
   if (VecLength(t) > 0) {
-    for (auto& vertex : element.Vertices) vertex.Pos = VecAdd(vertex.Pos, t);
+    MapModelPositions(element, [&](Vec3 p) { return VecAdd(p, t); });
   }
   SetWorldFromModel(element);
 }
@@ -194,8 +218,8 @@ TBoundingBox ElementBox(const TShapeElement& element) {
   TBoundingBox box;
   box.Min = {kBoxStart, kBoxStart, kBoxStart};
   box.Max = {-kBoxStart, -kBoxStart, -kBoxStart};
-  for (const auto& vertex : element.Vertices) {
-    const Vec3 p = vertex.Pos;
+  for (int32_t i = 0; i < element.ModelPos.Count(); ++i) {
+    const Vec3 p = element.ModelPos.At(i);
     box.Min = {std::min(box.Min.x, p.x), std::min(box.Min.y, p.y), std::min(box.Min.z, p.z)};
     box.Max = {std::max(box.Max.x, p.x), std::max(box.Max.y, p.y), std::max(box.Max.z, p.z)};
   }
@@ -222,17 +246,18 @@ TBoundingBox ElementsBox(const std::vector<TShapeElement>& elements) {
 
 void RoughenElement(TShapeElement& element, double factor) {
   const double edge = VecLength(ElementBox(element).Size) * factor;
-  for (auto& vertex : element.Vertices) vertex.Pos = JitterPointFine(vertex.Pos, edge);
+  MapModelPositions(element, [&](Vec3 p) { return JitterPointFine(p, edge); });
   SetWorldFromModel(element);
 }
 
+// The vertex record is the device's vertex, byte for byte, as WriteGfxVertex lays it out.
+static_assert(sizeof(TShapeVertex) == kGfxVertexStride && offsetof(TShapeVertex, Normal) == 12 &&
+              offsetof(TShapeVertex, U) == 24 && offsetof(TShapeVertex, V) == 28 &&
+              std::is_trivially_copyable_v<TShapeVertex>);
+
 void FillVertexData(TShapeElement& element) {
   element.VertexData.resize(element.Vertices.size() * kDeviceVertexBytes);
-  uint8_t* out = element.VertexData.data();
-  for (const auto& vertex : element.Vertices) {
-    WriteGfxVertex(out, vertex.WorldPos, vertex.Normal, vertex.U, vertex.V);
-    out += kDeviceVertexBytes;
-  }
+  std::memcpy(element.VertexData.data(), element.Vertices.data(), element.VertexData.size());
 }
 
 int32_t FillIndexData(TShapeElement& element) {

@@ -11,15 +11,17 @@
 #include "engine/engine_config.h"
 #include "engine/gfx_device.h"
 #include "engine/vec_math.h"
+#include "engine/vertex_positions.h"
 
 namespace vnr5 {
 
 class TW4Stream;
 
-// 44 bytes when stored.
+// A vertex apart from its model position, which the element keeps in ModelPos. Held in the
+// device's vertex layout (kGfxVertexStride bytes: world position, normal, u, v), so the staging
+// copy is a byte copy. Stored in 44 bytes with the model position first.
 struct TShapeVertex {
-  Vec3 Pos;       // model space
-  Vec3 WorldPos;  // world space, rewritten by every placement and transform
+  Vec3 WorldPos;  // rewritten by every placement and transform
   Vec3 Normal;    // as stored; never transformed
   float U = 0;
   float V = 0;
@@ -64,6 +66,8 @@ inline constexpr int32_t kDeviceFaceBytes = 6;
 
 struct TShapeElement {
   std::string Name;  // up to 255 characters
+  // Vertex i is ModelPos.At(i) and Vertices[i]; both have the vertex count.
+  TVertexPositions ModelPos;
   std::vector<TShapeVertex> Vertices;
   std::vector<TShapeFace> Faces;
   std::vector<TColorGroup> Groups;
@@ -91,7 +95,10 @@ struct TBoundingBox {
 
 // Every array empty, counts 0, both names empty, no staging data.
 void ResetElement(TShapeElement& element);
-// Replaces the four arrays by zeroed arrays of the given (non-negative) lengths.
+// Sets the vertex count: vertices past the old count are zeroed, those past the new one dropped.
+void ResizeVertices(TShapeElement& element, int32_t vertexCount);
+// Replaces the vertices and the other three arrays by zeroed arrays of the given (non-negative)
+// lengths.
 void AllocateArrays(TShapeElement& element, int32_t vertexCount, int32_t faceCount,
                     int32_t groupCount, int32_t texSlotCount);
 
@@ -105,16 +112,17 @@ bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error =
 // Deep copy without staging data.
 void CopyElement(const TShapeElement& source, TShapeElement& destination);
 
-// Pos := Pos x s (s as a 32-bit float); WorldPos := Pos.
+// Model positions := model positions x s (s as a 32-bit float); every WorldPos := its model
+// position.
 void ScaleElement(TShapeElement& element, double s);
 void ScaleElements(std::vector<TShapeElement>& elements, double s);
-// Pos := Pos scaled per axis by c; WorldPos := Pos.
+// Model positions scaled per axis by c; every WorldPos := its model position.
 void ScaleElementAxes(TShapeElement& element, Vec3 c);
 // Uniform scale s, per-axis scale c, rotation by r (degrees) about the fixed model axes x, then
-// z, then y, then translation by t; WorldPos := Pos.
+// z, then y, then translation by t; every WorldPos := its model position.
 void PlaceElement(TShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c);
 
-// The box of the element's Pos values; without vertices the inverted start box
+// The box of the element's model positions; without vertices the inverted start box
 // (min 2147483648, max -2147483648 on every axis).
 TBoundingBox ElementBox(const TShapeElement& element);
 // The elements' boxes merged into the zero box, so the result always holds the origin. Size is

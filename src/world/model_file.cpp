@@ -87,8 +87,8 @@ bool ReadPlacement(TW4Stream& stream, Placement& placement, std::string* error) 
 }
 
 bool WithinReach(const TShapeElement& element) {
-  for (const auto& vertex : element.Vertices) {
-    const Vec3 p = vertex.Pos;
+  for (int32_t i = 0; i < element.VertexCount(); ++i) {
+    const Vec3 p = element.ModelPos.At(i);
     if (!Finite(p) || std::fabs(p.x) > kLargestCoordinate || std::fabs(p.y) > kLargestCoordinate ||
         std::fabs(p.z) > kLargestCoordinate) {
       return false;

@@ -9,6 +9,7 @@
 #include "effects/flame_frames.h"
 #include "effects/smoke.h"
 #include "engine/random.h"
+#include "engine/vertex_transform.h"
 #include "framework/errors.h"
 #include "framework/numbers.h"
 #include "framework/text.h"
@@ -135,13 +136,8 @@ void TTialo::RotateBy(Vec3 angles) {
 }
 
 void TTialo::TransformVertices() {
-  // Local copies: the compiler then knows the vertices written below cannot change them.
-  const Mat3 orientation = Orientation;
-  const Vec3 position = Position;
   for (auto& element : Elements) {
-    for (auto& vertex : element.Vertices) {
-      vertex.WorldPos = VecAdd(MatMulVec(orientation, vertex.Pos), position);
-    }
+    TransformElement(Orientation, Position, element);
   }
   if (Gun) {
     Muzzle1 = VecScale(Left, kMuzzleOffset * Scale);

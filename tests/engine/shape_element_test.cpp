@@ -51,7 +51,7 @@ TEST(ShapeElement, ReadsTheStoredFormFieldByField) {
   ASSERT_TRUE(ReadStored(stored, element, error)) << error;
   EXPECT_EQ(element.Name, "hull");
   ASSERT_EQ(element.VertexCount(), 3);
-  EXPECT_EQ(element.Vertices[1].Pos, (Vec3{4, 5, 6}));
+  EXPECT_EQ(element.ModelPos.At(1), (Vec3{4, 5, 6}));
   EXPECT_EQ(element.Vertices[1].WorldPos, (Vec3{9, 9, 9}));
   EXPECT_EQ(element.Vertices[1].Normal, (Vec3{0, 1, 0}));
   EXPECT_EQ(element.Vertices[1].U, 0.25f);
@@ -149,8 +149,8 @@ TEST(ShapeElement, TakesAsManyVerticesAsSixteenBitIndicesReach) {
 
 TShapeElement PointElement(Vec3 p) {
   TShapeElement element;
-  element.Vertices.resize(1);
-  element.Vertices[0].Pos = p;
+  ResizeVertices(element, 1);
+  element.ModelPos.Set(0, p);
   return element;
 }
 
@@ -174,15 +174,15 @@ TEST(ShapeElement, PlacementScalesThenTurnsAboutXThenZThenYThenMoves) {
     SCOPED_TRACE(c.what);
     TShapeElement element = PointElement({1, 2, 3});
     PlaceElement(element, c.t, c.r, c.s, c.c);
-    ExpectVecNear(element.Vertices[0].Pos, c.expected);
-    EXPECT_EQ(element.Vertices[0].WorldPos, element.Vertices[0].Pos);
+    ExpectVecNear(element.ModelPos.At(0), c.expected);
+    EXPECT_EQ(element.Vertices[0].WorldPos, element.ModelPos.At(0));
   }
 }
 
 TEST(ShapeElement, BoxesOfElementsAlwaysHoldTheOrigin) {
   TShapeElement far = PointElement({12, 5, -3});
-  far.Vertices.push_back(far.Vertices[0]);
-  far.Vertices[1].Pos = {20, 7, -1};
+  ResizeVertices(far, 2);
+  far.ModelPos.Set(1, {20, 7, -1});
   const TBoundingBox own = ElementBox(far);
   EXPECT_EQ(own.Min, (Vec3{12, 5, -3}));
   EXPECT_EQ(own.Max, (Vec3{20, 7, -1}));
@@ -204,8 +204,8 @@ TEST(ShapeElement, CopiesAreDeepAndCarryNoStagingData) {
 
   TShapeElement copy;
   CopyElement(source, copy);
-  source.Vertices[0].Pos = {9, 9, 9};
-  EXPECT_EQ(copy.Vertices[0].Pos, (Vec3{1, 2, 3}));
+  source.ModelPos.Set(0, {9, 9, 9});
+  EXPECT_EQ(copy.ModelPos.At(0), (Vec3{1, 2, 3}));
   EXPECT_EQ(copy.Name, "fire");
   EXPECT_EQ(copy.TexSlots[0].TextureIndex, 4);
   EXPECT_EQ(copy.TextureNames, "flame.bmp");
@@ -215,7 +215,7 @@ TEST(ShapeElement, CopiesAreDeepAndCarryNoStagingData) {
 
 TEST(ShapeElement, StagingDataIsInDeviceLayout) {
   TShapeElement element = PointElement({1, 2, 3});
-  element.Vertices.resize(3);
+  ResizeVertices(element, 3);
   element.Vertices[0].WorldPos = {4, 5, 6};
   element.Vertices[0].Normal = {0, 0, -1};
   element.Vertices[0].U = 0.5f;
@@ -257,15 +257,15 @@ TEST(ShapeElement, RougheningMovesVerticesWithinAFractionOfTheSize) {
   ResetRandom();
   Random.Seed = 1234;
   TShapeElement element = PointElement({0, 0, 0});
-  element.Vertices.resize(2);
-  element.Vertices[1].Pos = {3, 4, 0};  // box diagonal 5
+  ResizeVertices(element, 2);
+  element.ModelPos.Set(1, {3, 4, 0});  // box diagonal 5
   const TShapeElement before = element;
   RoughenElement(element, 0.1);
   bool moved = false;
   for (int i = 0; i < 2; ++i) {
-    ExpectVecNear(element.Vertices[i].Pos, before.Vertices[i].Pos, 0.25);
-    moved = moved || !(element.Vertices[i].Pos == before.Vertices[i].Pos);
-    EXPECT_EQ(element.Vertices[i].WorldPos, element.Vertices[i].Pos);
+    ExpectVecNear(element.ModelPos.At(i), before.ModelPos.At(i), 0.25);
+    moved = moved || !(element.ModelPos.At(i) == before.ModelPos.At(i));
+    EXPECT_EQ(element.Vertices[i].WorldPos, element.ModelPos.At(i));
   }
   EXPECT_TRUE(moved);
 }

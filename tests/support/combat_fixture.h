@@ -50,11 +50,12 @@ inline void HearSound(int event, Vec3 listener, Vec3 source) {
 // A closed box of twelve triangles with the given half sizes, in model space.
 inline TShapeElement BoxShape(Vec3 half) {
   TShapeElement element;
+  ResizeVertices(element, 8);
   for (int i = 0; i < 8; ++i) {
-    TShapeVertex v;
-    v.Pos = v.WorldPos = {(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                          (i & 4) ? half.z : -half.z};
-    element.Vertices.push_back(v);
+    const Vec3 corner{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                      (i & 4) ? half.z : -half.z};
+    element.ModelPos.Set(i, corner);
+    element.Vertices[i].WorldPos = corner;
   }
   const int quads[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
                            {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
@@ -75,7 +76,7 @@ inline TestModel RocketTestModel(int32_t groups = 2) {
   std::vector<Vec3> points;
   const TShapeElement box = BoxShape({10, 10, 20});
   for (const auto& face : box.Faces) {
-    for (const int32_t k : face.Index) points.push_back(box.Vertices[k - 1].Pos);
+    for (const int32_t k : face.Index) points.push_back(box.ModelPos.At(k - 1));
   }
   model.Elements.push_back(ElementOver(points));
   for (int32_t g = 0; g < groups; ++g) {

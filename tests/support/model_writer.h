@@ -16,9 +16,18 @@
 
 namespace vnr5::testing {
 
+// A vertex as stored.
+struct TestVertex {
+  Vec3 Pos;
+  Vec3 WorldPos;
+  Vec3 Normal;
+  float U = 0;
+  float V = 0;
+};
+
 struct TestElement {
   std::string Name = "part";
-  std::vector<TShapeVertex> Vertices;
+  std::vector<TestVertex> Vertices;
   std::vector<std::array<int32_t, 3>> Faces;
   std::vector<TColorGroup> Groups;
   std::vector<TTexSlot> TexSlots;
@@ -44,7 +53,7 @@ struct TestModel {
 inline TestElement ElementOver(const std::vector<Vec3>& points) {
   TestElement element;
   for (const Vec3& p : points) {
-    TShapeVertex vertex;
+    TestVertex vertex;
     vertex.Pos = p;
     vertex.Normal = {0, 0, -1};
     element.Vertices.push_back(vertex);

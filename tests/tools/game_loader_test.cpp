@@ -51,11 +51,12 @@ TEST_F(GameLoader, LoadsEveryModelWithItsTextures) {
     for (std::size_t e = 0; e < read.Elements.size(); ++e) {
       const std::vector<Vec3> placed = PlacedPositions(read.Elements[e], body.Scale);
       const TShapeElement& loaded = body.Elements[e];
-      ASSERT_EQ(loaded.Vertices.size(), placed.size());
-      for (std::size_t v = 0; v < placed.size(); ++v) {
-        EXPECT_NEAR(loaded.Vertices[v].Pos.x, placed[v].x, 1e-3) << e << " " << v;
-        EXPECT_NEAR(loaded.Vertices[v].Pos.y, placed[v].y, 1e-3) << e << " " << v;
-        EXPECT_NEAR(loaded.Vertices[v].Pos.z, placed[v].z, 1e-3) << e << " " << v;
+      ASSERT_EQ(loaded.VertexCount(), static_cast<int32_t>(placed.size()));
+      for (int32_t v = 0; v < loaded.VertexCount(); ++v) {
+        const Vec3 p = loaded.ModelPos.At(v);
+        EXPECT_NEAR(p.x, placed[v].x, 1e-3) << e << " " << v;
+        EXPECT_NEAR(p.y, placed[v].y, 1e-3) << e << " " << v;
+        EXPECT_NEAR(p.z, placed[v].z, 1e-3) << e << " " << v;
       }
       // The names survive resolution (their files exist) and every named slot has its texture.
       EXPECT_EQ(loaded.TextureNames, read.Elements[e].TextureNames);

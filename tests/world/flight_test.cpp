@@ -299,8 +299,8 @@ TEST_F(Flight, PlaceUpdatesAxesVerticesMusclesAndAFlyersVelocity) {
   TTialo ship = MakeShip(100);
   ship.Gun = std::make_unique<TSmoke>();
   ship.Elements.resize(1);
-  ship.Elements[0].Vertices.resize(2);
-  ship.Elements[0].Vertices[1].Pos = {0, 0, 10};
+  ResizeVertices(ship.Elements[0], 2);
+  ship.Elements[0].ModelPos.Set(1, {0, 0, 10});
   ship.Position = {1, 2, 3};
   ship.Orientation = RotationFromAngles({0, 1.5707964f, 0});  // nose along world -x
   ship.Place();

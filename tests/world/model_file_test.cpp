@@ -177,8 +177,8 @@ TEST_F(ModelFile, RotationsAreStoredInRadians) {
   TestElement element = ElementOver({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}});
   element.Rotation = {0, 3.1415927f, 0};
   const TTialo body = Load(Named("CUBE", {element}));
-  ExpectVecNear(body.Elements[0].Vertices[0].Pos, {-0.1f, 0.2f, -0.3f});
-  EXPECT_EQ(body.Elements[0].Vertices[0].WorldPos, body.Elements[0].Vertices[0].Pos);
+  ExpectVecNear(body.Elements[0].ModelPos.At(0), {-0.1f, 0.2f, -0.3f});
+  EXPECT_EQ(body.Elements[0].Vertices[0].WorldPos, body.Elements[0].ModelPos.At(0));
 }
 
 TEST_F(ModelFile, ALoadedBodyIsReadyToFly) {
@@ -327,10 +327,10 @@ TEST_F(ModelFile, TemplatesAreTheFirstElementsOfTheirModels) {
   EXPECT_FALSE(error.empty());
 
   ASSERT_EQ(ModelTemplates.WreckTemplate.VertexCount(), 3);
-  ExpectVecNear(ModelTemplates.WreckTemplate.Vertices[0].Pos, {0.1f, 0, 0});
+  ExpectVecNear(ModelTemplates.WreckTemplate.ModelPos.At(0), {0.1f, 0, 0});
   EXPECT_TRUE(ModelTemplates.WreckTemplate.VertexData.empty());
   ASSERT_EQ(ModelTemplates.FireTemplate.VertexCount(), 3);
-  ExpectVecNear(ModelTemplates.FireTemplate.Vertices[1].Pos, {2, 0, 0});
+  ExpectVecNear(ModelTemplates.FireTemplate.ModelPos.At(1), {2, 0, 0});
 }
 
 }  // namespace

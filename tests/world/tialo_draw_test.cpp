@@ -20,7 +20,7 @@ namespace {
 TShapeElement Triangles(const std::string& name, int32_t faces) {
   TShapeElement element;
   element.Name = name;
-  element.Vertices.resize(3);
+  ResizeVertices(element, 3);
   element.Vertices[1].WorldPos = {1, 0, 0};
   element.Vertices[2].WorldPos = {0, 1, 0};
   element.Faces.resize(faces);

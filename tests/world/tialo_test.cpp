@@ -29,9 +29,9 @@ class Body : public ::testing::Test {
     body.Setup(kind, "body");
     body.Elements.resize(1);
     TShapeElement& element = body.Elements[0];
-    element.Vertices.resize(3);
-    element.Vertices[1].Pos = {1, 0, 0};
-    element.Vertices[2].Pos = {0, 1, 0};
+    ResizeVertices(element, 3);
+    element.ModelPos.Set(1, {1, 0, 0});
+    element.ModelPos.Set(2, {0, 1, 0});
     element.Faces.resize(1);
     element.Faces[0].Index = {1, 2, 3};
     return body;

@@ -63,7 +63,7 @@ TEST_F(Wrecks, EachPieceDrawsItsSizeShapeThrowAndTumbleInOrder) {
   RoughenElement(expected, 0.1);
   const Vec3 velocity = JitterPoint(Vec3(), 550);
   const Vec3 spin = JitterPoint(Vec3(), 2 + RandomReal(3));
-  EXPECT_EQ(piece.Elements[0].Vertices[5].Pos, expected.Vertices[5].Pos);
+  EXPECT_EQ(piece.Elements[0].ModelPos.At(5), expected.ModelPos.At(5));
   EXPECT_EQ(piece.Velocity, velocity);
   EXPECT_EQ(piece.Spin, spin);
   EXPECT_GE(factor, 2.3 * 2 / 3);
@@ -128,7 +128,7 @@ TEST_F(Fires, ADestroyedShipBecomesFireInItsOwnSlot) {
   EXPECT_EQ(ship->Up, (Vec3{0, 1, 0}));
   // The 100 x 100 x 1 template tripled: the radius is its box's diagonal.
   EXPECT_NEAR(ship->Radius, std::sqrt(600.0 * 600 * 2 + 6 * 6), 1e-3);
-  EXPECT_EQ(ship->Elements[0].Vertices[7].Pos, (Vec3{300, 300, 3}));
+  EXPECT_EQ(ship->Elements[0].ModelPos.At(7), (Vec3{300, 300, 3}));
   EXPECT_EQ(ship->Elements[0].VertexDataSize(), 8 * kDeviceVertexBytes);
   ASSERT_EQ(HeardSounds().size(), 1u);
   EXPECT_EQ(HeardSounds()[0].Event, kSoundExplosion);
@@ -159,7 +159,7 @@ TEST_F(Fires, SpawnFireActsOnlyOn102) {
   EXPECT_EQ(atOrigin.Kind, kKindFire);
   EXPECT_EQ(atOrigin.Position, Vec3());
   EXPECT_EQ(atOrigin.ForwardBase, (Vec3{0, 0, 1}));
-  EXPECT_EQ(atOrigin.Elements[0].Vertices[7].Pos, (Vec3{100, 100, 1})) << "not scaled";
+  EXPECT_EQ(atOrigin.Elements[0].ModelPos.At(7), (Vec3{100, 100, 1})) << "not scaled";
   // Set up at the default angles, then turned flat and half round.
   const Mat3 turned = MatMul(RotationFromAngles({0, 1.5707964f, 1.5707964f}),
                              RotationFromAngles({-1.5707964f, 0, 3.1415927f}));
