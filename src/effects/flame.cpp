@@ -74,40 +74,59 @@ void FLClass::Done() {
 void FLClass::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
   if (r < 0 || r >= static_cast<int32_t>(kDirections.size())) return;
   const auto [dx, dy] = kDirections[r];
+  if (!write) {
+    walker.X += dx * std::max(len, 0);
+    walker.Y += dy * std::max(len, 0);
+    return;
+  }
+  // The walk is most of the time a game's preparation takes: the field is read and written in
+  // place (1 byte per pixel, rows bottom-up) and the walker and the generator's seed are kept in
+  // locals, written back at the end.
+  uint8_t* const field = Intensity.Bits.data();
+  const int32_t width = Intensity.Width;
+  const int32_t height = Intensity.Height;
+  const auto inside = [width, height](int32_t px, int32_t py) {
+    return px >= 0 && px < width && py >= 0 && py < height;
+  };
+  const auto at = [field, width, height](int32_t px, int32_t py) -> uint8_t& {
+    return field[px + (height - py - 1) * width];
+  };
+  uint32_t seed = Random.Seed;
+  const int32_t decay = walker.Decay;
+  int32_t x = CentreX + walker.X;
+  int32_t y = CentreY + walker.Y;
+  int32_t value = walker.Value;
   // The last target of this call: a target equal to it is not written again.
   int32_t lastX = 0;
   int32_t lastY = 0;
-  for (int32_t n = 0; n < len; ++n) {
-    const int32_t x = CentreX + walker.X;
-    const int32_t y = CentreY + walker.Y;
-    if (write) {
-      const int32_t read = Intensity.GetPixel(x, y);
-      if (read >= 0) walker.Value = read;
-      // The neighbour across the walking direction, on the outer side of the ring, jittered.
-      int32_t tx = x + dy;
-      int32_t ty = y - dx;
-      int32_t k = walker.Decay;
-      if (r % 2 == 0) {
-        if (dx == 0) {
-          ty += RandomInt(3) - 1;
-        } else {
-          tx += RandomInt(3) - 1;
-        }
+  for (int32_t n = 0; n < len; ++n, x += dx, y += dy) {
+    if (inside(x, y)) value = at(x, y);
+    // The neighbour across the walking direction, on the outer side of the ring, jittered.
+    int32_t tx = x + dy;
+    int32_t ty = y - dx;
+    int32_t k = decay;
+    if (r % 2 == 0) {
+      if (dx == 0) {
+        ty += NextRandomInt(seed, 3) - 1;
       } else {
-        ty -= (RandomInt(3) - 1) * dy;
-        tx -= (RandomInt(3) - 1) * dx;
-        k = walker.Decay + 1;
+        tx += NextRandomInt(seed, 3) - 1;
       }
-      if (tx != lastX || ty != lastY) {
-        const int32_t value = k <= walker.Value ? walker.Value - RandomInt(k) : 0;
-        Intensity.SetPixel(tx, ty, value);
-        lastX = tx;
-        lastY = ty;
-      }
+    } else {
+      ty -= (NextRandomInt(seed, 3) - 1) * dy;
+      tx -= (NextRandomInt(seed, 3) - 1) * dx;
+      k = decay + 1;
     }
-    walker.X += dx;
-    walker.Y += dy;
+    if (tx != lastX || ty != lastY) {
+      const int32_t handed = k <= value ? value - NextRandomInt(seed, k) : 0;
+      if (inside(tx, ty)) at(tx, ty) = static_cast<uint8_t>(handed);
+      lastX = tx;
+      lastY = ty;
+    }
   }
+  Random.Seed = seed;
+  walker.X = x - CentreX;
+  walker.Y = y - CentreY;
+  walker.Value = value;
 }
 
 void FLClass::Step() {

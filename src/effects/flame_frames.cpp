@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "effects/flame.h"
+#include "engine/random.h"
 
 namespace vnr5 {
 
@@ -24,33 +25,50 @@ void PaintOver(BMFast& target, const BMFast& source) {
                  [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a | b); });
 }
 
+// Frees the frames from index `first` on, last first.
+void FreeFramesFrom(int32_t first) {
+  for (int32_t i = kFlameFrameCapacity - 1; i >= first; --i) {
+    std::unique_ptr<BMFast>& frame = FlameCache.FlameFrames[i];
+    if (frame) frame->Done();
+    frame.reset();
+  }
+}
+
 }  // namespace
 
 void BuildFlameFrames(int32_t width, int32_t height, int32_t count) {
-  FreeFlameFrames();
+  const FlameFrameSource source{Random.Seed, width, height,
+                                std::clamp(count, 0, kFlameFrameCapacity)};
+  if (FlameCache.Source == source) {
+    Random.Seed = FlameCache.SeedAfter;
+    return;
+  }
+  // The frames held up to the new count are made again in place: their memory is already the
+  // program's, where 20 MB of fresh memory costs a page fault for every 4 KB.
+  FlameCache.Source.reset();
+  FreeFramesFrom(source.Count);
   FLClass flame;
   flame.Init(width, height, kFlameBurst);
-  FlameCache.FlameFrameCount = std::clamp(count, 0, kFlameFrameCapacity);
+  FlameCache.FlameFrameCount = source.Count;
   flame.Feed = kFeedSteps;
   for (int32_t i = 0; i < FlameCache.FlameFrameCount; ++i) {
     for (int32_t s = 0; s < kStepsPerFrame; ++s) flame.Step();
-    auto frame = std::make_unique<BMFast>(BMFastGroup::Shell);
+    std::unique_ptr<BMFast>& frame = FlameCache.FlameFrames[i];
+    if (!frame) frame = std::make_unique<BMFast>(BMFastGroup::Shell);
     frame->Init(width, height, 4);
     frame->FillRect32(0, 0, frame->Width - 1, frame->Height - 1,
                       static_cast<int32_t>(kOpaqueBlack));
     PaintOver(*frame, flame.Output);
-    FlameCache.FlameFrames[i] = std::move(frame);
   }
   flame.Done();
+  FlameCache.Source = source;
+  FlameCache.SeedAfter = Random.Seed;
 }
 
 void FreeFlameFrames() {
-  for (auto frame = FlameCache.FlameFrames.rbegin(); frame != FlameCache.FlameFrames.rend();
-       ++frame) {
-    if (*frame) (*frame)->Done();
-    frame->reset();
-  }
+  FreeFramesFrom(0);
   FlameCache.FlameFrameCount = 0;
+  FlameCache.Source.reset();
 }
 
 const BMFast* FlameFrame(int32_t f) {

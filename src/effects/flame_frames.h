@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "framework/bmfast.h"
 
@@ -15,17 +16,33 @@ constexpr int32_t kFlameFrameCapacity = 40;
 constexpr int32_t kFlameFrameSize = 352;
 constexpr int32_t kFlameFramesPerGame = 40;
 
+// What a set of frames was built from: the frames depend on nothing else.
+struct FlameFrameSource {
+  uint32_t Seed = 0;  // the generator's seed when the building began
+  int32_t Width = 0;
+  int32_t Height = 0;
+  int32_t Count = 0;  // kept to the capacity
+  bool operator==(const FlameFrameSource&) const = default;
+};
+
 struct FlameFrameState {
-  // Frame f (1-based) is FlameFrames[f - 1]; a frame not built yet is null.
+  // Frame f (1-based) is FlameFrames[f - 1]; a frame beyond the count is null.
   std::array<std::unique_ptr<BMFast>, kFlameFrameCapacity> FlameFrames;
   int32_t FlameFrameCount = 0;
+  // The source of the frames held, and the generator's seed their building left behind.
+  std::optional<FlameFrameSource> Source;
+  uint32_t SeedAfter = 0;
 };
 extern FlameFrameState FlameCache;
 
-// Frees the previous frames, then runs a burst fed for its first 40 steps, two steps per frame.
-// A count beyond the capacity builds as many frames as fit.
+// Runs a burst fed for its first 40 steps, two steps per frame, into the frames (those held
+// beyond the count are freed). A count beyond the capacity builds as many frames as fit. When the
+// frames held were built from the same seed, size and count (a numbered game prepared again), they
+// are kept and the generator only jumps to the seed that building them again would leave: the same
+// frames and the same later draws without 80 steps of the burst.
 void BuildFlameFrames(int32_t width, int32_t height, int32_t count);
-// Frees the frames, last first, and sets the count to 0: the state a run starts with.
+// Frees the frames, last first, and sets the count to 0 with no source: the state a run starts
+// with.
 void FreeFlameFrames();
 // Frame f (1-based), or null when f is outside the frames or that frame is not built.
 const BMFast* FlameFrame(int32_t f);

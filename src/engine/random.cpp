@@ -18,7 +18,6 @@ void SeedFromClock() {
 
 namespace {
 
-constexpr uint32_t kMultiplier = 134775813u;
 constexpr double kSteps = 10000;
 constexpr double kFineSteps = 1000000;
 
@@ -37,12 +36,6 @@ Vec3 Jitter(Vec3 p, double x, double steps) {
 }
 
 }  // namespace
-
-int32_t RandomInt(int32_t n) {
-  Random.Seed = Random.Seed * kMultiplier + 1u;
-  const uint64_t product = uint64_t{Random.Seed} * static_cast<uint32_t>(n);
-  return static_cast<int32_t>(static_cast<uint32_t>(product >> 32));
-}
 
 double RandomReal(double x) {
   return RandomStep(x, kSteps);

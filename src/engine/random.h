@@ -17,9 +17,21 @@ void ResetRandom();
 // Seeds the generator from the game clock's time of day: milliseconds since midnight, UTC.
 void SeedFromClock();
 
-// Advances the seed (seed x 134775813 + 1 mod 2^32), then returns the upper 32 bits of the
-// unsigned product seed x n: a value in [0, n) for n > 0, and 0 for n = 0.
-int32_t RandomInt(int32_t n);
+// Advances `seed` (seed x 134775813 + 1 mod 2^32), then returns the upper 32 bits of the unsigned
+// product seed x n: a value in [0, n) for n > 0, and 0 for n = 0.
+inline int32_t NextRandomInt(uint32_t& seed, int32_t n) {
+  constexpr uint32_t kMultiplier = 134775813u;
+  seed = seed * kMultiplier + 1u;
+  const uint64_t product = uint64_t{seed} * static_cast<uint32_t>(n);
+  return static_cast<int32_t>(static_cast<uint32_t>(product >> 32));
+}
+
+// The next draw of the game's generator. A loop drawing for every pixel may take the seed into a
+// local, draw with NextRandomInt and put it back: the same draws, kept in a register.
+inline int32_t RandomInt(int32_t n) {
+  return NextRandomInt(Random.Seed, n);
+}
+
 // RandomInt(round(x x 10000)) / 10000: [0, x) in steps of 0.0001.
 double RandomReal(double x);
 // The finer twin used for roughening shapes: steps of 0.000001.

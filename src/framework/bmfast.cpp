@@ -2,6 +2,7 @@
 #include "framework/bmfast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,13 @@ constexpr int32_t kShellLineLimit = 9999;
 // Far-away coordinates computed in 64 bits, brought back into 32 bits: still outside the picture.
 int32_t Clamp32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// A pixel of 3 or 4 bytes in memory order: blue, green, red, then bits 24..31 of the colour.
+std::array<uint8_t, 4> PixelBytes(int32_t color) {
+  const auto bits = static_cast<uint32_t>(color);
+  return {static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 8),
+          static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 24)};
 }
 
 }  // namespace
@@ -74,15 +82,15 @@ void BMFast::DrawPart(BMFast& target, int32_t x, int32_t y, int32_t width, int32
 }
 
 void BMFast::WritePixel(int32_t offset, int32_t color, bool allFourBytes) {
-  const auto bits = static_cast<uint32_t>(color);
   uint8_t* pixel = Bits.data() + offset;
   if (BytesPerPixel >= 3) {
-    pixel[0] = static_cast<uint8_t>(bits >> 16);
-    pixel[1] = static_cast<uint8_t>(bits >> 8);
-    pixel[2] = static_cast<uint8_t>(bits);
-    if (BytesPerPixel == 4 && allFourBytes) pixel[3] = static_cast<uint8_t>(bits >> 24);
+    const std::array<uint8_t, 4> bytes = PixelBytes(color);
+    pixel[0] = bytes[0];
+    pixel[1] = bytes[1];
+    pixel[2] = bytes[2];
+    if (BytesPerPixel == 4 && allFourBytes) pixel[3] = bytes[3];
   } else {
-    pixel[0] = static_cast<uint8_t>(bits);
+    pixel[0] = static_cast<uint8_t>(color);
   }
 }
 
@@ -161,8 +169,33 @@ void BMFast::Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color,
   y1 = std::clamp(y1, 0, Height - 1);
   y2 = std::clamp(y2, 0, Height - 1);
   if (x2 < x1 || y2 < y1) return;
+  const int32_t run = x2 - x1 + 1;
+  if (BytesPerPixel == 4) {
+    // A row at a time, four bytes per pixel as one word; a fourth byte not written is kept.
+    uint32_t pixel = 0;
+    uint32_t kept = 0;
+    const std::array<uint8_t, 4> keptBytes = {0, 0, 0, allFourBytes ? uint8_t{0} : uint8_t{0xFF}};
+    std::memcpy(&pixel, PixelBytes(color).data(), 4);
+    std::memcpy(&kept, keptBytes.data(), 4);
+    pixel &= ~kept;
+    for (int32_t y = y1; y <= y2; ++y) {
+      uint8_t* at = Bits.data() + Offset(x1, y);
+      for (int32_t x = 0; x < run; ++x, at += 4) {
+        uint32_t old = 0;
+        std::memcpy(&old, at, 4);
+        const uint32_t now = (old & kept) | pixel;
+        std::memcpy(at, &now, 4);
+      }
+    }
+    return;
+  }
   for (int32_t y = y1; y <= y2; ++y) {
-    for (int32_t x = x1; x <= x2; ++x) WritePixel(Offset(x, y), color, allFourBytes);
+    const int32_t offset = Offset(x1, y);
+    if (BytesPerPixel == 1) {
+      std::memset(Bits.data() + offset, static_cast<uint8_t>(color), run);
+      continue;
+    }
+    for (int32_t x = 0; x < run; ++x) WritePixel(offset + x * BytesPerPixel, color, allFourBytes);
   }
 }
 

@@ -22,12 +22,24 @@ class FlameFramesTest : public ::testing::Test {
     ResetRandom();
   }
 
-  static std::vector<std::vector<uint8_t>> BuildFrom(uint32_t seed) {
-    Random.Seed = seed;
-    BuildFlameFrames(kFlameFrameSize, kFlameFrameSize, kFlameFramesPerGame);
-    std::vector<std::vector<uint8_t>> frames;
+  using Frames = std::vector<std::vector<uint8_t>>;
+
+  // The frames built from `source` with those held before, and the seed the building left.
+  static Frames BuildFrom(const FlameFrameSource& source, uint32_t* seedAfter = nullptr) {
+    Random.Seed = source.Seed;
+    BuildFlameFrames(source.Width, source.Height, source.Count);
+    if (seedAfter) *seedAfter = Random.Seed;
+    Frames frames;
     for (int32_t f = 1; f <= FlameCache.FlameFrameCount; ++f) frames.push_back(FlameFrame(f)->Bits);
     return frames;
+  }
+  // The same with nothing held before.
+  static Frames BuildFresh(const FlameFrameSource& source, uint32_t* seedAfter = nullptr) {
+    FreeFlameFrames();
+    return BuildFrom(source, seedAfter);
+  }
+  static FlameFrameSource GameFrames(uint32_t seed) {
+    return {seed, kFlameFrameSize, kFlameFrameSize, kFlameFramesPerGame};
   }
 
   // Intensities of a frame: the green byte of every palette colour is its index.
@@ -86,16 +98,55 @@ TEST_F(FlameFramesTest, GameFramesAreOpaqueFirePictures) {
 }
 
 TEST_F(FlameFramesTest, ASeedReplaysTheSameFrames) {
-  const auto first = BuildFrom(2024);
-  const auto again = BuildFrom(2024);
-  const auto other = BuildFrom(2025);
+  const Frames first = BuildFresh(GameFrames(2024));
+  const Frames again = BuildFresh(GameFrames(2024));
+  const Frames other = BuildFresh(GameFrames(2025));
   ASSERT_EQ(first.size(), 40u);
   EXPECT_TRUE(first == again);
   EXPECT_FALSE(first == other);
 }
 
+// Frames built again from what the held ones were built from are kept; either way they and the
+// seed left behind are those of a fresh building, so the draws after them replay too.
+TEST_F(FlameFramesTest, FramesBuiltAgainAreThoseOfAFreshBuilding) {
+  struct Case {
+    const char* what;
+    FlameFrameSource held;
+    FlameFrameSource wanted;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the game's frames again", GameFrames(2024), GameFrames(2024), true},
+      {"another seed", GameFrames(2024), GameFrames(2025), false},
+      {"another width", {9, 64, 64, 40}, {9, 72, 64, 40}, false},
+      {"another height", {9, 64, 64, 40}, {9, 64, 72, 40}, false},
+      {"fewer frames", {9, 64, 64, 40}, {9, 64, 64, 20}, false},
+      {"a count kept to the same capacity", {9, 64, 64, 40}, {9, 64, 64, 99}, true},
+      {"no frames", {9, 64, 64, 0}, {9, 64, 64, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    uint32_t freshSeed = 0;
+    const Frames fresh = BuildFresh(c.wanted, &freshSeed);
+    BuildFresh(c.held);
+    // A mark on the held frames shows whether they were kept.
+    if (FlameCache.FlameFrameCount > 0) FlameCache.FlameFrames[0]->Bits[1] ^= 0xFF;
+    uint32_t seed = 0;
+    Frames again = BuildFrom(c.wanted, &seed);
+    if (!again.empty()) {
+      const bool marked = again[0][1] != fresh[0][1];
+      EXPECT_EQ(marked, c.kept);
+      if (marked) again[0][1] ^= 0xFF;
+    }
+    EXPECT_TRUE(again == fresh);
+    EXPECT_EQ(seed, freshSeed);
+    EXPECT_EQ(FlameCache.FlameFrameCount, static_cast<int32_t>(fresh.size()));
+  }
+}
+
 TEST_F(FlameFramesTest, CountIsKeptToTheCapacity) {
-  const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {-3, 0}, {5, 5}, {41, 40}, {1000, 40}};
+  const std::pair<int32_t, int32_t> cases[] = {{0, 0},   {-3, 0},    {5, 5},
+                                               {41, 40}, {1000, 40}, {3, 3}};
   for (const auto& [count, built] : cases) {
     SCOPED_TRACE(count);
     BuildFlameFrames(16, 16, count);

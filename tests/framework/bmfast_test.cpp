@@ -244,6 +244,50 @@ TEST(BMFast, FillRectClampsIntoThePicture) {
   EXPECT_EQ(empty.SizeBytes, 0);
 }
 
+// Every byte a fill writes inside its rectangle, and none outside it or in the pixel bytes it does
+// not write, whatever the picture held before.
+TEST(BMFast, FillsWriteTheirBytesAndKeepTheRest) {
+  constexpr int32_t kColor = static_cast<int32_t>(0xA1B2C3D4u);
+  constexpr int kKept = -1;
+  struct Case {
+    const char* what;
+    BMFastGroup group;
+    int32_t bytesPerPixel;
+    bool allFourBytes;  // FillRect32 instead of FillRect
+    std::vector<int> pixel;
+  };
+  const Case cases[] = {
+      {"1 byte", BMFastGroup::Flame, 1, false, {0xD4}},
+      {"2 bytes", BMFastGroup::Document, 2, false, {0xD4, kKept}},
+      {"3 bytes", BMFastGroup::Document, 3, false, {0xB2, 0xC3, 0xD4}},
+      {"4 bytes, document", BMFastGroup::Document, 4, false, {0xB2, 0xC3, 0xD4, 0xA1}},
+      {"4 bytes, shell", BMFastGroup::Shell, 4, false, {0xB2, 0xC3, 0xD4, kKept}},
+      {"4 bytes, shell, all four", BMFastGroup::Shell, 4, true, {0xB2, 0xC3, 0xD4, 0xA1}},
+      {"3 bytes, all four", BMFastGroup::Document, 3, true, {kKept, kKept, kKept}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BMFast picture = Picture(12, 5, c.bytesPerPixel, c.group);
+    for (std::size_t i = 0; i < picture.Bits.size(); ++i) picture.Bits[i] = (i * 7 + 1) & 0xFF;
+    const std::vector<uint8_t> before = picture.Bits;
+    if (c.allFourBytes) {
+      picture.FillRect32(2, 1, 9, 3, kColor);
+    } else {
+      picture.FillRect(2, 1, 9, 3, kColor);
+    }
+    for (int32_t y = 0; y < picture.Height; ++y) {
+      for (int32_t x = 0; x < picture.Width; ++x) {
+        const bool inside = x >= 2 && x <= 9 && y >= 1 && y <= 3;
+        for (int32_t b = 0; b < c.bytesPerPixel; ++b) {
+          const int32_t at = picture.Offset(x, y) + b;
+          const int wanted = inside && c.pixel[b] != kKept ? c.pixel[b] : before[at];
+          ASSERT_EQ(picture.Bits[at], wanted) << x << "," << y << " byte " << b;
+        }
+      }
+    }
+  }
+}
+
 TEST(BMFast, FillSquareIsCentred) {
   BMFast odd = Picture(10, 10, 4);
   odd.FillSquare(5, 5, kWhite, 3);

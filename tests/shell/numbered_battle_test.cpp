@@ -5,8 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "effects/flame_frames.h"
 #include "engine/gfx_null_device.h"
+#include "engine/random.h"
 #include "framework/clock.h"
 #include "shell/controls.h"
 #include "shell/frame_loop.h"
@@ -61,11 +64,7 @@ class NumberedBattle : public ::testing::Test {
   std::string WindowDigest(const std::function<void()>& start) {
     SteppingClock clock(1000);
     SetGameClock(&clock);
-    StartUpOptions options;
-    options.Graphics = &platform_;
-    options.ClientWidth = kStartClientWidth;
-    options.ClientHeight = kStartClientHeight;
-    EXPECT_TRUE(StartUp(options));
+    StartWindow();
     // The window opens on a battle from the clock; the game chosen in the Game List is prepared
     // when the window is active again.
     PrepareGame();
@@ -82,6 +81,14 @@ class NumberedBattle : public ::testing::Test {
     SetGameClock(nullptr);
     ResetProgramState();
     return digest;
+  }
+
+  void StartWindow() {
+    StartUpOptions options;
+    options.Graphics = &platform_;
+    options.ClientWidth = kStartClientWidth;
+    options.ClientHeight = kStartClientHeight;
+    EXPECT_TRUE(StartUp(options));
   }
 
   static void Idle() {
@@ -133,6 +140,35 @@ TEST_F(NumberedBattle, EveryWayOfStartingRunsTheToolsBattle) {
   for (const Case& c : cases) {
     EXPECT_EQ(WindowDigest(c.start), c.show ? show : play) << c.how;
   }
+}
+
+// Every activation prepares the chosen game again, and the fire animation is kept from the last
+// preparation of the same game: the frames and the generator's seed after the preparation must be
+// those of the first, whatever was prepared in between.
+TEST_F(NumberedBattle, PreparingAgainMakesTheSameFireAndSeed) {
+  struct Prepared {
+    std::vector<std::vector<uint8_t>> Frames;
+    uint32_t SeedAfter = 0;
+    bool operator==(const Prepared&) const = default;
+  };
+  const auto prepare = [](int32_t game) {
+    Game.GameNumber = game;
+    Game.RandomGame = false;
+    PrepareGame();
+    Prepared prepared{{}, Random.Seed};
+    for (int32_t f = 1; f <= FlameCache.FlameFrameCount; ++f) {
+      prepared.Frames.push_back(FlameFrame(f)->Bits);
+    }
+    return prepared;
+  };
+  StartWindow();
+  const Prepared first = prepare(kGame);
+  ASSERT_EQ(first.Frames.size(), static_cast<std::size_t>(kFlameFramesPerGame));
+  EXPECT_TRUE(prepare(kGame) == first) << "again at once";
+  const Prepared other = prepare(kGame + 1);
+  EXPECT_FALSE(other == first);
+  EXPECT_TRUE(prepare(kGame) == first) << "after another game";
+  ShutDown();
 }
 
 }  // namespace
