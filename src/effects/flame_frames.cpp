@@ -15,15 +15,8 @@ namespace {
 // The simulation is fed at the centre for this many steps: the first half of the animation.
 constexpr int32_t kFeedSteps = 40;
 constexpr int32_t kStepsPerFrame = 2;
-// Opaque black: the fourth byte set, colour 0.
-constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-
-// A bitwise OR block copy of `source` onto `target` of the same size and pixel layout.
-void PaintOver(BMFast& target, const BMFast& source) {
-  if (target.SizeBytes != source.SizeBytes || target.BytesPerPixel != source.BytesPerPixel) return;
-  std::transform(target.Bits.begin(), target.Bits.end(), source.Bits.begin(), target.Bits.begin(),
-                 [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a | b); });
-}
+// A frame's pixel: the palette's colour of its intensity, fourth byte set.
+constexpr uint8_t kOpaque = 0xFF;
 
 // Frees the frames from index `first` on, last first.
 void FreeFramesFrom(int32_t first) {
@@ -55,10 +48,8 @@ void BuildFlameFrames(int32_t width, int32_t height, int32_t count) {
     for (int32_t s = 0; s < kStepsPerFrame; ++s) flame.Step();
     std::unique_ptr<BMFast>& frame = FlameCache.FlameFrames[i];
     if (!frame) frame = std::make_unique<BMFast>(BMFastGroup::Shell);
-    frame->Init(width, height, 4);
-    frame->FillRect32(0, 0, frame->Width - 1, frame->Height - 1,
-                      static_cast<int32_t>(kOpaqueBlack));
-    PaintOver(*frame, flame.Output);
+    frame->Init(width, height, 1);
+    if (frame->SizeBytes == flame.Intensity.SizeBytes) frame->Bits = flame.Intensity.Bits;
   }
   flame.Done();
   FlameCache.Source = source;
@@ -74,6 +65,35 @@ void FreeFlameFrames() {
 const BMFast* FlameFrame(int32_t f) {
   if (f < 1 || f > kFlameFrameCapacity) return nullptr;
   return FlameCache.FlameFrames[f - 1].get();
+}
+
+bool PaintFlameFrame(int32_t f, BMFast& target) {
+  const BMFast* frame = FlameFrame(f);
+  if (!frame || frame->BytesPerPixel != 1 || target.BytesPerPixel != 4) return false;
+  static const FlamePalette palette = MakeFlamePalette();
+  const int32_t width = std::min(frame->Width, target.Width);
+  const int32_t height = std::min(frame->Height, target.Height);
+  for (int32_t y = 0; y < height; ++y) {
+    const uint8_t* from = frame->Bits.data() + frame->Offset(0, y);
+    uint8_t* to = target.Bits.data() + target.Offset(0, y);
+    for (int32_t x = 0; x < width; ++x, to += 4) {
+      const FlameColor& color = palette[from[x]];
+      to[0] = color.Blue;
+      to[1] = color.Green;
+      to[2] = color.Red;
+      to[3] = kOpaque;
+    }
+  }
+  return true;
+}
+
+BMFast FlameFramePicture(int32_t f) {
+  BMFast picture(BMFastGroup::Shell);
+  const BMFast* frame = FlameFrame(f);
+  if (!frame) return picture;
+  picture.Init(frame->Width, frame->Height, 4);
+  if (!PaintFlameFrame(f, picture)) picture.Done();
+  return picture;
 }
 
 }  // namespace vnr5

@@ -1,5 +1,7 @@
-// The explosion animation every fire billboard plays: frames of the fire simulation rendered once
-// when a game is prepared, as 4-byte pictures of the shell, black where there is no fire.
+// The explosion animation every fire billboard plays: frames of the fire simulation run once when
+// a game is prepared. A frame is kept as the simulation's 8-bit intensity field, a quarter of its
+// picture's memory; the fire palette turns it into an opaque 4-byte picture, black where there is
+// no fire, when it is painted.
 #pragma once
 
 #include <array>
@@ -26,7 +28,7 @@ struct FlameFrameSource {
 };
 
 struct FlameFrameState {
-  // Frame f (1-based) is FlameFrames[f - 1]; a frame beyond the count is null.
+  // Frame f (1-based) is FlameFrames[f - 1], one byte per pixel; a frame beyond the count is null.
   std::array<std::unique_ptr<BMFast>, kFlameFrameCapacity> FlameFrames;
   int32_t FlameFrameCount = 0;
   // The source of the frames held, and the generator's seed their building left behind.
@@ -44,7 +46,13 @@ void BuildFlameFrames(int32_t width, int32_t height, int32_t count);
 // Frees the frames, last first, and sets the count to 0 with no source: the state a run starts
 // with.
 void FreeFlameFrames();
-// Frame f (1-based), or null when f is outside the frames or that frame is not built.
+// Frame f's (1-based) intensity field, or null when f is outside the frames or that frame is not
+// built.
 const BMFast* FlameFrame(int32_t f);
+// Paints frame f's colours into the top-left corner of a 4-byte picture, cut off at its edges.
+// False, with nothing painted, when there is no frame f or the picture is not 4-byte.
+bool PaintFlameFrame(int32_t f, BMFast& target);
+// Frame f as a picture of its own size (of the shell's group); empty when there is no frame f.
+BMFast FlameFramePicture(int32_t f);
 
 }  // namespace vnr5

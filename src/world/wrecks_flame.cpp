@@ -14,19 +14,22 @@ namespace vnr5 {
 void CopyFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown) {
   TTextureEntry* entry = TextureEntry(texture);
   if (!entry) return;
-  const BMFast* frame = FlameFrame(FlameCache.FlameFrameCount - countdown + 1);
-  if (!frame || frame->BytesPerPixel != 4 || entry->Surface.BytesPerPixel != 4) return;
+  const int32_t f = FlameCache.FlameFrameCount - countdown + 1;
   const int32_t w = flame.Output.Width;
   const int32_t h = flame.Output.Height;
   // The frame, stretched to the flame picture's size when it differs, goes into the surface's
   // top-left corner; what falls outside the surface is cut off.
+  const BMFast* frame = FlameFrame(f);
+  if (!frame || entry->Surface.BytesPerPixel != 4) return;
   if (frame->Width == w && frame->Height == h) {
-    frame->Draw(entry->Surface, 0, 0);
+    if (!PaintFlameFrame(f, entry->Surface)) return;
   } else {
+    const BMFast picture = FlameFramePicture(f);
     BMFast stretched(BMFastGroup::Flame);
     stretched.Init(w, h, 4);
-    if (stretched.Width != w || stretched.Height != h) return;
-    StretchPixels(frame->Bits.data(), frame->Width, frame->Height, stretched.Bits.data(), w, h, 4);
+    if (picture.BytesPerPixel != 4 || stretched.Width != w || stretched.Height != h) return;
+    StretchPixels(picture.Bits.data(), picture.Width, picture.Height, stretched.Bits.data(), w, h,
+                  4);
     stretched.Draw(entry->Surface, 0, 0);
   }
   if (!Graphics.Device || !entry->Texture) return;

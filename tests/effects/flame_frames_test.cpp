@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -67,30 +68,31 @@ TEST_F(FlameFramesTest, GameFramesAreOpaqueFirePictures) {
   const FlamePalette palette = MakeFlamePalette();
   for (int32_t f = 1; f <= 40; ++f) {
     SCOPED_TRACE(f);
-    const BMFast* frame = FlameFrame(f);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->Group, BMFastGroup::Shell);
-    ASSERT_EQ(frame->Width, 352);
-    ASSERT_EQ(frame->Height, 352);
-    ASSERT_EQ(frame->BytesPerPixel, 4);
-    for (std::size_t p = 0; p < frame->Bits.size(); p += 4) {
-      const FlameColor& color = palette[frame->Bits[p + 1]];
-      ASSERT_EQ(frame->Bits[p], color.Blue) << p;
-      ASSERT_EQ(frame->Bits[p + 2], color.Red) << p;
-      ASSERT_EQ(frame->Bits[p + 3], 255) << p;
+    ASSERT_NE(FlameFrame(f), nullptr);
+    const BMFast frame = FlameFramePicture(f);
+    EXPECT_EQ(frame.Group, BMFastGroup::Shell);
+    ASSERT_EQ(frame.Width, 352);
+    ASSERT_EQ(frame.Height, 352);
+    ASSERT_EQ(frame.BytesPerPixel, 4);
+    for (std::size_t p = 0; p < frame.Bits.size(); p += 4) {
+      const FlameColor& color = palette[frame.Bits[p + 1]];
+      ASSERT_EQ(frame.Bits[p], color.Blue) << p;
+      ASSERT_EQ(frame.Bits[p + 2], color.Red) << p;
+      ASSERT_EQ(frame.Bits[p + 3], 255) << p;
     }
   }
   EXPECT_EQ(FlameFrame(0), nullptr);
   EXPECT_EQ(FlameFrame(41), nullptr);
+  EXPECT_TRUE(FlameFramePicture(41).Bits.empty());
 
   // Fed at the centre for the first 20 frames, growing. Then the fire dies out from the middle
   // while its edge still spreads: what is left glows less and holds fewer white-hot pixels.
-  EXPECT_EQ(FlameFrame(10)->GetPixel(176, 176), 0xFFFFFF);
-  EXPECT_EQ(FlameFrame(40)->GetPixel(176, 176), 0);
-  const Glow first = Measure(*FlameFrame(1));
-  const Glow tenth = Measure(*FlameFrame(10));
-  const Glow fed = Measure(*FlameFrame(20));
-  const Glow dying = Measure(*FlameFrame(40));
+  EXPECT_EQ(FlameFramePicture(10).GetPixel(176, 176), 0xFFFFFF);
+  EXPECT_EQ(FlameFramePicture(40).GetPixel(176, 176), 0);
+  const Glow first = Measure(FlameFramePicture(1));
+  const Glow tenth = Measure(FlameFramePicture(10));
+  const Glow fed = Measure(FlameFramePicture(20));
+  const Glow dying = Measure(FlameFramePicture(40));
   EXPECT_LT(first.Lit, tenth.Lit);
   EXPECT_LT(tenth.Lit, fed.Lit);
   EXPECT_LT(dying.Sum * fed.Lit, fed.Sum * dying.Lit);
@@ -141,6 +143,44 @@ TEST_F(FlameFramesTest, FramesBuiltAgainAreThoseOfAFreshBuilding) {
     EXPECT_TRUE(again == fresh);
     EXPECT_EQ(seed, freshSeed);
     EXPECT_EQ(FlameCache.FlameFrameCount, static_cast<int32_t>(fresh.size()));
+  }
+}
+
+// A frame painted into a picture of another size fills the overlap and leaves the rest alone.
+TEST_F(FlameFramesTest, APaintedFrameIsCutOffAtThePicturesEdges) {
+  Random.Seed = 7;
+  BuildFlameFrames(16, 16, 10);
+  const BMFast whole = FlameFramePicture(5);
+  ASSERT_EQ(whole.Width, 16);
+  struct Case {
+    const char* what;
+    int32_t width, height, bytesPerPixel, frame;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"a smaller picture", 8, 5, 4, 5, true},
+      {"a larger picture", 24, 20, 4, 5, true},
+      {"a 3-byte picture", 20, 20, 3, 5, false},
+      {"no such frame", 20, 20, 4, 11, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BMFast target(BMFastGroup::Shell);
+    target.Init(c.width, c.height, c.bytesPerPixel);
+    std::fill(target.Bits.begin(), target.Bits.end(), uint8_t{0x5A});
+    const std::vector<uint8_t> before = target.Bits;
+    EXPECT_EQ(PaintFlameFrame(c.frame, target), c.painted);
+    if (!c.painted) {
+      EXPECT_TRUE(target.Bits == before);
+      continue;
+    }
+    ASSERT_EQ(target.Width, c.width);
+    for (int32_t y = 0; y < c.height; ++y) {
+      for (int32_t x = 0; x < c.width; ++x) {
+        const bool inside = x < 16 && y < 16;
+        ASSERT_EQ(target.GetPixel(x, y), inside ? whole.GetPixel(x, y) : 0x5A5A5A) << x << "," << y;
+      }
+    }
   }
 }
 

@@ -205,7 +205,7 @@ TEST_F(FireFrames, AFireFacesTheCameraAndShowsTheFrameOfItsCountdown) {
             MatMul(MatFromTransform(camera.View), RotationFromAngles(fire.FlameAngles)));
   EXPECT_EQ(device_.Calls, (std::vector<std::string>{"FillTexture #1 352x352"}));
   // Frame 3 of 40, stretched from 32 to 352 pixels: each frame pixel covers 11 x 11.
-  const BMFast& frame = *FlameFrame(3);
+  const BMFast frame = FlameFramePicture(3);
   for (const int32_t k : {0, 5, 16, 31}) {
     EXPECT_EQ(Rgb(Surface(), 11 * k + 5, 11 * k + 5), Rgb(frame, k, k)) << k;
   }
@@ -250,7 +250,7 @@ TEST_F(FireFrames, CopyFlameFrameCopiesOnlyFramesAndTexturesThatExist) {
     EXPECT_EQ(device_.Calls.size(), c.copied ? 1u : 0u);
     if (!c.copied) continue;
     EXPECT_EQ(device_.Calls[0], "FillTexture #1 32x32");
-    const BMFast& frame = *FlameFrame(41 - c.countdown);
+    const BMFast frame = FlameFramePicture(41 - c.countdown);
     for (const int32_t k : {0, 13, 31}) {
       EXPECT_EQ(Rgb(Surface(), k, 31 - k), Rgb(frame, k, 31 - k));
     }

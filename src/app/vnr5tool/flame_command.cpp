@@ -32,16 +32,16 @@ int RunFlame(const FlameOptions& options) {
   BuildFlameFrames(kFlameFrameSize, kFlameFrameSize, kFlameFramesPerGame);
   int status = 0;
   for (int32_t f = 1; f <= FlameCache.FlameFrameCount; ++f) {
-    const BMFast* frame = FlameFrame(f);
+    const BMFast frame = FlameFramePicture(f);
     char name[32];
     std::snprintf(name, sizeof name, "flame%02d.bmp", static_cast<int>(f));
     const std::string path = (std::filesystem::path(options.Out) / name).string();
-    if (!frame->SaveToFile(path)) {
+    if (!frame.SaveToFile(path)) {
       std::fprintf(stderr, "vnr5tool flame: cannot write \"%s\"\n", path.c_str());
       status = 1;
       break;
     }
-    PrintJsonLine({{"file", name}, {"width", frame->Width}, {"height", frame->Height}});
+    PrintJsonLine({{"file", name}, {"width", frame.Width}, {"height", frame.Height}});
   }
   FreeFlameFrames();
   return status;
