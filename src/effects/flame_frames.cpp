@@ -2,6 +2,9 @@
 #include "effects/flame_frames.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
 
 #include "effects/flame.h"
 #include "engine/random.h"
@@ -15,8 +18,15 @@ namespace {
 // The simulation is fed at the centre for this many steps: the first half of the animation.
 constexpr int32_t kFeedSteps = 40;
 constexpr int32_t kStepsPerFrame = 2;
-// A frame's pixel: the palette's colour of its intensity, fourth byte set.
-constexpr uint8_t kOpaque = 0xFF;
+// A frame's pixel for each intensity: the palette's colour, fourth byte set.
+std::array<std::array<uint8_t, 4>, 256> OpaquePalettePixels() {
+  const FlamePalette palette = MakeFlamePalette();
+  std::array<std::array<uint8_t, 4>, 256> pixels{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    pixels[i] = {palette[i].Blue, palette[i].Green, palette[i].Red, 0xFF};
+  }
+  return pixels;
+}
 
 // Frees the frames from index `first` on, last first.
 void FreeFramesFrom(int32_t first) {
@@ -70,19 +80,13 @@ const BMFast* FlameFrame(int32_t f) {
 bool PaintFlameFrame(int32_t f, BMFast& target) {
   const BMFast* frame = FlameFrame(f);
   if (!frame || frame->BytesPerPixel != 1 || target.BytesPerPixel != 4) return false;
-  static const FlamePalette palette = MakeFlamePalette();
+  static const std::array<std::array<uint8_t, 4>, 256> pixels = OpaquePalettePixels();
   const int32_t width = std::min(frame->Width, target.Width);
   const int32_t height = std::min(frame->Height, target.Height);
   for (int32_t y = 0; y < height; ++y) {
     const uint8_t* from = frame->Bits.data() + frame->Offset(0, y);
     uint8_t* to = target.Bits.data() + target.Offset(0, y);
-    for (int32_t x = 0; x < width; ++x, to += 4) {
-      const FlameColor& color = palette[from[x]];
-      to[0] = color.Blue;
-      to[1] = color.Green;
-      to[2] = color.Red;
-      to[3] = kOpaque;
-    }
+    for (int32_t x = 0; x < width; ++x) std::memcpy(to + 4 * x, pixels[from[x]].data(), 4);
   }
   return true;
 }
