@@ -139,9 +139,10 @@ void BMFast::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color)
   keepInside(x1, stepX, Width);
   keepInside(y1, stepY, Height);
   for (int64_t k = first; k <= last; ++k) {
-    // In 64 bits: a line may be more than 2^31 steps long.
-    const int64_t x = x1 + RoundHalfEven64(k * stepX);
-    const int64_t y = y1 + RoundHalfEven64(k * stepY);
+    // In 64 bits: a line may be more than 2^31 steps long. Between two 32-bit ends k * step
+    // stays within +-2^33.
+    const int64_t x = x1 + RoundHalfEvenSmall(k * stepX);
+    const int64_t y = y1 + RoundHalfEvenSmall(k * stepY);
     if (x >= 0 && x < Width && y >= 0 && y < Height) {
       SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), color);
     }

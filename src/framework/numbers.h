@@ -18,6 +18,12 @@ constexpr float PiOver(double divisor) {
 int32_t RoundHalfEven(double value);
 // The same in 64 bits, for offsets that may pass the 32-bit range.
 int64_t RoundHalfEven64(double value);
+// RoundHalfEven64 for a value known to lie within +-2^51, inline for per-pixel loops: adding and
+// taking away 1.5 * 2^52 leaves the value rounded by the default rounding mode, halves to even.
+inline int64_t RoundHalfEvenSmall(double value) {
+  constexpr double kShift = 6755399441055744.0;
+  return static_cast<int64_t>((value + kShift) - kShift);
+}
 
 // Little-endian loads from raw bytes, independent of the host's byte order.
 uint16_t LoadUInt16LE(const uint8_t* bytes);

@@ -34,6 +34,35 @@ TEST(RoundHalfEven, RoundsToNearestWithHalvesToEven) {
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
 }
 
+// The inline rounding of per-pixel loops agrees with the checked one over its range.
+TEST(RoundHalfEven, SmallValuesRoundAsTheCheckedRounding) {
+  const double two33 = std::ldexp(1.0, 33);
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                1.5,
+                                2.5,
+                                -0.5,
+                                -1.5,
+                                -2.5,
+                                0.49999999999999994,
+                                -0.49999999999999994,
+                                1e9 + 0.5,
+                                -1e9 - 0.5,
+                                two33 + 0.5,
+                                -two33 - 0.5,
+                                two33 - 1.5,
+                                std::ldexp(1.0, 51) - 0.5,
+                                -std::ldexp(1.0, 51)};
+  // Steps of lines between 32-bit ends, as drawing takes them.
+  for (const double step : {1.0 / 3, -2.0 / 7, 0.1, -0.9999999, 0.5}) {
+    for (int64_t k = -5000; k <= 5000; k += 7) values.push_back(k * step);
+  }
+  for (const double value : values) {
+    EXPECT_EQ(RoundHalfEvenSmall(value), RoundHalfEven64(value)) << value;
+  }
+}
+
 TEST(LittleEndian, ReadsIntegersAndFloatsInFileByteOrder) {
   const uint8_t minusTwo[] = {0xFE, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(LoadInt32LE(minusTwo), -2);
