@@ -57,8 +57,8 @@ TargetMarks FindTargetMarks(const TTialo& viewed, const Mat4& view, const Mat4& 
     const bool inside =
         point.InFront && point.X >= 0 && point.X < width && point.Y >= 0 && point.Y < height;
     if (!inside) continue;
-    const double half =
-        std::clamp(body->Radius * focal / point.Camera.z, kLeastBoxHalf, kMostBoxHalf);
+    const double half = std::clamp(kBoxRadiusShare * body->Radius * focal / point.Camera.z,
+                                   kLeastBoxHalf, kMostBoxHalf);
     marks.Boxes.push_back({s, point.X, point.Y, half, distance, false});
   }
   for (TargetBox& box : marks.Boxes) box.Nearest = box.Slot == marks.NearestSlot;

@@ -35,9 +35,11 @@ struct TargetMarks {
   int32_t NearestSlot = 0;  // 0 without a living enemy
 };
 
-// Boxes hold between these half sizes whatever the distance (pixels).
+// A box reaches this share of the ship's hit radius out from its centre, which hugs the hull, and
+// holds between these half sizes whatever the distance (pixels).
+inline constexpr double kBoxRadiusShare = 0.35;
 inline constexpr double kLeastBoxHalf = 7;
-inline constexpr double kMostBoxHalf = 60;
+inline constexpr double kMostBoxHalf = 80;
 // The arrow's tip stays this far inside the view's edge (pixels).
 inline constexpr double kArrowMargin = 28;
 
