@@ -35,23 +35,8 @@ double Fraction(uint64_t bits) {
   return static_cast<double>(bits >> 11) * 0x1.0p-53;
 }
 
-// One batch per shade, built once: the directions never change, and the view turned only puts
-// them at infinity.
-const std::array<LineBatch, kStarShades>& StarBatches() {
-  static const std::array<LineBatch, kStarShades> batches = [] {
-    std::array<LineBatch, kStarShades> made;
-    for (int32_t n = 0; n < kStarCount; ++n) {
-      const Vec3 d = StarDirection(n);
-      // Any direction across the line of sight will do for the dash.
-      const Vec3 across =
-          VecNormalize(std::abs(d.y) < 0.9 ? VecCross(d, {0, 1, 0}) : VecCross(d, {1, 0, 0}));
-      const Vec3 at = VecScale(d, kStarDistance);
-      made[StarShade(n)].Add(at, VecAdd(at, VecScale(across, kStarDistance * kStarSize)));
-    }
-    return made;
-  }();
-  return batches;
-}
+// Stars and dust just outside the view still draw, so that nothing pops in at the edges.
+constexpr double kViewMargin = 0.05;
 
 }  // namespace
 
@@ -90,18 +75,29 @@ bool DustPointOfCell(int32_t x, int32_t y, int32_t z, Vec3& point) {
 }
 
 GfxResult DrawStars(GfxDevice& device, const Mat4& view, const Mat4& projection) {
+  // A few dozen of the stars lie in a view: only those are sent to the device.
+  const Mat4 turn = ViewTurnOnly(view);
+  std::array<LineBatch, kStarShades> batches;
+  for (int32_t n = 0; n < kStarCount; ++n) {
+    const Vec3 d = StarDirection(n);
+    const Vec3 at = VecScale(d, kStarDistance);
+    if (!InsideView(at, turn, projection, kViewMargin)) continue;
+    // Any direction across the line of sight will do for the dash.
+    const Vec3 across =
+        VecNormalize(std::abs(d.y) < 0.9 ? VecCross(d, {0, 1, 0}) : VecCross(d, {1, 0, 0}));
+    batches[StarShade(n)].Add(at, VecAdd(at, VecScale(across, kStarDistance * kStarSize)));
+  }
   if (!GfxChecked(device.SetTransform(GfxTransformKind::Projection, projection)) ||
-      !GfxChecked(device.SetTransform(GfxTransformKind::View, ViewTurnOnly(view)))) {
+      !GfxChecked(device.SetTransform(GfxTransformKind::View, turn))) {
     return Graphics.DxResult;
   }
-  const auto& batches = StarBatches();
   for (int32_t shade = 0; shade < kStarShades; ++shade) {
     if (batches[shade].Draw(device, kStarColors[shade]) != kGfxOk) return Graphics.DxResult;
   }
   return kGfxOk;
 }
 
-GfxResult DrawDust(GfxDevice& device, const Mat4& view, Vec3 motion) {
+GfxResult DrawDust(GfxDevice& device, const Mat4& view, const Mat4& projection, Vec3 motion) {
   const Vec3 eye = ViewEye(view);
   const Vec3 streak =
       VecLength(motion) < kLeastDust ? Vec3{0, static_cast<float>(kLeastDust), 0} : motion;
@@ -112,7 +108,9 @@ GfxResult DrawDust(GfxDevice& device, const Mat4& view, Vec3 motion) {
     for (int32_t y = cy - kDustReach; y <= cy + kDustReach; ++y) {
       for (int32_t z = cz - kDustReach; z <= cz + kDustReach; ++z) {
         Vec3 point;
-        if (DustPointOfCell(x, y, z, point)) dust.Add(point, VecAdd(point, streak));
+        if (DustPointOfCell(x, y, z, point) && InsideView(point, view, projection, kViewMargin)) {
+          dust.Add(point, VecAdd(point, streak));
+        }
       }
     }
   }

@@ -26,13 +26,13 @@ int32_t StarShade(int32_t n);
 // The dust point of the cube whose corner is (x, y, z) x kDustCell, or none.
 bool DustPointOfCell(int32_t x, int32_t y, int32_t z, Vec3& point);
 
-// Draws the stars as dots at infinity behind what the view has drawn (the depth test keeps the
-// bodies in front), with `view` and `projection` of the view. Leaves the view transform turned
-// only. The first failing call ends it, its result left in Graphics.DxResult.
+// Draws the stars the view shows as dots at infinity behind what it has drawn (the depth test
+// keeps the bodies in front), with `view` and `projection` of the view. Leaves the view transform
+// turned only. The first failing call ends it, its result left in Graphics.DxResult.
 GfxResult DrawStars(GfxDevice& device, const Mat4& view, const Mat4& projection);
-// Draws the dust within reach of the camera of `view` as streaks `motion` long (world units, the
-// viewed body's move over a few steps) from each point back where the camera saw it come from,
-// so speed shows at once.
-GfxResult DrawDust(GfxDevice& device, const Mat4& view, Vec3 motion);
+// Draws the dust within reach of the camera of `view` that shows in the view as streaks `motion`
+// long (world units, the viewed body's move over a few steps) from each point back where the camera
+// saw it come from, so speed shows at once.
+GfxResult DrawDust(GfxDevice& device, const Mat4& view, const Mat4& projection, Vec3 motion);
 
 }  // namespace vnr5

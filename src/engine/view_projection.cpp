@@ -1,6 +1,8 @@
 // Projecting world points into a view's pixels.
 #include "engine/view_projection.h"
 
+#include <cmath>
+
 #include "engine/renderer.h"
 
 namespace vnr5 {
@@ -24,19 +26,38 @@ Mat4 ViewTurnOnly(const Mat4& view) {
   return turn;
 }
 
-ViewPoint ProjectToView(Vec3 p, const Mat4& view, const Mat4& m, int32_t width, int32_t height) {
+namespace {
+
+// The normalised device position (-1..1 across the view, y up) of a camera-space point; false
+// for a point not in front of the near plane.
+bool ToDevice(Vec3 camera, const Mat4& m, double& x, double& y) {
+  const double cx = camera.x, cy = camera.y, cz = camera.z;
+  const double w = cx * m[3] + cy * m[7] + cz * m[11] + m[15];
+  if (cz <= kNearPlane || w <= 0) return false;
+  x = (cx * m[0] + cy * m[4] + cz * m[8] + m[12]) / w;
+  y = (cx * m[1] + cy * m[5] + cz * m[9] + m[13]) / w;
+  return true;
+}
+
+}  // namespace
+
+ViewPoint ProjectToView(Vec3 p, const Mat4& view, const Mat4& projection, int32_t width,
+                        int32_t height) {
   ViewPoint point;
   point.Camera = ToCameraSpace(p, view);
-  const double x = point.Camera.x, y = point.Camera.y, z = point.Camera.z;
-  const double w = x * m[3] + y * m[7] + z * m[11] + m[15];
-  point.InFront = z > kNearPlane && w > 0;
+  double x = 0, y = 0;
+  point.InFront = ToDevice(point.Camera, projection, x, y);
   if (!point.InFront) return point;
-  const double clipX = (x * m[0] + y * m[4] + z * m[8] + m[12]) / w;
-  const double clipY = (x * m[1] + y * m[5] + z * m[9] + m[13]) / w;
   // Pixel numbers: the centre of pixel 0 lies half a pixel inside the edge.
-  point.X = (clipX + 1) * 0.5 * width - 0.5;
-  point.Y = (1 - clipY) * 0.5 * height - 0.5;
+  point.X = (x + 1) * 0.5 * width - 0.5;
+  point.Y = (1 - y) * 0.5 * height - 0.5;
   return point;
+}
+
+bool InsideView(Vec3 p, const Mat4& view, const Mat4& projection, double margin) {
+  double x = 0, y = 0;
+  return ToDevice(ToCameraSpace(p, view), projection, x, y) && std::abs(x) <= 1 + margin &&
+         std::abs(y) <= 1 + margin;
 }
 
 Mat4 PixelProjection(int32_t width, int32_t height) {

@@ -25,6 +25,9 @@ Vec3 ViewEye(const Mat4& view);
 Mat4 ViewTurnOnly(const Mat4& view);
 ViewPoint ProjectToView(Vec3 p, const Mat4& view, const Mat4& projection, int32_t width,
                         int32_t height);
+// Whether a world point shows in the view, the view taken `margin` (a share of its half size)
+// larger each side.
+bool InsideView(Vec3 p, const Mat4& view, const Mat4& projection, double margin);
 // With the view transform the identity, maps (x, y, z) in pixels to the centre of that pixel at
 // the middle depth; z is ignored.
 Mat4 PixelProjection(int32_t width, int32_t height);

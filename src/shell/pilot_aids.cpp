@@ -163,7 +163,8 @@ void DrawPilotAids(AidView where, const Mat4& view, const Mat4& projection) {
   const TTialo* viewed = World.At(PlayerIndex);
   if (viewed && viewed->Dead != 0) viewed = nullptr;
   const Vec3 motion = viewed ? VecScale(viewed->Velocity, TimeStep * kDustStreakSteps) : Vec3{};
-  if (DrawStars(*device, view, projection) != kGfxOk || DrawDust(*device, view, motion) != kGfxOk) {
+  if (DrawStars(*device, view, projection) != kGfxOk ||
+      DrawDust(*device, view, projection, motion) != kGfxOk) {
     return;
   }
   if (where == AidView::Main && viewed) DrawMainViewMarks(*device, *viewed, view, projection);
