@@ -23,7 +23,7 @@ namespace vnr5 {
 namespace {
 
 // Dust streaks show the viewed ship's move over this many steps.
-constexpr double kDustStreakSteps = 2;
+constexpr double kDustStreakSteps = 1;
 // Heights of the numbers (pixels) and the gap of the nearest enemy's second box.
 constexpr double kDistanceTextHeight = 9;
 constexpr double kShipTextHeight = 14;
