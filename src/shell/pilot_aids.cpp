@@ -11,7 +11,9 @@
 #include "engine/star_field.h"
 #include "engine/vector_font.h"
 #include "engine/view_projection.h"
+#include "shell/side_panel.h"
 #include "shell/target_marks.h"
+#include "shell/view_layout.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/gun_aim.h"
@@ -28,7 +30,7 @@ constexpr double kDustStreakSteps = 1;
 constexpr double kDistanceTextHeight = 9;
 constexpr double kShipTextHeight = 14;
 constexpr double kNearestGap = 4;
-constexpr double kCornerInset = 12;
+constexpr double kCornerInset = 10;
 // Sizes of the aim cross, the lead diamond and the edge arrow (pixels).
 constexpr double kAimSize = 9;
 constexpr double kAimGap = 3;
@@ -107,13 +109,16 @@ void AddLead(LineBatch& batch, const ViewPoint& lead, const ViewPoint& enemy) {
   if (enemy.InFront) batch.Add(Pixel(enemy.X, enemy.Y), Pixel(lead.X, lead.Y));
 }
 
-void AddShipNumbers(LineBatch& batch, const TTialo& ship, int32_t width, int32_t height) {
+// Right-aligned at the view's right edge, the two lines centred on the speed dial beside it.
+void AddShipNumbers(LineBatch& batch, const TTialo& ship, int32_t width) {
   const std::string lines[2] = {"H " + std::to_string(ship.Health),
                                 "R " + std::to_string(ship.AttachedCount)};
   const double lineStep = kShipTextHeight * 1.5;
+  const double dialMiddle =
+      Layout.SidePanelY + SidePanel.SpeedDial.Height * 0.5 - Layout.MainOffsetY;
   for (int i = 0; i < 2; ++i) {
     const double x = width - kCornerInset - VectorTextWidth(lines[i].size(), kShipTextHeight);
-    const double y = height - kCornerInset - kShipTextHeight - (1 - i) * lineStep;
+    const double y = dialMiddle - lineStep + kShipTextHeight * 0.25 + i * lineStep;
     AddVectorText(batch, lines[i], x, y, kShipTextHeight);
   }
 }
@@ -139,7 +144,7 @@ void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view
     }
   }
   LineBatch numbers;
-  AddShipNumbers(numbers, viewed, width, height);
+  AddShipNumbers(numbers, viewed, width);
 
   bool ok =
       GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 0)) &&
