@@ -12,6 +12,7 @@
 #include "engine/graphics_state.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
+#include "support/buffer_serials.h"
 
 namespace vnr5 {
 namespace {
@@ -60,14 +61,15 @@ class StarFieldDrawing : public ::testing::Test {
   }
   ~StarFieldDrawing() override { ResetGraphics(); }
 
-  // The calls that draw the sky from `eye` looking along `look`, transforms left out.
+  // The calls that draw the sky from `eye` looking along `look`, transforms and buffer serials
+  // left out.
   std::vector<std::string> Sky(Vec3 eye, Vec3 look) {
     device_.Calls.clear();
     const Mat4 view = LookAtLH(eye, VecAdd(eye, look), {0, 1, 0});
     EXPECT_EQ(DrawStars(device_, view, projection_), kGfxOk);
     std::vector<std::string> calls;
     for (const auto& call : device_.Calls) {
-      if (!call.starts_with("SetTransform")) calls.push_back(call);
+      if (!call.starts_with("SetTransform")) calls.push_back(testing::WithoutBufferSerials(call));
     }
     return calls;
   }
@@ -79,13 +81,8 @@ class StarFieldDrawing : public ::testing::Test {
 TEST_F(StarFieldDrawing, StarsStayPutWhenTheCameraMovesAndMoveWhenItTurns) {
   const std::vector<std::string> ahead = Sky({0, 0, 0}, {0, 0, 1});
   EXPECT_EQ(device_.CallsStartingWith("DrawLines").size(), 4u);
-  // The buffers count on; what is drawn does not change.
-  const auto serials = [](std::vector<std::string> calls) {
-    for (auto& c : calls) c = c.substr(0, c.find(" B"));
-    return calls;
-  };
-  EXPECT_EQ(serials(Sky({5000, -3000, 800}, {0, 0, 1})), serials(ahead));
-  EXPECT_NE(serials(Sky({0, 0, 0}, {1, 0, 0})), serials(ahead));
+  EXPECT_EQ(Sky({5000, -3000, 800}, {0, 0, 1}), ahead);
+  EXPECT_NE(Sky({0, 0, 0}, {1, 0, 0}), ahead);
 }
 
 TEST_F(StarFieldDrawing, TheSkyAndTheDustLeaveTheGamesSequenceAlone) {

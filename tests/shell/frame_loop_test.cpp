@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "shell/side_panel.h"
 #include "shell/view_layout.h"
 #include "support/battle_models.h"
+#include "support/buffer_serials.h"
 #include "support/current_folder.h"
 #include "support/fake_canvas.h"
 #include "support/fixed_clock.h"
@@ -138,10 +138,8 @@ TEST_F(FrameRoutine, AFrameRendersBothViewsInTheOrderOfTheGame) {
   }
 }
 
-// The calls of each view's scene, BeginScene and EndScene left out, in the order drawn. Buffers
-// lose their serial numbers, which count every buffer the device has made.
+// The calls of each view's scene, BeginScene and EndScene left out, in the order drawn.
 std::vector<std::vector<std::string>> Scenes(const std::vector<std::string>& calls) {
-  const std::regex serial(" B[0-9]+");
   std::vector<std::vector<std::string>> scenes;
   bool inside = false;
   for (const auto& call : calls) {
@@ -151,7 +149,7 @@ std::vector<std::vector<std::string>> Scenes(const std::vector<std::string>& cal
     } else if (call == "EndScene") {
       inside = false;
     } else if (inside) {
-      scenes.back().push_back(std::regex_replace(call, serial, " B"));
+      scenes.back().push_back(testing::WithoutBufferSerials(call));
     }
   }
   return scenes;
