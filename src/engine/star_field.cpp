@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/graphics_state.h"
 #include "engine/line_batch.h"
@@ -37,6 +38,13 @@ double Fraction(uint64_t bits) {
 
 // Stars and dust just outside the view still draw, so that nothing pops in at the edges.
 constexpr double kViewMargin = 0.05;
+
+// A star's dash: from At to Tip, world units from the camera.
+struct StarDash {
+  Vec3 At;
+  Vec3 Tip;
+  int32_t Shade = 0;
+};
 
 }  // namespace
 
@@ -74,18 +82,34 @@ bool DustPointOfCell(int32_t x, int32_t y, int32_t z, Vec3& point) {
   return true;
 }
 
+namespace {
+
+// The sky made once: the hash and the trigonometry of 3000 stars would cost every frame.
+const std::vector<StarDash>& Sky() {
+  static const std::vector<StarDash> sky = [] {
+    std::vector<StarDash> made;
+    for (int32_t n = 0; n < kStarCount; ++n) {
+      const Vec3 d = StarDirection(n);
+      const Vec3 at = VecScale(d, kStarDistance);
+      // Any direction across the line of sight will do for the dash.
+      const Vec3 across =
+          VecNormalize(std::abs(d.y) < 0.9 ? VecCross(d, {0, 1, 0}) : VecCross(d, {1, 0, 0}));
+      made.push_back({at, VecAdd(at, VecScale(across, kStarDistance * kStarSize)), StarShade(n)});
+    }
+    return made;
+  }();
+  return sky;
+}
+
+}  // namespace
+
 GfxResult DrawStars(GfxDevice& device, const Mat4& view, const Mat4& projection) {
   // A few dozen of the stars lie in a view: only those are sent to the device.
   const Mat4 turn = ViewTurnOnly(view);
   std::array<LineBatch, kStarShades> batches;
-  for (int32_t n = 0; n < kStarCount; ++n) {
-    const Vec3 d = StarDirection(n);
-    const Vec3 at = VecScale(d, kStarDistance);
-    if (!InsideView(at, turn, projection, kViewMargin)) continue;
-    // Any direction across the line of sight will do for the dash.
-    const Vec3 across =
-        VecNormalize(std::abs(d.y) < 0.9 ? VecCross(d, {0, 1, 0}) : VecCross(d, {1, 0, 0}));
-    batches[StarShade(n)].Add(at, VecAdd(at, VecScale(across, kStarDistance * kStarSize)));
+  for (const StarDash& star : Sky()) {
+    if (InsideView(star.At, turn, projection, kViewMargin))
+      batches[star.Shade].Add(star.At, star.Tip);
   }
   if (!GfxChecked(device.SetTransform(GfxTransformKind::Projection, projection)) ||
       !GfxChecked(device.SetTransform(GfxTransformKind::View, turn))) {
