@@ -123,6 +123,12 @@ GfxResult DrawStars(GfxDevice& device, const Mat4& view, const Mat4& projection)
 
 GfxResult DrawDust(GfxDevice& device, const Mat4& view, const Mat4& projection, Vec3 motion) {
   const Vec3 eye = ViewEye(view);
+  // A camera at no finite place (a look-at of an empty direction) or beyond every cube number
+  // stands in no cube.
+  constexpr double kFarthestCube = 1e6;
+  for (const float v : {eye.x, eye.y, eye.z}) {
+    if (!(std::abs(v / kDustCell) < kFarthestCube)) return kGfxOk;
+  }
   const Vec3 streak =
       VecLength(motion) < kLeastDust ? Vec3{0, static_cast<float>(kLeastDust), 0} : motion;
   const auto cellOf = [](float v) { return static_cast<int32_t>(std::floor(v / kDustCell)); };

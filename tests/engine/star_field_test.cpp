@@ -93,5 +93,15 @@ TEST_F(StarFieldDrawing, TheSkyAndTheDustLeaveTheGamesSequenceAlone) {
   EXPECT_EQ(device_.CallsStartingWith("DrawLines").size(), 5u);
 }
 
+TEST_F(StarFieldDrawing, ACameraAtNoFinitePlaceHasNoDust) {
+  for (const float bad : {std::nanf(""), 1e30f}) {
+    Mat4 view = LookAtLH({0, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    view[12] = view[13] = view[14] = bad;
+    device_.Calls.clear();
+    EXPECT_EQ(DrawDust(device_, view, projection_, {}), kGfxOk);
+    EXPECT_TRUE(device_.CallsStartingWith("DrawLines").empty()) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace vnr5
