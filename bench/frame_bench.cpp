@@ -1,5 +1,6 @@
 // Whole frames of a numbered Show battle at the start size with the OpenGL renderer, and the
-// empty frame as their floor: both views cleared and presented with nothing drawn.
+// empty frame as their floor: both views cleared and presented with nothing drawn, and with
+// nothing but the pilot aids drawn.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
@@ -8,6 +9,7 @@
 #include "platform/gl/gl_platform.h"
 #include "platform/qt/qt_canvas.h"
 #include "shell/cameras.h"
+#include "shell/pilot_aids.h"
 #include "shell/view_layout.h"
 #include "world/game_state.h"
 
@@ -41,6 +43,23 @@ void BM_EmptyFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+// The empty frame with the pilot aids of both views drawn over it: their cost on top of the floor.
+void BM_EmptyFrameWithAids(benchmark::State& state) {
+  GlGfxPlatform platform;
+  BenchGame game(&platform);
+  const ViewLayoutState& l = Layout;
+  const TCamera& main = Cameras.MainCamera;
+  const TCamera& second = Cameras.SecondCamera;
+  for (auto _ : state) {
+    RenderView(l.MainRect, main.View, l.MainOffsetX, l.MainOffsetY, Graphics.MainProjection,
+               [&] { DrawPilotAids(AidView::Main, main.View, Graphics.MainProjection); });
+    RenderView(l.SecondRect, second.View, l.SecondOffsetX, l.SecondOffsetY,
+               Graphics.SecondProjection,
+               [&] { DrawPilotAids(AidView::Second, second.View, Graphics.SecondProjection); });
+  }
+}
+BENCHMARK(BM_EmptyFrameWithAids)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vnr5::bench

@@ -6,6 +6,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/panel_clicks.h"
+#include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/start_game.h"
 #include "world/flight.h"
@@ -92,6 +93,9 @@ void CommandKey(int32_t key, ShellHost& host) {
       break;
     case kVkP:
       FrameLoop.Paused = !FrameLoop.Paused;
+      break;
+    case kVkI:
+      Settings.Assist = Settings.Assist == 0 ? 1 : 0;
       break;
     case kVkQ:
       if (TTialo* ship = World.At(PlayerIndex)) ship->Health = kRepairedHealth;

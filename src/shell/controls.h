@@ -49,6 +49,7 @@ inline constexpr int32_t kVkD = 68;
 inline constexpr int32_t kVkE = 69;
 inline constexpr int32_t kVkF = 70;
 inline constexpr int32_t kVkG = 71;
+inline constexpr int32_t kVkI = 73;
 inline constexpr int32_t kVkN = 78;
 inline constexpr int32_t kVkP = 80;
 inline constexpr int32_t kVkQ = 81;

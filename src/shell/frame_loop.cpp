@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "engine/camera.h"
 #include "engine/graphics_state.h"
@@ -13,6 +14,7 @@
 #include "shell/frame_sound.h"
 #include "shell/game_flow.h"
 #include "shell/map_counters.h"
+#include "shell/pilot_aids.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
@@ -101,25 +103,33 @@ void FollowViewed(const TTialo& viewed) {
       MatFromTransform(show ? Cameras.SecondCamera.View : Cameras.MainCamera.View);
 }
 
+// The bodies, then the pilot aids of the view when they are on.
+std::function<void()> DrawWorldInto(AidView where, const Mat4& view, const Mat4& projection) {
+  return [where, view, projection] {
+    World.Draw();
+    if (Settings.Assist != 0) DrawPilotAids(where, view, projection);
+  };
+}
+
 // Both views in the order of the game's kind, the fire billboards turned between them: the view
 // rendered first shows them as they faced the second camera in the previous frame.
 void RenderViews() {
   const ViewLayoutState& l = Layout;
-  const auto drawWorld = [] { World.Draw(); };
   const TCamera& main = Cameras.MainCamera;
   const TCamera& second = Cameras.SecondCamera;
   if (!Game.ShowView) {
     RenderView(l.MainRect, main.View, l.MainOffsetX, l.MainOffsetY, Graphics.MainProjection,
-               drawWorld);
+               DrawWorldInto(AidView::Main, main.View, Graphics.MainProjection));
     TurnFiresToSecondCamera();
     RenderView(l.SecondRect, second.View, l.SecondOffsetX, l.SecondOffsetY,
-               Graphics.SecondProjection, drawWorld);
+               Graphics.SecondProjection,
+               DrawWorldInto(AidView::Second, second.View, Graphics.SecondProjection));
   } else {
     RenderView(l.SecondRect, main.View, l.SecondOffsetX, l.SecondOffsetY, Graphics.MainProjection,
-               drawWorld);
+               DrawWorldInto(AidView::Second, main.View, Graphics.MainProjection));
     TurnFiresToSecondCamera();
     RenderView(l.MainRect, second.View, l.MainOffsetX, l.MainOffsetY, Graphics.SecondProjection,
-               drawWorld);
+               DrawWorldInto(AidView::Main, second.View, Graphics.SecondProjection));
   }
 }
 

@@ -3,7 +3,7 @@
 
 namespace vnr5 {
 
-const std::array<std::string_view, 22> kHelpLines = {
+const std::array<std::string_view, 23> kHelpLines = {
     " Keys:",
     "",
     " left arrow - Turn left",
@@ -22,6 +22,7 @@ const std::array<std::string_view, 22> kHelpLines = {
     " G - Game List",
     "",
     " P - Pause",
+    " I - Pilot aids on/off",
     " N - New play Game",
     " S - New Show",
     "",

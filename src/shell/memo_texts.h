@@ -7,7 +7,7 @@
 namespace vnr5 {
 
 // The keys, one memo line each; every text line starts with a space.
-extern const std::array<std::string_view, 22> kHelpLines;
+extern const std::array<std::string_view, 23> kHelpLines;
 extern const std::array<std::string_view, 5> kAboutLines;
 
 }  // namespace vnr5

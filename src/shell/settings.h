@@ -17,6 +17,9 @@ struct GameSettings {
   int ForceSoftwareVP = 0;
   // The frame loop clamps it to 10..100; stored as read.
   int ForceFramesPerSecond = 24;
+  // Non-zero draws the pilot aids over the views (stars, dust, target markers, aim and lead
+  // points, health and rockets as numbers); 0 gives the game's original picture.
+  int Assist = 1;
   // Guards clearing the player list. The file holds it only as an Argon2id string (key
   // ADMINISTRATORPASSWORD, value as `vnr5tool players admin-password` prints it), so reading the
   // data folder does not reveal it; empty means the built-in default.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/panel_clicks.h"
+#include "shell/settings.h"
 #include "support/shell_game.h"
 #include "support/vec_near.h"
 #include "world/flight.h"
@@ -215,17 +216,27 @@ TEST_F(Controls, EThrowsWreckPiecesFFiresAndQRepairs) {
   EXPECT_EQ(Player().Health, 30);
 }
 
-TEST_F(Controls, PTogglesThePauseInEveryMode) {
-  for (int32_t mode : {kModeNone, kModeWaiting, kModeRunning, kModeEnded}) {
-    SCOPED_TRACE(mode);
-    Game.GameMode = mode;
-    EXPECT_FALSE(KeyDown(kVkP, host_));
-    EXPECT_TRUE(FrameLoop.Paused);
-    KeyUp(kVkP, host_);
-    EXPECT_TRUE(FrameLoop.Paused);
-    KeyDown(kVkP, host_);
-    EXPECT_FALSE(FrameLoop.Paused);
-    EXPECT_EQ(Game.GameMode, mode);
+TEST_F(Controls, PTogglesThePauseAndITheAidsInEveryMode) {
+  struct Case {
+    int32_t key;
+    bool (*on)();
+  };
+  const Case cases[] = {
+      {kVkP, [] { return FrameLoop.Paused; }},
+      {kVkI, [] { return Settings.Assist == 0; }},
+  };
+  for (const Case& c : cases) {
+    for (int32_t mode : {kModeNone, kModeWaiting, kModeRunning, kModeEnded}) {
+      SCOPED_TRACE(::testing::Message() << c.key << " in mode " << mode);
+      Game.GameMode = mode;
+      EXPECT_FALSE(KeyDown(c.key, host_));
+      EXPECT_TRUE(c.on());
+      KeyUp(c.key, host_);
+      EXPECT_TRUE(c.on());
+      KeyDown(c.key, host_);
+      EXPECT_FALSE(c.on());
+      EXPECT_EQ(Game.GameMode, mode);
+    }
   }
 }
 

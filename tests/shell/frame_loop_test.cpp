@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "audio/recording_sound_device.h"
 #include "audio/sound_player.h"
@@ -22,6 +24,7 @@
 #include "shell/side_panel.h"
 #include "shell/view_layout.h"
 #include "support/battle_models.h"
+#include "support/buffer_serials.h"
 #include "support/current_folder.h"
 #include "support/fake_canvas.h"
 #include "support/fixed_clock.h"
@@ -132,6 +135,62 @@ TEST_F(FrameRoutine, AFrameRendersBothViewsInTheOrderOfTheGame) {
     EXPECT_EQ(presents[0], show ? secondView : mainView);
     EXPECT_EQ(presents[1], show ? mainView : secondView);
     EXPECT_GT(device.CallsStartingWith("DrawIndexedTriangles").size(), 10u);
+  }
+}
+
+// The calls of each view's scene, BeginScene and EndScene left out, in the order drawn.
+std::vector<std::vector<std::string>> Scenes(const std::vector<std::string>& calls) {
+  std::vector<std::vector<std::string>> scenes;
+  bool inside = false;
+  for (const auto& call : calls) {
+    if (call == "BeginScene") {
+      scenes.emplace_back();
+      inside = true;
+    } else if (call == "EndScene") {
+      inside = false;
+    } else if (inside) {
+      scenes.back().push_back(testing::WithoutBufferSerials(call));
+    }
+  }
+  return scenes;
+}
+
+TEST_F(FrameRoutine, PilotAidsOnlyAddCallsAfterTheBodiesOfEachView) {
+  // The fourth frame of the same numbered battle, with the aids off and on.
+  const auto frame = [this](int32_t assist, bool show) {
+    Settings.Assist = assist;
+    NewGame(show, kModeRunning);
+    RecordingGfxDevice& device = *platform_.LastRecording;
+    RunFor(3 * 36);
+    device.Calls.clear();
+    EXPECT_EQ(RunFor(36), 1);
+    return Scenes(device.Calls);
+  };
+  for (const bool show : {false, true}) {
+    SCOPED_TRACE(show ? "Show" : "Play");
+    const auto off = frame(0, show);
+    const auto on = frame(1, show);
+    ASSERT_EQ(off.size(), 2u);
+    ASSERT_EQ(on.size(), 2u);
+    // Play renders the main view first, Show the second view.
+    const std::size_t mainScene = show ? 1 : 0;
+    for (std::size_t v = 0; v < 2; ++v) {
+      SCOPED_TRACE(v);
+      ASSERT_GT(on[v].size(), off[v].size());
+      EXPECT_TRUE(std::equal(off[v].begin(), off[v].end(), on[v].begin()));
+      const std::vector<std::string> aids(
+          on[v].begin() + static_cast<std::ptrdiff_t>(off[v].size()), on[v].end());
+      const auto count = [&aids](const std::string& prefix) {
+        return std::count_if(aids.begin(), aids.end(),
+                             [&prefix](const std::string& c) { return c.starts_with(prefix); });
+      };
+      EXPECT_EQ(count("DrawIndexedTriangles"), 0);
+      // Four shades of stars and the dust, then in the main view the marks.
+      EXPECT_GE(count("DrawLines"), v == mainScene ? 6 : 5);
+      const bool overlay = count("SetRenderState ZEnable 0") > 0;
+      EXPECT_EQ(overlay, v == mainScene);
+      EXPECT_TRUE(!overlay || aids.back() == "SetRenderState ZEnable 1");
+    }
   }
 }
 

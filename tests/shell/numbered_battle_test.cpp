@@ -142,6 +142,35 @@ TEST_F(NumberedBattle, EveryWayOfStartingRunsTheToolsBattle) {
   }
 }
 
+// The aids read the world and draw; the battle, the generator's seed included, is the same
+// battle with them off, on, or turned on and off by the I key while it runs.
+TEST_F(NumberedBattle, ThePilotAidsLeaveTheBattleAsItIs) {
+  for (const bool show : {true, false}) {
+    SCOPED_TRACE(show ? "Show" : "Play");
+    std::vector<std::string> outcomes;
+    for (const char* settings : {"ASSIST 0\n", "ASSIST 1\n", "ASSIST 1\n"}) {
+      folder_.WriteText("VNRSET.TXT", settings);
+      HeadlessOptions options;
+      options.Game = kGame;
+      options.Show = show;
+      options.Graphics = &platform_;
+      {
+        HeadlessGame game(options);
+        ASSERT_TRUE(game.Ready());
+        for (int i = 0; i < kSteps; ++i) {
+          // The third run turns the aids off and on again every 50 frames.
+          if (outcomes.size() == 2 && i % 50 == 0) Key(kVkI);
+          game.Idle();
+        }
+        outcomes.push_back(WorldDigest() + " seed " + std::to_string(Random.Seed));
+      }
+      ResetProgramState();
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+    EXPECT_EQ(outcomes[0], outcomes[2]);
+  }
+}
+
 // Every activation prepares the chosen game again, and the fire animation is kept from the last
 // preparation of the same game: the frames and the generator's seed after the preparation must be
 // those of the first, whatever was prepared in between.

@@ -26,6 +26,7 @@ TEST(Settings, DefaultsWhenTheFileIsMissing) {
   EXPECT_EQ(defaults.Particles.GunEx, 14);
   EXPECT_EQ(defaults.Particles.WreckSmoke, 8);
   EXPECT_EQ(defaults.ForceSoftwareVP, 0);
+  EXPECT_EQ(settings.Assist, 1);
 }
 
 using Field = int& (*)(GameSettings&);
@@ -36,6 +37,7 @@ constexpr Field kGunEx = [](GameSettings& s) -> int& { return s.Particles.GunEx;
 constexpr Field kShipEngine = [](GameSettings& s) -> int& { return s.Particles.ShipEngine; };
 constexpr Field kRocketEngine = [](GameSettings& s) -> int& { return s.Particles.RocketEngine; };
 constexpr Field kWreckSmoke = [](GameSettings& s) -> int& { return s.Particles.WreckSmoke; };
+constexpr Field kAssist = [](GameSettings& s) -> int& { return s.Assist; };
 
 TEST(Settings, LinesAreReadKeyThenValue) {
   struct Case {
@@ -53,6 +55,9 @@ TEST(Settings, LinesAreReadKeyThenValue) {
       {"NUMPARICLESGUNEX +4", kGunEx, 4},
       {"NUMPARICLESWRECKSMOKE 2.5", kWreckSmoke, 2},
       {"FORSESOFTWAREVP 1", kSoftwareVP, 1},
+      {"ASSIST 0", kAssist, 0},
+      {"assist 0.4", kAssist, 0},
+      {"ASSIST off", kAssist, 1},
       // Keys match whole, and only as the file spells them.
       {"NUMPARTICLESGUN 9", kGun, 6},
       {"NUMPARICLESGUNEXTRA 9", kGunEx, 14},
@@ -120,6 +125,8 @@ TEST(Settings, ValuesAreKeptWithinWhatAPlayerMayMean) {
       {"FORSEFRAMESPERSECOND 100", kFps, 100, ""},
       // Any number but 0 switches it on.
       {"FORSESOFTWAREVP -1", kSoftwareVP, -1, ""},
+      {"ASSIST 2", kAssist, 2, ""},
+      {"ASSIST", kAssist, 1, "ASSIST has no value; the line is ignored"},
       {"NUMPARTICLESGUN 5000", kGun, 6, ""},
   };
   for (const auto& c : cases) {
