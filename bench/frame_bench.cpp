@@ -1,5 +1,5 @@
-// Whole frames of a numbered Show battle at the start size with the OpenGL renderer, and the
-// empty frame as their floor: both views cleared and presented with nothing drawn, and with
+// Whole frames of a numbered Show battle at the start size with the OpenGL renderer, without and
+// with the pilot aids, and the empty frame as their floor: both views cleared and presented with nothing drawn, and with
 // nothing but the pilot aids drawn.
 #include <benchmark/benchmark.h>
 
@@ -10,16 +10,20 @@
 #include "platform/qt/qt_canvas.h"
 #include "shell/cameras.h"
 #include "shell/pilot_aids.h"
+#include "shell/settings.h"
 #include "shell/view_layout.h"
 #include "world/game_state.h"
 
 namespace vnr5::bench {
 namespace {
 
-void BM_Frame(benchmark::State& state) {
+// The game's frame routine, with the pilot aids off (the original picture, as builds before them
+// drew it) or on.
+void RunFrames(benchmark::State& state, int32_t assist) {
   QtCanvasInstaller canvas;
   GlGfxPlatform platform;
   BenchGame game(&platform);
+  Settings.Assist = assist;
   for (auto _ : state) {
     game.Frame();
     if (Game.GameResult != kResultOpen) {
@@ -29,7 +33,16 @@ void BM_Frame(benchmark::State& state) {
     }
   }
 }
+
+void BM_Frame(benchmark::State& state) {
+  RunFrames(state, 0);
+}
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithAids(benchmark::State& state) {
+  RunFrames(state, 1);
+}
+BENCHMARK(BM_FrameWithAids)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
   GlGfxPlatform platform;

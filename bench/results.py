@@ -20,6 +20,9 @@ FIGURES = [
      True),
     ("empty_cpu_ms", "game-thread CPU of an empty frame (both views cleared and presented)", "ms",
      None, True),
+    ("frame_aids_cpu_ms", "game-thread CPU of a whole frame with the pilot aids", "ms", None, True),
+    ("empty_aids_cpu_ms", "game-thread CPU of an empty frame with only the pilot aids drawn", "ms",
+     None, True),
     ("step_7_us", "world step, CPU, battle 7", "us", 25, True),
     ("step_19_us", "world step, CPU, battle 19", "us", 60, True),
     ("step_4242_us", "world step, CPU, battle 4242", "us", 60, True),
@@ -53,6 +56,8 @@ def collect(bench_json, window_dir, out, label):
         figures["frame_ratio"] = frame / empty
     figures["frame_cpu_ms"] = median(benchmarks, "BM_Frame", "cpu_time")
     figures["empty_cpu_ms"] = median(benchmarks, "BM_EmptyFrame", "cpu_time")
+    figures["frame_aids_cpu_ms"] = median(benchmarks, "BM_FrameWithAids", "cpu_time")
+    figures["empty_aids_cpu_ms"] = median(benchmarks, "BM_EmptyFrameWithAids", "cpu_time")
     for battle in (7, 19, 4242):
         name = f"BM_WorldStep/battle:{battle}"
         figures[f"step_{battle}_us"] = median(benchmarks, name, "cpu_time")
