@@ -1,6 +1,6 @@
 // Whole frames of a numbered Show battle at the start size with the OpenGL renderer, without and
-// with the pilot aids, and the empty frame as their floor: both views cleared and presented with nothing drawn, and with
-// nothing but the pilot aids drawn.
+// with the pilot aids, and the empty frame as their floor: both views cleared and presented with
+// nothing drawn, and with nothing but the pilot aids drawn.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
