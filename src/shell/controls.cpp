@@ -210,6 +210,19 @@ void FormKeyDown(int32_t key, ShellHost& host) {
   if (key == kVkEscape) HideMemos(host);
 }
 
+void ToggleHelp(ShellHost& host) {
+  if (Shell.VisibleMemo == ShellMemo::Help) {
+    HideMemos(host);
+  } else {
+    ShowMemo(ShellMemo::Help, host);
+  }
+  SidePanel.HelpButton.Dirty = true;
+}
+
+void PauseRunningBattle() {
+  if (Game.GameMode == kModeRunning) FrameLoop.Paused = true;
+}
+
 void ClearHeldKeys() {
   ResetTurnKeys();
   Weapons.FireKeyHeld = false;

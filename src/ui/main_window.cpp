@@ -24,6 +24,7 @@
 #include "shell/status_text.h"
 #include "shell/view_layout.h"
 #include "ui/app_messages.h"
+#include "ui/controls_dialog.h"
 #include "ui/dialog_hooks.h"
 #include "ui/game_form.h"
 #include "ui/memo_widget.h"
@@ -85,6 +86,11 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
     move(screen->availableGeometry().center() - rect().center());
   }
   Dialogs.MainWindow = this;
+  ReadBindings read = LoadBindings(kBindingsFileName);
+  bindings_ = read.Bindings;
+  for (const std::string& problem : read.Problems) {
+    bindingProblems_ += (bindingProblems_.empty() ? "" : "\n") + problem;
+  }
   HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpLines, kHelpMemoColor);
   AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutLines, kAboutMemoColor);
 
@@ -161,7 +167,63 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const auto* window = qobject_cast<QWindow*>(watched);
   if (!window || (IsMouseEvent(*event) && window != windowHandle())) return false;
   const std::optional<AppMsg> msg = MessageOfEvent(*event, PixelRatio());
-  return msg && AppMessage(*msg, *this);
+  if (!msg) return false;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    return RouteKeyMessage(static_cast<const QKeyEvent&>(*event), *msg);
+  }
+  return AppMessage(*msg, *this);
+}
+
+bool TForm1::RouteKeyMessage(const QKeyEvent& event, AppMsg msg) {
+  const KeyRoute route = RouteKey(bindings_, PressedKeyOf(event), msg.Key);
+  if (route.Action && route.GameKey == 0) {
+    // Acted on once per press, never with Alt (the system's keys) nor by auto-repeat.
+    if (msg.Kind == MessageKind::KeyDown && !event.isAutoRepeat()) WindowAction(*route.Action);
+    return true;
+  }
+  if (route.GameKey == 0) return false;
+  msg.Key = route.GameKey;
+  return AppMessage(msg, *this);
+}
+
+void TForm1::WindowAction(ControlAction action) {
+  switch (action) {
+    case ControlAction::Help:
+      ToggleHelp(*this);
+      break;
+    case ControlAction::FullScreen:
+      ToggleFullScreen();
+      break;
+    case ControlAction::Controls:
+      OpenControls();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::ToggleFullScreen() {
+  // The layout follows the resize this brings, as for any other; Qt keeps the windowed geometry
+  // to give back. The pointer is never grabbed, so nothing is left to release.
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
+}
+
+void TForm1::OpenControls() {
+  ControlsDialog dialog(bindings_);
+  const bool accepted = RunHoldingKeys(dialog) == QDialog::Accepted;
+  if (accepted) {
+    bindings_ = dialog.Bindings();
+    std::error_code why;
+    if (!SaveBindings(kBindingsFileName, bindings_, &why)) {
+      vnr5::ShowMessage("The controls are in use but not saved: " +
+                        CannotWriteText(kBindingsFileName, why));
+    }
+  }
+  activateWindow();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -209,6 +271,7 @@ void TForm1::FormActivate() {
   FrameLoop.CurrentName = CurrentPlayerName();
   // Keyed by its text: the same cut or damaged file is read again at every activation.
   if (!message.empty()) vnr5::ShowMessageOnce(message, message);
+  if (!bindingProblems_.empty()) vnr5::ShowMessageOnce(bindingProblems_, bindingProblems_);
   // The focus coming back from that message is no new activation.
   activation_.Settle(windowHandle());
   activating_ = false;
@@ -252,6 +315,7 @@ void TForm1::FocusWindowChanged(QWindow* now) {
   // A key held while the focus moves away never sends its release here.
   ClearHeldKeys();
   if (closed_) return;
+  if (now == nullptr && bindings_.PauseOnFocusLoss) PauseRunningBattle();
   const bool activated = activation_.FocusChanged(now, windowHandle());
   if (activated && !activating_) FormActivate();
 }

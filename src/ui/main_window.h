@@ -16,8 +16,10 @@
 #include "audio/sound_device.h"
 #include "engine/gfx_device.h"
 #include "platform/qt/qt_input.h"
+#include "shell/controls.h"
 #include "shell/shell_host.h"
 #include "ui/activation.h"
+#include "ui/control_bindings.h"
 #include "ui/idle_loop.h"
 
 namespace vnr5 {
@@ -70,11 +72,24 @@ class TForm1 final : public QWidget, public ShellHost {
   // fire animation freed, the sound device shut down.
   void FormCloseQuery();
   void Idle();
+  // Another application taking the focus pauses a running battle (when the bindings say so);
+  // a return from a window of the program activates the window.
   void FocusWindowChanged(QWindow* now);
+  // A key event the message filter has made a key message of, routed by the bindings. True when
+  // it is kept from the window.
+  bool RouteKeyMessage(const QKeyEvent& event, AppMsg msg);
+  // The actions the window carries out itself: Help, full screen, the Controls dialog.
+  void WindowAction(ControlAction action);
+  void ToggleFullScreen();
+  // The Controls dialog; its bindings are taken and saved when it closes with OK.
+  void OpenControls();
   // Back-surface pixels per device-independent pixel.
   double PixelRatio() const;
 
   std::unique_ptr<QtInputPlatform> input_;
+  ControlBindings bindings_;
+  // What was wrong in the bindings file, told at the first activation.
+  std::string bindingProblems_;
   IdleLoop idle_;
   ActivationTracker activation_;
   bool activating_ = false;

@@ -252,6 +252,41 @@ TEST_F(Controls, EscHidesTheHelpMemoOnly) {
   EXPECT_TRUE(SidePanel.HelpButton.Dirty);
 }
 
+TEST_F(Controls, TheHelpKeyShowsAndHidesTheHelpMemoOverTheAboutMemo) {
+  ShowMemo(ShellMemo::About, host_);
+  const ShellMemo expected[] = {ShellMemo::Help, ShellMemo::None, ShellMemo::Help};
+  for (ShellMemo memo : expected) {
+    SidePanel.HelpButton.Dirty = false;
+    ToggleHelp(host_);
+    EXPECT_EQ(Shell.VisibleMemo, memo);
+    EXPECT_EQ(Shell.IdleHooksInstalled, memo == ShellMemo::None);
+    EXPECT_TRUE(SidePanel.HelpButton.Dirty);
+  }
+}
+
+TEST_F(Controls, LosingTheFocusPausesOnlyARunningBattleAndNeverLetsItGo) {
+  struct Case {
+    int32_t mode;
+    bool pausedBefore;
+    bool pausedAfter;
+  };
+  const Case cases[] = {
+      {kModeRunning, false, true}, {kModeRunning, true, true}, {kModeWaiting, false, false},
+      {kModeEnded, false, false},  {kModeWaiting, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Game.GameMode = c.mode;
+    FrameLoop.Paused = c.pausedBefore;
+    PauseRunningBattle();
+    EXPECT_EQ(FrameLoop.Paused, c.pausedAfter);
+  }
+  // Coming back changes nothing: P goes on.
+  Game.GameMode = kModeRunning;
+  KeyDown(kVkP, host_);
+  EXPECT_FALSE(FrameLoop.Paused);
+}
+
 TEST_F(Controls, EscAtTheWindowHidesEitherMemoAndPutsTheHooksBack) {
   for (ShellMemo memo : {ShellMemo::Help, ShellMemo::About, ShellMemo::None}) {
     if (memo != ShellMemo::None) ShowMemo(memo, host_);

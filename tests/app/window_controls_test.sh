@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The window's own controls under a window manager (openbox in an X server from xvfb-run):
+#  - another window taking the focus pauses a running battle ("Pause" over the main view); coming
+#    back leaves it paused and P lets it go on;
+#  - F11 fills the screen, the layout follows (the side column reaches the right edge), the pointer
+#    moves freely, and F11 again gives back the windowed place and size;
+#  - F2 opens the Controls dialog; G typed into it never reaches the game (it would open the Game
+#    List).
+# Leaves window_full_screen.png and window_controls.png (the whole screen) in the pictures folder.
+# Arguments: the game, vnr5tool, the data folder, a folder for the screenshots.
+set -u
+game=$(realpath "$1")
+tool=$(realpath "$2")
+data=$3
+pictures=$4
+here=$(cd "$(dirname "$0")" && pwd)
+x11=(/usr/bin/python3 "$here/window_x11.py")
+work=$(mktemp -d)
+pid=
+manager=
+other=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$other" ] && kill "$other" 2>/dev/null;
+      [ -n "$manager" ] && kill "$manager"; rm -rf "$work"' EXIT
+cp -r "$data" "$work/data"
+mkdir -p "$pictures"
+
+fail() {
+  echo "FAILED: $*"
+  [ -s "$work/err" ] && head -c 4000 "$work/err"
+  exit 1
+}
+
+# "Pause" stands a quarter down the main view, above where "Lose" or "Win" would come: the
+# pixels in the status texts' colour in that band of a screenshot of the window.
+paused() {
+  "${x11[@]}" shot "$window" "$work/now.png" || fail "no screenshot"
+  /usr/bin/python3 - "$here" "$work/now.png" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from PIL import Image
+from window_frames import CLIENT_H, MAIN_H, status_pixels
+image = Image.open(sys.argv[2]).convert("RGB")
+band = (MAIN_H // 4 - 50) * image.height // CLIENT_H, (MAIN_H // 4 + 50) * image.height // CLIENT_H
+only_band = Image.new("RGB", image.size)
+only_band.paste(image.crop((0, band[0], image.width, band[1])), (0, band[0]))
+sys.exit(0 if status_pixels(only_band) >= 300 else 1)
+PY
+}
+
+root=$(printf %d "$(xwininfo -root | awk '/Window id/ {print $4}')")
+
+geometry() {
+  xdotool getwindowgeometry "$window" | awk '/Position/ {p = $2} /Geometry/ {g = $2} END {print p, g}'
+}
+
+# Vega logged on: N starts a Play battle at once, and the ship nobody steers lives long enough
+# (a Show battle may end within seconds).
+(cd "$work/data" && echo pw | "$tool" players add Vega >/dev/null) || fail "no table written"
+
+openbox --sm-disable 2>/dev/null &
+manager=$!
+sleep 1
+(cd "$work/data" && ALSOFT_DRIVERS=null exec "$game" 2>"$work/err") &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VNR5$' | head -1)
+[ -n "$window" ] || fail "no window"
+xdotool windowactivate --sync "$window"
+sleep 1
+xdotool key n
+sleep 2
+paused && fail "paused before the focus went"
+
+# Another application's window takes the focus.
+/usr/bin/python3 - <<'PY' &
+import time
+from Xlib import X, display
+screen = display.Display()
+window = screen.screen().root.create_window(100, 100, 300, 200, 0, X.CopyFromParent)
+window.set_wm_name("other application")
+window.map()
+screen.flush()
+time.sleep(600)
+PY
+other=$!
+elsewhere=$(timeout 30 xdotool search --sync --onlyvisible --name '^other application$' | head -1)
+[ -n "$elsewhere" ] || fail "no other window"
+xdotool windowactivate --sync "$elsewhere"
+sleep 1
+paused || fail "losing the focus did not pause the battle"
+xdotool windowactivate --sync "$window"
+sleep 1
+paused || fail "coming back let the battle go on"
+xdotool key p
+sleep 1
+paused && fail "P did not let the battle go on"
+kill "$other"
+other=
+
+read -r windowed < <(geometry)
+xdotool key F11
+sleep 2
+read -r full < <(geometry)
+[ "${full#* }" = "1600x900" ] || fail "full screen is $full, windowed $windowed"
+"${x11[@]}" shot "$root" "$pictures/window_full_screen.png" || fail "no screenshot"
+# The side column is drawn up to the right edge (its frames' lines cross the last 20 columns):
+# the layout took the new size.
+/usr/bin/python3 - "$pictures/window_full_screen.png" <<'PY' || fail "the layout did not follow"
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert("RGB")
+edge = image.crop((1580, 0, 1600, 900)).getdata()
+if sum(1 for p in edge if p != (0, 0, 0)) < 40:
+    sys.exit("FAILED: nothing drawn at the right edge")
+PY
+for place in "5 5" "1590 890" "800 450"; do
+  xdotool mousemove $place
+  read -r x y < <(xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}')
+  [ "$x $y" = "$place" ] || fail "the pointer is held: asked for $place, at $x $y"
+done
+xdotool key F11
+sleep 2
+read -r back < <(geometry)
+[ "$back" = "$windowed" ] || fail "windowed again at $back, before at $windowed"
+
+xdotool key F2
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Controls$' | head -1)
+[ -n "$dialog" ] || fail "F2 opened no Controls dialog"
+sleep 1
+"${x11[@]}" shot "$root" "$pictures/window_controls.png" || fail "no screenshot"
+xdotool key g
+sleep 1
+xdotool search --onlyvisible --name '^Game List$' >/dev/null && fail "G reached the game"
+xdotool key Escape
+for _ in $(seq 50); do "${x11[@]}" shown "$dialog" || break; sleep 0.1; done
+"${x11[@]}" shown "$dialog" && fail "Esc did not close the Controls dialog"
+
+"${x11[@]}" close "$window"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "still running after the close request"
+wait "$pid" || fail "exit status $?"
+pid=
+echo "pause on focus loss, full screen $windowed -> $full -> $back, Controls dialog: as expected"
