@@ -61,22 +61,6 @@ constexpr std::array<DefaultLine, kControlActionCount> kDefaults = {{
     {ControlAction::Controls, {"F2", ""}, ""},
 }};
 
-constexpr std::array<std::string_view, 15> kPadButtons = {"a",
-                                                          "b",
-                                                          "x",
-                                                          "y",
-                                                          "back",
-                                                          "guide",
-                                                          "start",
-                                                          "leftstick",
-                                                          "rightstick",
-                                                          "leftshoulder",
-                                                          "rightshoulder",
-                                                          "dpup",
-                                                          "dpdown",
-                                                          "dpleft",
-                                                          "dpright"};
-
 constexpr std::string_view kNoKey = "NONE";
 constexpr std::string_view kPadWord = "PAD";
 constexpr std::string_view kAxisWord = "AXIS";
@@ -199,7 +183,7 @@ std::optional<KeyId> KeyOfName(std::string_view name) {
 }
 
 bool IsPadInput(std::string_view name) {
-  for (std::string_view button : kPadButtons) {
+  for (std::string_view button : kPadButtonNames) {
     if (name == button) return true;
   }
   if (name.size() < 2 || (name.back() != '+' && name.back() != '-')) return false;

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "input/pad_state.h"
 #include "ui/physical_keys.h"
 
 namespace vnr5 {
@@ -55,9 +56,25 @@ const ControlActionInfo& InfoOf(ControlAction action);
 
 inline constexpr int kKeysPerAction = 2;
 
-// The pad's axes, in SDL's order; triggers rest at 0 and only their + half moves.
-inline constexpr std::array<std::string_view, 6> kPadAxisNames = {
+// The pad's axes and buttons as SDL names them, in its order; triggers rest at 0 and only their
+// + half moves.
+inline constexpr std::array<std::string_view, kPadAxisCount> kPadAxisNames = {
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {"a",
+                                                                                  "b",
+                                                                                  "x",
+                                                                                  "y",
+                                                                                  "back",
+                                                                                  "guide",
+                                                                                  "start",
+                                                                                  "leftstick",
+                                                                                  "rightstick",
+                                                                                  "leftshoulder",
+                                                                                  "rightshoulder",
+                                                                                  "dpup",
+                                                                                  "dpdown",
+                                                                                  "dpleft",
+                                                                                  "dpright"};
 
 struct AxisTuning {
   // The share of the range around the rest position that counts as rest.

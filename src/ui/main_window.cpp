@@ -297,6 +297,7 @@ void TForm1::FormCloseQuery() {
 
 void TForm1::Idle() {
   if (!hooksInstalled_ || !Shell.IdleHooksInstalled) return;
+  ReadPad();
   bool done = true;
   AppIdle(done);
   // A routine that asks to run again at once (done false: no battle runs) is called again at
@@ -311,9 +312,18 @@ void TForm1::Idle() {
   update();
 }
 
+void TForm1::ReadPad() {
+  // Like the keys, the pad steers only the window in front.
+  if (!isActiveWindow()) return;
+  for (const PadChange& change : padRouter_.Update(bindings_, pads_.Read())) {
+    ApplyPadChange(change, *this, [this](ControlAction action) { WindowAction(action); });
+  }
+}
+
 void TForm1::FocusWindowChanged(QWindow* now) {
   // A key held while the focus moves away never sends its release here.
   ClearHeldKeys();
+  padRouter_.Forget();
   if (closed_) return;
   if (now == nullptr && bindings_.PauseOnFocusLoss) PauseRunningBattle();
   const bool activated = activation_.FocusChanged(now, windowHandle());

@@ -16,11 +16,13 @@
 #include "audio/sound_device.h"
 #include "engine/gfx_device.h"
 #include "platform/qt/qt_input.h"
+#include "platform/sdl/sdl_pads.h"
 #include "shell/controls.h"
 #include "shell/shell_host.h"
 #include "ui/activation.h"
 #include "ui/control_bindings.h"
 #include "ui/idle_loop.h"
+#include "ui/pad_routing.h"
 
 namespace vnr5 {
 
@@ -78,6 +80,8 @@ class TForm1 final : public QWidget, public ShellHost {
   // A key event the message filter has made a key message of, routed by the bindings. True when
   // it is kept from the window.
   bool RouteKeyMessage(const QKeyEvent& event, AppMsg msg);
+  // The pad's changes since the last read, while the window is in front.
+  void ReadPad();
   // The actions the window carries out itself: Help, full screen, the Controls dialog.
   void WindowAction(ControlAction action);
   void ToggleFullScreen();
@@ -88,6 +92,8 @@ class TForm1 final : public QWidget, public ShellHost {
 
   std::unique_ptr<QtInputPlatform> input_;
   ControlBindings bindings_;
+  SdlPads pads_;
+  PadRouter padRouter_;
   // What was wrong in the bindings file, told at the first activation.
   std::string bindingProblems_;
   IdleLoop idle_;
