@@ -220,7 +220,9 @@ void ToggleHelp(ShellHost& host) {
 }
 
 void PauseRunningBattle() {
-  if (Game.GameMode == kModeRunning) FrameLoop.Paused = true;
+  // Once won or lost the battle only counts down to its end; a pause then would carry over to
+  // the next battle.
+  if (Game.GameMode == kModeRunning && Game.GameResult == kResultOpen) FrameLoop.Paused = true;
 }
 
 void ClearHeldKeys() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/app_messages.h"
+#include "ui/pad_routing.h"
 #include "ui/small_dialogs.h"
 
 namespace vnr5 {
@@ -16,7 +17,11 @@ namespace {
 
 constexpr int kLabelColumn = 0;
 constexpr int kFirstKeyColumn = 1;
-const char kIdlePrompt[] = "Choose a key cell and press Change (or Enter) to bind another key.";
+// The pad's input is the slot after the keys.
+constexpr int kPadSlot = kKeysPerAction;
+constexpr int kPadReadMs = 20;
+const char kIdlePrompt[] =
+    "Choose a cell and press Change (or Enter) to bind another key or pad input.";
 
 struct Cell {
   int Action;
@@ -26,7 +31,7 @@ struct Cell {
 std::optional<Cell> CellOf(const QTableWidget& table) {
   const int row = table.currentRow();
   const int slot = table.currentColumn() - kFirstKeyColumn;
-  if (row < 0 || slot < 0 || slot >= kKeysPerAction) return std::nullopt;
+  if (row < 0 || slot < 0 || slot > kPadSlot) return std::nullopt;
   return Cell{row, slot};
 }
 
@@ -45,12 +50,13 @@ std::string LabelOf(int action) {
 
 }  // namespace
 
-ControlsDialog::ControlsDialog(const ControlBindings& bindings) : bindings_(bindings) {
+ControlsDialog::ControlsDialog(const ControlBindings& bindings, std::function<PadState()> readPad)
+    : bindings_(bindings), readPad_(std::move(readPad)) {
   setWindowTitle("Controls");
   auto* layout = new QVBoxLayout(this);
-  Table = new QTableWidget(kControlActionCount, 1 + kKeysPerAction);
+  Table = new QTableWidget(kControlActionCount, kFirstKeyColumn + kPadSlot + 1);
   Table->setObjectName("Table");
-  Table->setHorizontalHeaderLabels({"Action", "Key", "Other key"});
+  Table->setHorizontalHeaderLabels({"Action", "Key", "Other key", "Pad"});
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,9 +82,11 @@ ControlsDialog::ControlsDialog(const ControlBindings& bindings) : bindings_(bind
   ShowBindings();
   // Every row at once, without scrolling.
   Table->resizeRowsToContents();
-  Table->setMinimumSize(460, Table->horizontalHeader()->height() +
+  Table->setMinimumSize(560, Table->horizontalHeader()->height() +
                                  Table->verticalHeader()->length() + 2 * Table->frameWidth());
 
+  PadTimer.setInterval(kPadReadMs);
+  connect(&PadTimer, &QTimer::timeout, this, &ControlsDialog::ReadPad);
   connect(ChangeButton, &QPushButton::clicked, this, &ControlsDialog::StartCapture);
   connect(ClearButton, &QPushButton::clicked, this, &ControlsDialog::ClearSelected);
   connect(DefaultsButton, &QPushButton::clicked, this, &ControlsDialog::ResetToDefaults);
@@ -96,22 +104,29 @@ void ControlsDialog::StartCapture() {
     return;
   }
   capturing_ = true;
-  Prompt->setText(QString::fromStdString("Press the key for " + LabelOf(cell->Action) +
-                                         " (Esc: keep the binding)."));
+  const bool pad = cell->Slot == kPadSlot;
+  Prompt->setText(QString::fromStdString(
+      (pad ? "Press a pad button or push a stick for " : "Press the key for ") +
+      LabelOf(cell->Action) + " (Esc: keep the binding)."));
   // Tab, Enter and Space go to the dialog too, not to the table or the buttons.
   grabKeyboard();
+  if (pad) PadTimer.start();
+}
+
+bool ControlsDialog::TakeFrom(int other, int action, const std::string& name) {
+  if (other == action) return true;
+  return ConfirmWithCaption("Input in use", name + " is bound to " + LabelOf(other) +
+                                                ". Take it from there for " + LabelOf(action) +
+                                                "?");
 }
 
 bool ControlsDialog::TakeKey(const PressedKey& pressed) {
   const std::optional<Cell> cell = CellOf(*Table);
-  if (!capturing_ || !cell) return false;
+  if (!capturing_ || !cell || cell->Slot == kPadSlot) return false;
   StopCapture();
   const KeyId key = BindableKey(pressed);
-  const std::optional<Cell> other = CellBound(bindings_, key);
-  if (other && (other->Action != cell->Action || other->Slot != cell->Slot)) {
-    const std::string text = KeyName(key) + " is bound to " + LabelOf(other->Action) +
-                             ". Take it from there for " + LabelOf(cell->Action) + "?";
-    if (!ConfirmWithCaption("Key in use", text)) return false;
+  if (const std::optional<Cell> other = CellBound(bindings_, key)) {
+    if (!TakeFrom(other->Action, cell->Action, KeyName(key))) return false;
     bindings_.Keys[other->Action][other->Slot] = KeyId{};
   }
   bindings_.Keys[cell->Action][cell->Slot] = key;
@@ -119,10 +134,28 @@ bool ControlsDialog::TakeKey(const PressedKey& pressed) {
   return true;
 }
 
+bool ControlsDialog::TakePadInput(const std::string& input) {
+  const std::optional<Cell> cell = CellOf(*Table);
+  if (!capturing_ || !cell || cell->Slot != kPadSlot) return false;
+  StopCapture();
+  for (int other = 0; other < kControlActionCount; ++other) {
+    if (bindings_.Pad[other] != input) continue;
+    if (!TakeFrom(other, cell->Action, "Pad " + input)) return false;
+    bindings_.Pad[other].clear();
+  }
+  bindings_.Pad[cell->Action] = input;
+  ShowBindings();
+  return true;
+}
+
 void ControlsDialog::ClearSelected() {
   const std::optional<Cell> cell = CellOf(*Table);
   if (!cell) return;
-  bindings_.Keys[cell->Action][cell->Slot] = KeyId{};
+  if (cell->Slot == kPadSlot) {
+    bindings_.Pad[cell->Action].clear();
+  } else {
+    bindings_.Keys[cell->Action][cell->Slot] = KeyId{};
+  }
   ShowBindings();
 }
 
@@ -167,11 +200,19 @@ void ControlsDialog::ShowBindings() {
       Table->setItem(action, kFirstKeyColumn + slot,
                      new QTableWidgetItem(QString::fromStdString(key.QtKey ? KeyName(key) : "")));
     }
+    Table->setItem(action, kFirstKeyColumn + kPadSlot,
+                   new QTableWidgetItem(QString::fromStdString(bindings_.Pad[action])));
   }
   PauseOnFocusLoss->setChecked(bindings_.PauseOnFocusLoss);
 }
 
+void ControlsDialog::ReadPad() {
+  const std::string input = PushedPadInput(readPad_());
+  if (!input.empty()) TakePadInput(input);
+}
+
 void ControlsDialog::StopCapture() {
+  PadTimer.stop();
   capturing_ = false;
   releaseKeyboard();
   Prompt->setText(kIdlePrompt);

@@ -1,6 +1,7 @@
-// The Controls dialog: every action with its two keys; a key cell takes the next key pressed
-// ("Change", a double click or Enter on it; Esc gives up), a key bound elsewhere is shown as a
-// conflict to confirm before it moves here, "Clear" empties a cell and "Defaults" brings back the
+// The Controls dialog: every action with its two keys and its pad input; a cell takes the next key
+// pressed, or for the pad column the next pad button or stick pushed past half way ("Change", a
+// double click or Enter on it; Esc gives up). A key or pad input bound elsewhere is shown as a
+// conflict to confirm before it moves here; "Clear" empties a cell and "Defaults" brings back the
 // original table. The pause on focus loss is switched here too. Nothing changes until "OK".
 #pragma once
 
@@ -9,7 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <string>
 
+#include "input/pad_state.h"
 #include "ui/control_bindings.h"
 #include "ui/key_routing.h"
 
@@ -18,7 +23,8 @@ namespace vnr5 {
 class ControlsDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ControlsDialog(const ControlBindings& bindings);
+  // `readPad` reads the pad while a pad cell waits.
+  ControlsDialog(const ControlBindings& bindings, std::function<PadState()> readPad);
 
   // The bindings as the dialog has them now.
   const ControlBindings& Bindings() const { return bindings_; }
@@ -29,12 +35,16 @@ class ControlsDialog : public QDialog {
   QPushButton* ClearButton;
   QPushButton* DefaultsButton;
   QCheckBox* PauseOnFocusLoss;
+  // Reads the pad while a pad cell waits.
+  QTimer PadTimer;
 
-  // The selected key cell waits for a key.
+  // The selected cell waits for a key or a pad input.
   void StartCapture();
-  // The key pressed while waiting: bound to the cell, after the player confirms taking it from
-  // the action that has it. False when nothing was waiting or the player said no.
+  // The key pressed while a key cell waits: bound to the cell, after the player confirms taking
+  // it from the action that has it. False when nothing was waiting or the player said no.
   bool TakeKey(const PressedKey& key);
+  // The same for a pad input (SDL's name) while the pad cell waits.
+  bool TakePadInput(const std::string& input);
   void ClearSelected();
   void ResetToDefaults();
   bool Capturing() const { return capturing_; }
@@ -47,8 +57,12 @@ class ControlsDialog : public QDialog {
  private:
   void ShowBindings();
   void StopCapture();
+  void ReadPad();
+  // The player's yes to taking a binding from `other` for `action`.
+  bool TakeFrom(int other, int action, const std::string& name);
 
   ControlBindings bindings_;
+  std::function<PadState()> readPad_;
   bool capturing_ = false;
 };
 

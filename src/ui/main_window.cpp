@@ -213,7 +213,7 @@ void TForm1::ToggleFullScreen() {
 }
 
 void TForm1::OpenControls() {
-  ControlsDialog dialog(bindings_);
+  ControlsDialog dialog(bindings_, [this] { return pads_.Read(); });
   const bool accepted = RunHoldingKeys(dialog) == QDialog::Accepted;
   if (accepted) {
     bindings_ = dialog.Bindings();

@@ -2,6 +2,7 @@
 #include "ui/pad_routing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/controls.h"
 #include "world/flight.h"
@@ -54,6 +55,21 @@ void ApplyPadChange(const PadChange& change, ShellHost& host,
   } else if (change.Share > 0) {
     windowAction(change.Action);
   }
+}
+
+std::string PushedPadInput(const PadState& pad) {
+  constexpr float kHalfWay = 0.5f;
+  if (!pad.Connected) return "";
+  for (int button = 0; button < kPadButtonCount; ++button) {
+    if (pad.Buttons[button]) return std::string(kPadButtonNames[button]);
+  }
+  for (int axis = 0; axis < kPadAxisCount; ++axis) {
+    const float value = pad.Axes[axis];
+    if (std::abs(value) > kHalfWay) {
+      return std::string(kPadAxisNames[axis]) + (value < 0 ? "-" : "+");
+    }
+  }
+  return "";
 }
 
 bool IsTurnAction(ControlAction action) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "input/pad_state.h"
@@ -40,6 +41,10 @@ float PadShare(const ControlBindings& bindings, const PadState& pad, std::string
 // actions are passed to `windowAction` when pressed.
 void ApplyPadChange(const PadChange& change, ShellHost& host,
                     const std::function<void(ControlAction)>& windowAction);
+
+// The input a player binds by pressing it: the first button down, else the first axis half pushed
+// past half way; empty for none.
+std::string PushedPadInput(const PadState& pad);
 
 // Whether the action turns the ship, and the turn key it holds (1..6).
 bool IsTurnAction(ControlAction action);

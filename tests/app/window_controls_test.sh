@@ -30,20 +30,21 @@ fail() {
   exit 1
 }
 
-# "Pause" stands a quarter down the main view, above where "Lose" or "Win" would come: the
-# pixels in the status texts' colour in that band of a screenshot of the window.
-paused() {
+# Whether a text in the status texts' colour stands over the main view of the window now:
+# "pause" a quarter down the view, "end" ("Lose", "Win", "Press Enter") in the middle.
+shows() {
   "${x11[@]}" shot "$window" "$work/now.png" || fail "no screenshot"
-  /usr/bin/python3 - "$here" "$work/now.png" <<'PY'
+  /usr/bin/python3 - "$here" "$work/now.png" "$1" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])
 from PIL import Image
-from window_frames import CLIENT_H, MAIN_H, status_pixels
+from window_frames import CLIENT_H, MAIN_H, STATUS_BAND, STATUS_TEXT_PIXELS, status_pixels
 image = Image.open(sys.argv[2]).convert("RGB")
-band = (MAIN_H // 4 - 50) * image.height // CLIENT_H, (MAIN_H // 4 + 50) * image.height // CLIENT_H
+rows = (MAIN_H // 4 - 50, MAIN_H // 4 + 50) if sys.argv[3] == "pause" else STATUS_BAND
+top, bottom = (row * image.height // CLIENT_H for row in rows)
 only_band = Image.new("RGB", image.size)
-only_band.paste(image.crop((0, band[0], image.width, band[1])), (0, band[0]))
-sys.exit(0 if status_pixels(only_band) >= 300 else 1)
+only_band.paste(image.crop((0, top, image.width, bottom)), (0, top))
+sys.exit(0 if status_pixels(only_band) >= STATUS_TEXT_PIXELS else 1)
 PY
 }
 
@@ -64,13 +65,7 @@ sleep 1
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VNR5$' | head -1)
 [ -n "$window" ] || fail "no window"
-xdotool windowactivate --sync "$window"
-sleep 1
-xdotool key n
-sleep 2
-paused && fail "paused before the focus went"
-
-# Another application's window takes the focus.
+# Another application's window, to take the focus.
 /usr/bin/python3 - <<'PY' &
 import time
 from Xlib import X, display
@@ -84,15 +79,27 @@ PY
 other=$!
 elsewhere=$(timeout 30 xdotool search --sync --onlyvisible --name '^other application$' | head -1)
 [ -n "$elsewhere" ] || fail "no other window"
-xdotool windowactivate --sync "$elsewhere"
-sleep 1
-paused || fail "losing the focus did not pause the battle"
+
+# A battle may be won or lost before the focus goes (then nothing is paused): a new one is
+# started, five times at most.
+for attempt in 1 2 3 4 5; do
+  xdotool windowactivate --sync "$window"
+  sleep 1
+  xdotool key n
+  sleep 1
+  shows pause && fail "paused before the focus went"
+  xdotool windowactivate --sync "$elsewhere"
+  sleep 1
+  shows pause && break
+  shows end || fail "losing the focus did not pause the running battle"
+  [ "$attempt" = 5 ] && fail "every battle ended within 2 s"
+done
 xdotool windowactivate --sync "$window"
 sleep 1
-paused || fail "coming back let the battle go on"
+shows pause || fail "coming back let the battle go on"
 xdotool key p
 sleep 1
-paused && fail "P did not let the battle go on"
+shows pause && fail "P did not let the battle go on"
 kill "$other"
 other=
 

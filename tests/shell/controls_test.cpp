@@ -267,22 +267,28 @@ TEST_F(Controls, TheHelpKeyShowsAndHidesTheHelpMemoOverTheAboutMemo) {
 TEST_F(Controls, LosingTheFocusPausesOnlyARunningBattleAndNeverLetsItGo) {
   struct Case {
     int32_t mode;
+    int32_t result;
     bool pausedBefore;
     bool pausedAfter;
   };
   const Case cases[] = {
-      {kModeRunning, false, true}, {kModeRunning, true, true}, {kModeWaiting, false, false},
-      {kModeEnded, false, false},  {kModeWaiting, true, true},
+      {kModeRunning, kResultOpen, false, true},  {kModeRunning, kResultOpen, true, true},
+      {kModeRunning, kResultLost, false, false}, {kModeRunning, kResultWon, false, false},
+      {kModeWaiting, kResultOpen, false, false}, {kModeEnded, kResultLost, false, false},
+      {kModeWaiting, kResultOpen, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(c.result);
     Game.GameMode = c.mode;
+    Game.GameResult = c.result;
     FrameLoop.Paused = c.pausedBefore;
     PauseRunningBattle();
     EXPECT_EQ(FrameLoop.Paused, c.pausedAfter);
   }
   // Coming back changes nothing: P goes on.
   Game.GameMode = kModeRunning;
+  Game.GameResult = kResultOpen;
   KeyDown(kVkP, host_);
   EXPECT_FALSE(FrameLoop.Paused);
 }

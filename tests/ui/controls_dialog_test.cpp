@@ -12,8 +12,16 @@ namespace {
 
 using ControlsDialogTest = testing::DialogTest;
 
+// What the dialog reads from the pad.
+PadState pad;
+PadState ReadPad() {
+  return pad;
+}
+
 constexpr int kGun = static_cast<int>(ControlAction::Gun);
 constexpr int kTurnLeft = static_cast<int>(ControlAction::TurnLeft);
+constexpr int kRocket = static_cast<int>(ControlAction::Rocket);
+constexpr int kPadColumn = 3;
 
 void Press(QWidget& widget, int qtKey) {
   QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
@@ -25,7 +33,7 @@ QString Cell(const ControlsDialog& dialog, int action, int slot) {
 }
 
 TEST_F(ControlsDialogTest, APressedKeyIsBoundToTheChosenCell) {
-  ControlsDialog dialog(DefaultBindings());
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
   EXPECT_EQ(Cell(dialog, kTurnLeft, 0), "Left");
   dialog.Table->setCurrentCell(kTurnLeft, 2);
   dialog.StartCapture();
@@ -39,7 +47,7 @@ TEST_F(ControlsDialogTest, APressedKeyIsBoundToTheChosenCell) {
 }
 
 TEST_F(ControlsDialogTest, EscGivesUpWaitingAndKeepsTheBinding) {
-  ControlsDialog dialog(DefaultBindings());
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
   bool closed = false;
   QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
   dialog.Table->setCurrentCell(kTurnLeft, 1);
@@ -57,12 +65,12 @@ TEST_F(ControlsDialogTest, AKeyInUseMovesOnlyAfterTheConflictIsConfirmed) {
   for (const bool confirmed : {false, true}) {
     SCOPED_TRACE(confirmed);
     Script.push_back(confirmed ? testing::Ok() : testing::Cancel());
-    ControlsDialog dialog(DefaultBindings());
+    ControlsDialog dialog(DefaultBindings(), ReadPad);
     dialog.Table->setCurrentCell(kTurnLeft, 2);
     dialog.StartCapture();
     EXPECT_TRUE(dialog.TakeKey({{Qt::Key_Control, false}, 0}) == confirmed);
     ASSERT_EQ(Captions.size(), 1u);
-    EXPECT_EQ(Captions.back(), "Key in use");
+    EXPECT_EQ(Captions.back(), "Input in use");
     Captions.clear();
     EXPECT_EQ(dialog.Bindings().Keys[kGun][0].QtKey, confirmed ? 0 : Qt::Key_Control);
     EXPECT_EQ(dialog.Bindings().Keys[kTurnLeft][1].QtKey, confirmed ? Qt::Key_Control : Qt::Key_4);
@@ -70,8 +78,32 @@ TEST_F(ControlsDialogTest, AKeyInUseMovesOnlyAfterTheConflictIsConfirmed) {
   }
 }
 
+TEST_F(ControlsDialogTest, APadInputPushedIsBoundToThePadCellAfterTheConflict) {
+  Script.push_back(testing::Ok());
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  dialog.Table->setCurrentCell(kTurnLeft, kPadColumn);
+  dialog.StartCapture();
+  // Keys do not bind the pad cell; the gun's button pressed does, once the move is confirmed.
+  EXPECT_FALSE(dialog.TakeKey({{Qt::Key_J, false}, 0}));
+  pad = PadState{};
+  pad.Connected = true;
+  pad.Buttons[0] = true;
+  QEventLoop loop;
+  QTimer::singleShot(200, &loop, &QEventLoop::quit);
+  loop.exec();
+  pad = PadState{};
+  EXPECT_FALSE(dialog.Capturing());
+  EXPECT_EQ(Captions, std::vector<std::string>{"Input in use"});
+  EXPECT_EQ(dialog.Bindings().Pad[kTurnLeft], "a");
+  EXPECT_EQ(dialog.Bindings().Pad[kGun], "");
+  EXPECT_EQ(dialog.Table->item(kTurnLeft, kPadColumn)->text(), "a");
+  dialog.Table->setCurrentCell(kRocket, kPadColumn);
+  dialog.ClearButton->click();
+  EXPECT_EQ(dialog.Bindings().Pad[kRocket], "");
+}
+
 TEST_F(ControlsDialogTest, TheSameKeyAgainInItsOwnCellIsNoConflict) {
-  ControlsDialog dialog(DefaultBindings());
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
   dialog.Table->setCurrentCell(kGun, 1);
   dialog.StartCapture();
   EXPECT_TRUE(dialog.TakeKey({{Qt::Key_Control, false}, 0}));
@@ -79,7 +111,7 @@ TEST_F(ControlsDialogTest, TheSameKeyAgainInItsOwnCellIsNoConflict) {
 }
 
 TEST_F(ControlsDialogTest, ClearAndDefaultsAndTheFocusSwitch) {
-  ControlsDialog dialog(DefaultBindings());
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
   dialog.Table->setCurrentCell(kGun, 1);
   dialog.ClearButton->click();
   EXPECT_EQ(dialog.Bindings().Keys[kGun][0].QtKey, 0);
@@ -92,7 +124,7 @@ TEST_F(ControlsDialogTest, ClearAndDefaultsAndTheFocusSwitch) {
 }
 
 TEST_F(ControlsDialogTest, NoKeyIsTakenWithoutAKeyCell) {
-  ControlsDialog dialog(DefaultBindings());
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
   dialog.Table->setCurrentCell(kGun, 0);
   dialog.StartCapture();
   EXPECT_FALSE(dialog.Capturing());

@@ -58,6 +58,25 @@ TEST(PadRouting, TriggersAndButtonsPressOnceAndLetGoOnce) {
   EXPECT_EQ(released[1].Share, 0.0f);
 }
 
+TEST(PadRouting, TheInputPushedIsAButtonFirstThenAnAxisHalfPastHalfWay) {
+  struct Case {
+    PadState pad;
+    const char* input;
+  };
+  PadState buttonAndStick = Stick(kLeftX, -1.0f);
+  buttonAndStick.Buttons[6] = true;
+  PadState unplugged = Stick(kLeftX, -1.0f);
+  unplugged.Connected = false;
+  const Case cases[] = {
+      {Stick(kLeftX, -0.4f), ""},
+      {Stick(kLeftX, -0.6f), "leftx-"},
+      {Stick(kLeftTrigger, 0.7f), "lefttrigger+"},
+      {buttonAndStick, "start"},
+      {unplugged, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PushedPadInput(c.pad), c.input);
+}
+
 TEST(PadRouting, ATurnFollowsTheStickAndForgettingPressesAgain) {
   PadRouter router;
   const ControlBindings b = DefaultBindings();
