@@ -66,6 +66,9 @@ constexpr std::string_view kPadWord = "PAD";
 constexpr std::string_view kAxisWord = "AXIS";
 constexpr std::string_view kInvertWord = "INVERT";
 constexpr std::string_view kPauseWord = "PAUSEONFOCUSLOSS";
+constexpr std::string_view kMouseWord = "MOUSEFLIGHT";
+constexpr std::string_view kSensitivityWord = "MOUSESENSITIVITY";
+constexpr int kMostSensitivity = 100;
 // A longer file is no bindings file; reading it whole would only cost memory.
 constexpr std::streamsize kMostFileBytes = 64 * 1024;
 
@@ -119,11 +122,22 @@ std::string ReadLine(const std::vector<std::string>& words, ControlBindings& bin
     bindings.Axes[axis] = {*deadZone, invertWord};
     return "";
   }
-  if (head == kPauseWord) {
+  if (head == kPauseWord || head == kMouseWord) {
     if (words.size() != 2 || (words[1] != "0" && words[1] != "1")) {
-      return "expected PAUSEONFOCUSLOSS 0 or 1";
+      return "expected " + head + " 0 or 1";
     }
-    bindings.PauseOnFocusLoss = words[1] == "1";
+    (head == kPauseWord ? bindings.PauseOnFocusLoss : bindings.MouseFlight) = words[1] == "1";
+    return "";
+  }
+  if (head == kSensitivityWord) {
+    int value = 0;
+    const std::string_view text = words.size() == 2 ? std::string_view(words[1]) : "";
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1 ||
+        value > kMostSensitivity) {
+      return "expected MOUSESENSITIVITY and a whole number from 1 to 100";
+    }
+    bindings.MouseSensitivity = value;
     return "";
   }
   const std::optional<ControlAction> action = ActionNamed(head);
@@ -234,6 +248,9 @@ std::string FormatBindings(const ControlBindings& bindings) {
           bindings.Axes[i].Invert ? kInvertWord : ""});
   }
   line({kPauseWord, bindings.PauseOnFocusLoss ? "1" : "0"});
+  line({kMouseWord, bindings.MouseFlight ? "1" : "0"});
+  const std::string sensitivity = std::to_string(bindings.MouseSensitivity);
+  line({kSensitivityWord, sensitivity});
   return text;
 }
 

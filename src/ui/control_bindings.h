@@ -5,7 +5,8 @@
 // "Control"; letters and signs by their place on a US keyboard), "ACTION NONE" for no key; then
 // "PAD ACTION INPUT" with SDL's game controller names ("a", "leftshoulder", "leftx-",
 // "righttrigger+"), "AXIS NAME DEADZONE [INVERT]" with the dead zone as a share of the range, and
-// "PAUSEONFOCUSLOSS 0|1". Lines starting with # and empty lines are ignored.
+// "PAUSEONFOCUSLOSS 0|1", "MOUSEFLIGHT 0|1" and "MOUSESENSITIVITY 1..100". Lines starting with #
+// and empty lines are ignored.
 #pragma once
 
 #include <array>
@@ -91,6 +92,10 @@ struct ControlBindings {
   std::array<AxisTuning, kPadAxisNames.size()> Axes{};
   // Another application taking the focus pauses a running battle.
   bool PauseOnFocusLoss = true;
+  // The pointer's motion steers the turns and the nose (ui/mouse_flight.h).
+  bool MouseFlight = false;
+  // Hundredths of a whole turn step per pixel the pointer moves in one frame.
+  int MouseSensitivity = 5;
   friend bool operator==(const ControlBindings&, const ControlBindings&) = default;
 };
 

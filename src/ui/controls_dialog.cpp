@@ -77,6 +77,16 @@ ControlsDialog::ControlsDialog(const ControlBindings& bindings, std::function<Pa
   PauseOnFocusLoss = new QCheckBox("Pause a battle when another window takes the focus");
   PauseOnFocusLoss->setObjectName("PauseOnFocusLoss");
   layout->addWidget(PauseOnFocusLoss);
+  auto* mouse = new QHBoxLayout;
+  MouseFlight = new QCheckBox("Fly with the mouse; sensitivity:");
+  MouseFlight->setObjectName("MouseFlight");
+  MouseSensitivity = new QSpinBox;
+  MouseSensitivity->setObjectName("MouseSensitivity");
+  MouseSensitivity->setRange(1, 100);
+  mouse->addWidget(MouseFlight);
+  mouse->addWidget(MouseSensitivity);
+  mouse->addStretch();
+  layout->addLayout(mouse);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   layout->addWidget(close);
   ShowBindings();
@@ -93,6 +103,9 @@ ControlsDialog::ControlsDialog(const ControlBindings& bindings, std::function<Pa
   connect(Table, &QTableWidget::cellDoubleClicked, this, &ControlsDialog::StartCapture);
   connect(PauseOnFocusLoss, &QCheckBox::toggled, this,
           [this](bool on) { bindings_.PauseOnFocusLoss = on; });
+  connect(MouseFlight, &QCheckBox::toggled, this, [this](bool on) { bindings_.MouseFlight = on; });
+  connect(MouseSensitivity, &QSpinBox::valueChanged, this,
+          [this](int value) { bindings_.MouseSensitivity = value; });
   connect(close, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -204,6 +217,8 @@ void ControlsDialog::ShowBindings() {
                    new QTableWidgetItem(QString::fromStdString(bindings_.Pad[action])));
   }
   PauseOnFocusLoss->setChecked(bindings_.PauseOnFocusLoss);
+  MouseFlight->setChecked(bindings_.MouseFlight);
+  MouseSensitivity->setValue(bindings_.MouseSensitivity);
 }
 
 void ControlsDialog::ReadPad() {

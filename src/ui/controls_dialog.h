@@ -2,13 +2,15 @@
 // pressed, or for the pad column the next pad button or stick pushed past half way ("Change", a
 // double click or Enter on it; Esc gives up). A key or pad input bound elsewhere is shown as a
 // conflict to confirm before it moves here; "Clear" empties a cell and "Defaults" brings back the
-// original table. The pause on focus loss is switched here too. Nothing changes until "OK".
+// original table. The pause on focus loss and mouse flight are switched here too. Nothing changes
+// until "OK".
 #pragma once
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -35,6 +37,8 @@ class ControlsDialog : public QDialog {
   QPushButton* ClearButton;
   QPushButton* DefaultsButton;
   QCheckBox* PauseOnFocusLoss;
+  QCheckBox* MouseFlight;
+  QSpinBox* MouseSensitivity;
   // Reads the pad while a pad cell waits.
   QTimer PadTimer;
 

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,6 +29,7 @@
 #include "ui/dialog_hooks.h"
 #include "ui/game_form.h"
 #include "ui/memo_widget.h"
+#include "ui/mouse_flight.h"
 #include "ui/player_list.h"
 #include "ui/small_dialogs.h"
 #include "world/game_state.h"
@@ -119,6 +121,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ShowMemo(ShellMemo memo) {
+  // The idle calls stop under a memo: the pointer is let go now.
+  ReleaseMouse();
   HelpMemo->setVisible(memo == ShellMemo::Help);
   AboutMemo->setVisible(memo == ShellMemo::About);
 }
@@ -300,6 +304,7 @@ void TForm1::Idle() {
   ReadPad();
   bool done = true;
   AppIdle(done);
+  SteerByMouse();
   // A routine that asks to run again at once (done false: no battle runs) is called again at
   // the next tick of Timer1 at the latest instead of spinning a core on an unchanging menu.
   if (Game.GameMode == kModeRunning) {
@@ -320,10 +325,56 @@ void TForm1::ReadPad() {
   }
 }
 
+void TForm1::SteerByMouse() {
+  static const bool pointerMovable = !QGuiApplication::platformName().startsWith("wayland");
+  if (!MouseFlies(bindings_, isActiveWindow(), pointerMovable)) {
+    ReleaseMouse();
+    return;
+  }
+  const QPoint centre = MainViewCentre();
+  if (!mouseHeld_) {
+    mouseHeld_ = true;
+    setCursor(Qt::BlankCursor);
+    QCursor::setPos(centre);
+    mouseFrameTick_ = FrameLoop.LastFrameTick;
+    return;
+  }
+  if (FrameLoop.LastFrameTick == mouseFrameTick_) return;
+  mouseFrameTick_ = FrameLoop.LastFrameTick;
+  const QPoint moved = QCursor::pos() - centre;
+  QCursor::setPos(centre);
+  const auto ratio = PixelRatio();
+  const PadState stick =
+      MouseStick(static_cast<int>(std::lround(moved.x() * ratio)),
+                 static_cast<int>(std::lround(moved.y() * ratio)), bindings_.MouseSensitivity);
+  for (const PadChange& change : mouseRouter_.Update(MouseStickBindings(), stick)) {
+    ApplyPadChange(change, *this, [](ControlAction) {});
+  }
+}
+
+void TForm1::ReleaseMouse() {
+  if (!mouseHeld_) return;
+  mouseHeld_ = false;
+  unsetCursor();
+  for (const PadChange& change : mouseRouter_.Update(MouseStickBindings(), PadState{})) {
+    ApplyPadChange(change, *this, [](ControlAction) {});
+  }
+}
+
+QPoint TForm1::MainViewCentre() const {
+  const double ratio = PixelRatio();
+  const ViewLayoutState& l = Layout;
+  const QPoint client(
+      static_cast<int>(std::lround((l.MainOffsetX + l.Sizes.MainWidth / 2) / ratio)),
+      static_cast<int>(std::lround((l.MainOffsetY + l.Sizes.MainHeight / 2) / ratio)));
+  return mapToGlobal(client);
+}
+
 void TForm1::FocusWindowChanged(QWindow* now) {
   // A key held while the focus moves away never sends its release here.
   ClearHeldKeys();
   padRouter_.Forget();
+  ReleaseMouse();
   if (closed_) return;
   if (now == nullptr && bindings_.PauseOnFocusLoss) PauseRunningBattle();
   const bool activated = activation_.FocusChanged(now, windowHandle());

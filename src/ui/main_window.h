@@ -82,6 +82,11 @@ class TForm1 final : public QWidget, public ShellHost {
   bool RouteKeyMessage(const QKeyEvent& event, AppMsg msg);
   // The pad's changes since the last read, while the window is in front.
   void ReadPad();
+  // Mouse flight (ui/mouse_flight.h): the pointer taken, read once a frame, or let go.
+  void SteerByMouse();
+  void ReleaseMouse();
+  // The main view's centre on the screen.
+  QPoint MainViewCentre() const;
   // The actions the window carries out itself: Help, full screen, the Controls dialog.
   void WindowAction(ControlAction action);
   void ToggleFullScreen();
@@ -94,6 +99,10 @@ class TForm1 final : public QWidget, public ShellHost {
   ControlBindings bindings_;
   SdlPads pads_;
   PadRouter padRouter_;
+  PadRouter mouseRouter_;
+  bool mouseHeld_ = false;
+  // The frame the pointer's motion was last read after.
+  uint32_t mouseFrameTick_ = 0;
   // What was wrong in the bindings file, told at the first activation.
   std::string bindingProblems_;
   IdleLoop idle_;

@@ -64,6 +64,8 @@ TEST(ControlBindings, EveryBindingSurvivesASaveAndALoad) {
   changed.Pad[static_cast<int>(ControlAction::Gun)] = "";
   changed.Axes[1] = {0.123456789, true};
   changed.PauseOnFocusLoss = false;
+  changed.MouseFlight = true;
+  changed.MouseSensitivity = 37;
   // A second key alone comes back as the first.
   ControlBindings changedAsRead = changed;
   changedAsRead.Keys[static_cast<int>(ControlAction::Help)] = {Key("F1"), KeyId{}};
@@ -118,6 +120,10 @@ TEST(ControlBindings, AWrongLineKeepsTheDefaultAndIsToldOnceByItsNumber) {
        "INVERT"},
       {"AXIS leftx nan", "expected AXIS, an axis, a dead zone from 0 to below 1 and maybe INVERT"},
       {"PAUSEONFOCUSLOSS yes", "expected PAUSEONFOCUSLOSS 0 or 1"},
+      {"MOUSEFLIGHT", "expected MOUSEFLIGHT 0 or 1"},
+      {"MOUSESENSITIVITY 0", "expected MOUSESENSITIVITY and a whole number from 1 to 100"},
+      {"MOUSESENSITIVITY 101", "expected MOUSESENSITIVITY and a whole number from 1 to 100"},
+      {"MOUSESENSITIVITY 5x", "expected MOUSESENSITIVITY and a whole number from 1 to 100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

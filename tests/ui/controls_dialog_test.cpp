@@ -117,9 +117,15 @@ TEST_F(ControlsDialogTest, ClearAndDefaultsAndTheFocusSwitch) {
   EXPECT_EQ(dialog.Bindings().Keys[kGun][0].QtKey, 0);
   dialog.PauseOnFocusLoss->setChecked(false);
   EXPECT_FALSE(dialog.Bindings().PauseOnFocusLoss);
+  dialog.MouseFlight->setChecked(true);
+  dialog.MouseSensitivity->setValue(40);
+  EXPECT_TRUE(dialog.Bindings().MouseFlight);
+  EXPECT_EQ(dialog.Bindings().MouseSensitivity, 40);
   dialog.DefaultsButton->click();
   EXPECT_EQ(dialog.Bindings(), DefaultBindings());
   EXPECT_TRUE(dialog.PauseOnFocusLoss->isChecked());
+  EXPECT_FALSE(dialog.MouseFlight->isChecked());
+  EXPECT_EQ(dialog.MouseSensitivity->value(), DefaultBindings().MouseSensitivity);
   EXPECT_EQ(Cell(dialog, kGun, 0), "Control");
 }
 
