@@ -9,26 +9,11 @@
 # Leaves window_full_screen.png and window_controls.png (the whole screen) in the pictures folder.
 # Arguments: the game, vnr5tool, the data folder, a folder for the screenshots.
 set -u
-game=$(realpath "$1")
-tool=$(realpath "$2")
-data=$3
-pictures=$4
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/window_player_session.sh"
+pictures=$4
 x11=(/usr/bin/python3 "$here/window_x11.py")
-work=$(mktemp -d)
-pid=
-manager=
-other=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$other" ] && kill "$other" 2>/dev/null;
-      [ -n "$manager" ] && kill "$manager"; rm -rf "$work"' EXIT
-cp -r "$data" "$work/data"
 mkdir -p "$pictures"
-
-fail() {
-  echo "FAILED: $*"
-  [ -s "$work/err" ] && head -c 4000 "$work/err"
-  exit 1
-}
 
 # Whether a text in the status texts' colour stands over the main view of the window now:
 # "pause" a quarter down the view, "end" ("Lose", "Win", "Press Enter") in the middle.
@@ -54,17 +39,7 @@ geometry() {
   xdotool getwindowgeometry "$window" | awk '/Position/ {p = $2} /Geometry/ {g = $2} END {print p, g}'
 }
 
-# Vega logged on: N starts a Play battle at once, and the ship nobody steers lives long enough
-# (a Show battle may end within seconds).
-(cd "$work/data" && echo pw | "$tool" players add Vega >/dev/null) || fail "no table written"
-
-openbox --sm-disable 2>/dev/null &
-manager=$!
-sleep 1
-(cd "$work/data" && ALSOFT_DRIVERS=null exec "$game" 2>"$work/err") &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VNR5$' | head -1)
-[ -n "$window" ] || fail "no window"
+start_session
 # Another application's window, to take the focus.
 /usr/bin/python3 - <<'PY' &
 import time
@@ -76,7 +51,7 @@ window.map()
 screen.flush()
 time.sleep(600)
 PY
-other=$!
+others=$!
 elsewhere=$(timeout 30 xdotool search --sync --onlyvisible --name '^other application$' | head -1)
 [ -n "$elsewhere" ] || fail "no other window"
 
@@ -100,8 +75,8 @@ shows pause || fail "coming back let the battle go on"
 xdotool key p
 sleep 1
 shows pause && fail "P did not let the battle go on"
-kill "$other"
-other=
+kill "$others"
+others=
 
 read -r windowed < <(geometry)
 xdotool key F11

@@ -4,35 +4,14 @@
 # runs (a move is taken back within a frame), and free again at the pause.
 # Arguments: the game, vnr5tool, the data folder.
 set -u
-game=$(realpath "$1")
-tool=$(realpath "$2")
-data=$3
-work=$(mktemp -d)
-pid=
-manager=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$manager" ] && kill "$manager"; rm -rf "$work"' EXIT
-cp -r "$data" "$work/data"
-
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
+source "$(cd "$(dirname "$0")" && pwd)/window_player_session.sh"
 
 pointer() {
   xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}' | sed 's/ $//'
 }
 
-(cd "$work/data" && echo pw | "$tool" players add Vega >/dev/null) || fail "no table written"
 printf 'MOUSEFLIGHT 1\n' >"$work/data/VNRKEYS.TXT"
-openbox --sm-disable 2>/dev/null &
-manager=$!
-sleep 1
-(cd "$work/data" && ALSOFT_DRIVERS=null exec "$game" 2>/dev/null) &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VNR5$' | head -1)
-[ -n "$window" ] || fail "no window"
-xdotool windowactivate --sync "$window"
-sleep 1
+start_session
 xdotool mousemove 100 100
 sleep 0.5
 [ "$(pointer)" = "100 100" ] || fail "the pointer is taken while the battle waits"
