@@ -214,6 +214,21 @@ void FormKeyDown(int32_t key, ShellHost& host) {
   if (key == kVkEscape) HideMemos(host);
 }
 
+void ToggleHelp(ShellHost& host) {
+  if (Shell.VisibleMemo == ShellMemo::Help) {
+    HideMemos(host);
+  } else {
+    ShowMemo(ShellMemo::Help, host);
+  }
+  SidePanel.HelpButton.Dirty = true;
+}
+
+void PauseRunningBattle() {
+  // Once won or lost the battle only counts down to its end; a pause then would carry over to
+  // the next battle.
+  if (Game.GameMode == kModeRunning && Game.GameResult == kResultOpen) FrameLoop.Paused = true;
+}
+
 void ClearHeldKeys() {
   ResetTurnKeys();
   Weapons.FireKeyHeld = false;

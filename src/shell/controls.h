@@ -81,6 +81,11 @@ bool AppMessage(const AppMsg& msg, ShellHost& host);
 void DoGameAction(int32_t code, ShellHost& host);
 // A key that reaches the main window, with or without the filter: Esc hides the memos.
 void FormKeyDown(int32_t key, ShellHost& host);
+// The Help memo shown, or hidden when it shows, as the panel's Help button and Esc do.
+void ToggleHelp(ShellHost& host);
+// A running battle not yet won or lost stands still with the "Pause" text; P lets it go on.
+// Nothing otherwise.
+void PauseRunningBattle();
 // Lets go of every steering key, the fire key and the slider's thumb, as when the window loses
 // the focus and their releases would never arrive.
 void ClearHeldKeys();

@@ -1,6 +1,7 @@
 // Qt events as the game's messages.
 #include "ui/app_messages.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <array>
@@ -112,6 +113,13 @@ int32_t VirtualKeyOf(int qtKey, bool keypad) {
   }
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kVkF1 + (qtKey - Qt::Key_F1);
   return Lookup(kNamedKeys, qtKey);
+}
+
+PressedKey PressedKeyOf(const QKeyEvent& key) {
+  static const bool xKeyCodes = QGuiApplication::platformName() == "xcb" ||
+                                QGuiApplication::platformName().startsWith("wayland");
+  return {{key.key(), key.modifiers().testFlag(Qt::KeypadModifier)},
+          xKeyCodes ? key.nativeScanCode() : 0};
 }
 
 std::optional<AppMsg> MessageOfEvent(const QEvent& event, double pixelRatio) {

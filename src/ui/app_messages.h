@@ -4,15 +4,21 @@
 #pragma once
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <cstdint>
 #include <optional>
 
 #include "shell/controls.h"
+#include "ui/key_routing.h"
 
 namespace vnr5 {
 
 // The virtual-key code of a Qt key, on the numeric pad or not; 0 for a key without one.
 int32_t VirtualKeyOf(int qtKey, bool keypad);
+
+// The key as the bindings see it. Places are read where the platform reports X key codes (X11
+// and Wayland); elsewhere keys are told by Qt's code alone.
+PressedKey PressedKeyOf(const QKeyEvent& key);
 
 // The message an event stands for, or none. `pixelRatio` turns Qt's device-independent pixels
 // into the back surface's pixels. Key releases that Qt inserts between auto-repeated presses give

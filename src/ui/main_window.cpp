@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -24,9 +25,11 @@
 #include "shell/status_text.h"
 #include "shell/view_layout.h"
 #include "ui/app_messages.h"
+#include "ui/controls_dialog.h"
 #include "ui/dialog_hooks.h"
 #include "ui/game_form.h"
 #include "ui/memo_widget.h"
+#include "ui/mouse_flight.h"
 #include "ui/player_list.h"
 #include "ui/small_dialogs.h"
 #include "world/game_state.h"
@@ -85,6 +88,11 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
     move(screen->availableGeometry().center() - rect().center());
   }
   Dialogs.MainWindow = this;
+  ReadBindings read = LoadBindings(kBindingsFileName);
+  bindings_ = read.Bindings;
+  for (const std::string& problem : read.Problems) {
+    bindingProblems_ += (bindingProblems_.empty() ? "" : "\n") + problem;
+  }
   HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpLines, kHelpMemoColor);
   AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutLines, kAboutMemoColor);
 
@@ -113,6 +121,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ShowMemo(ShellMemo memo) {
+  // The idle calls stop under a memo: the pointer is let go now.
+  ReleaseMouse();
   HelpMemo->setVisible(memo == ShellMemo::Help);
   AboutMemo->setVisible(memo == ShellMemo::About);
 }
@@ -161,7 +171,63 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const auto* window = qobject_cast<QWindow*>(watched);
   if (!window || (IsMouseEvent(*event) && window != windowHandle())) return false;
   const std::optional<AppMsg> msg = MessageOfEvent(*event, PixelRatio());
-  return msg && AppMessage(*msg, *this);
+  if (!msg) return false;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    return RouteKeyMessage(static_cast<const QKeyEvent&>(*event), *msg);
+  }
+  return AppMessage(*msg, *this);
+}
+
+bool TForm1::RouteKeyMessage(const QKeyEvent& event, AppMsg msg) {
+  const KeyRoute route = RouteKey(bindings_, PressedKeyOf(event), msg.Key);
+  if (route.Action && route.GameKey == 0) {
+    // Acted on once per press, never with Alt (the system's keys) nor by auto-repeat.
+    if (msg.Kind == MessageKind::KeyDown && !event.isAutoRepeat()) WindowAction(*route.Action);
+    return true;
+  }
+  if (route.GameKey == 0) return false;
+  msg.Key = route.GameKey;
+  return AppMessage(msg, *this);
+}
+
+void TForm1::WindowAction(ControlAction action) {
+  switch (action) {
+    case ControlAction::Help:
+      ToggleHelp(*this);
+      break;
+    case ControlAction::FullScreen:
+      ToggleFullScreen();
+      break;
+    case ControlAction::Controls:
+      OpenControls();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::ToggleFullScreen() {
+  // The layout follows the resize this brings, as for any other; Qt keeps the windowed geometry
+  // to give back. The pointer is never grabbed, so nothing is left to release.
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
+}
+
+void TForm1::OpenControls() {
+  ControlsDialog dialog(bindings_, [this] { return pads_.Read(); });
+  const bool accepted = RunHoldingKeys(dialog) == QDialog::Accepted;
+  if (accepted) {
+    bindings_ = dialog.Bindings();
+    std::error_code why;
+    if (!SaveBindings(kBindingsFileName, bindings_, &why)) {
+      vnr5::ShowMessage("The controls are in use but not saved: " +
+                        CannotWriteText(kBindingsFileName, why));
+    }
+  }
+  activateWindow();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -209,6 +275,7 @@ void TForm1::FormActivate() {
   FrameLoop.CurrentName = CurrentPlayerName();
   // Keyed by its text: the same cut or damaged file is read again at every activation.
   if (!message.empty()) vnr5::ShowMessageOnce(message, message);
+  if (!bindingProblems_.empty()) vnr5::ShowMessageOnce(bindingProblems_, bindingProblems_);
   // The focus coming back from that message is no new activation.
   activation_.Settle(windowHandle());
   activating_ = false;
@@ -234,8 +301,10 @@ void TForm1::FormCloseQuery() {
 
 void TForm1::Idle() {
   if (!hooksInstalled_ || !Shell.IdleHooksInstalled) return;
+  ReadPad();
   bool done = true;
   AppIdle(done);
+  SteerByMouse();
   // A routine that asks to run again at once (done false: no battle runs) is called again at
   // the next tick of Timer1 at the latest instead of spinning a core on an unchanging menu.
   if (Game.GameMode == kModeRunning) {
@@ -248,10 +317,66 @@ void TForm1::Idle() {
   update();
 }
 
+void TForm1::ReadPad() {
+  // Like the keys, the pad steers only the window in front.
+  if (!isActiveWindow()) return;
+  for (const PadChange& change : padRouter_.Update(bindings_, pads_.Read())) {
+    ApplyPadChange(change, *this, [this](ControlAction action) { WindowAction(action); });
+  }
+}
+
+void TForm1::SteerByMouse() {
+  static const bool pointerMovable = !QGuiApplication::platformName().startsWith("wayland");
+  if (!MouseFlies(bindings_, isActiveWindow(), pointerMovable)) {
+    ReleaseMouse();
+    return;
+  }
+  const QPoint centre = MainViewCentre();
+  if (!mouseHeld_) {
+    mouseHeld_ = true;
+    setCursor(Qt::BlankCursor);
+    QCursor::setPos(centre);
+    mouseFrameTick_ = FrameLoop.LastFrameTick;
+    return;
+  }
+  if (FrameLoop.LastFrameTick == mouseFrameTick_) return;
+  mouseFrameTick_ = FrameLoop.LastFrameTick;
+  const QPoint moved = QCursor::pos() - centre;
+  QCursor::setPos(centre);
+  const auto ratio = PixelRatio();
+  const PadState stick =
+      MouseStick(static_cast<int>(std::lround(moved.x() * ratio)),
+                 static_cast<int>(std::lround(moved.y() * ratio)), bindings_.MouseSensitivity);
+  for (const PadChange& change : mouseRouter_.Update(MouseStickBindings(), stick)) {
+    ApplyPadChange(change, *this, [](ControlAction) {});
+  }
+}
+
+void TForm1::ReleaseMouse() {
+  if (!mouseHeld_) return;
+  mouseHeld_ = false;
+  unsetCursor();
+  for (const PadChange& change : mouseRouter_.Update(MouseStickBindings(), PadState{})) {
+    ApplyPadChange(change, *this, [](ControlAction) {});
+  }
+}
+
+QPoint TForm1::MainViewCentre() const {
+  const double ratio = PixelRatio();
+  const ViewLayoutState& l = Layout;
+  const QPoint client(
+      static_cast<int>(std::lround((l.MainOffsetX + l.Sizes.MainWidth / 2) / ratio)),
+      static_cast<int>(std::lround((l.MainOffsetY + l.Sizes.MainHeight / 2) / ratio)));
+  return mapToGlobal(client);
+}
+
 void TForm1::FocusWindowChanged(QWindow* now) {
   // A key held while the focus moves away never sends its release here.
   ClearHeldKeys();
+  padRouter_.Forget();
+  ReleaseMouse();
   if (closed_) return;
+  if (now == nullptr && bindings_.PauseOnFocusLoss) PauseRunningBattle();
   const bool activated = activation_.FocusChanged(now, windowHandle());
   if (activated && !activating_) FormActivate();
 }

@@ -16,9 +16,13 @@
 #include "audio/sound_device.h"
 #include "engine/gfx_device.h"
 #include "platform/qt/qt_input.h"
+#include "platform/sdl/sdl_pads.h"
+#include "shell/controls.h"
 #include "shell/shell_host.h"
 #include "ui/activation.h"
+#include "ui/control_bindings.h"
 #include "ui/idle_loop.h"
+#include "ui/pad_routing.h"
 
 namespace vnr5 {
 
@@ -70,11 +74,37 @@ class TForm1 final : public QWidget, public ShellHost {
   // fire animation freed, the sound device shut down.
   void FormCloseQuery();
   void Idle();
+  // Another application taking the focus pauses a running battle (when the bindings say so);
+  // a return from a window of the program activates the window.
   void FocusWindowChanged(QWindow* now);
+  // A key event the message filter has made a key message of, routed by the bindings. True when
+  // it is kept from the window.
+  bool RouteKeyMessage(const QKeyEvent& event, AppMsg msg);
+  // The pad's changes since the last read, while the window is in front.
+  void ReadPad();
+  // Mouse flight (ui/mouse_flight.h): the pointer taken, read once a frame, or let go.
+  void SteerByMouse();
+  void ReleaseMouse();
+  // The main view's centre on the screen.
+  QPoint MainViewCentre() const;
+  // The actions the window carries out itself: Help, full screen, the Controls dialog.
+  void WindowAction(ControlAction action);
+  void ToggleFullScreen();
+  // The Controls dialog; its bindings are taken and saved when it closes with OK.
+  void OpenControls();
   // Back-surface pixels per device-independent pixel.
   double PixelRatio() const;
 
   std::unique_ptr<QtInputPlatform> input_;
+  ControlBindings bindings_;
+  SdlPads pads_;
+  PadRouter padRouter_;
+  PadRouter mouseRouter_;
+  bool mouseHeld_ = false;
+  // The frame the pointer's motion was last read after.
+  uint32_t mouseFrameTick_ = 0;
+  // What was wrong in the bindings file, told at the first activation.
+  std::string bindingProblems_;
   IdleLoop idle_;
   ActivationTracker activation_;
   bool activating_ = false;

@@ -44,7 +44,13 @@ void ResetTurnKeys() {
 }
 
 void SetTurnKey(int32_t key, bool held) {
-  if (IsTurnKey(key)) TurnKeys.Held[key - 1] = held;
+  SetTurnShare(key, held ? 1.0f : 0.0f);
+}
+
+void SetTurnShare(int32_t key, float share) {
+  if (!IsTurnKey(key)) return;
+  TurnKeys.Held[key - 1] = share > 0;
+  TurnKeys.Share[key - 1] = share > 0 ? std::fmin(share, 1.0f) : 1.0f;
 }
 
 Mat3 LookAtOrientation(Vec3 eye, Vec3 target, Vec3 up) {
@@ -56,13 +62,16 @@ Mat3 LookAtOrientation(Vec3 eye, Vec3 target, Vec3 up) {
   return {{right.x, top.x, forward.x, right.y, top.y, forward.y, right.z, top.z, forward.z}};
 }
 
-void TTialo::ApplyTurnKey(int32_t key) {
-  if (IsTurnKey(key)) RotateBy(kTurnKeyAngles[key - 1]);
+void TTialo::ApplyTurnKey(int32_t key, float share) {
+  if (!IsTurnKey(key)) return;
+  // A whole step times 1 is the whole step to the bit.
+  const Vec3& angle = kTurnKeyAngles[key - 1];
+  RotateBy({angle.x * share, angle.y * share, angle.z * share});
 }
 
 void TTialo::ApplyHeldTurnKeys() {
   for (int32_t key = 1; key <= kTurnKeyCount; ++key) {
-    if (TurnKeys.Held[key - 1]) ApplyTurnKey(key);
+    if (TurnKeys.Held[key - 1]) ApplyTurnKey(key, TurnKeys.Share[key - 1]);
   }
 }
 

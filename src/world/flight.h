@@ -30,11 +30,16 @@ inline constexpr int32_t kTurnKeyCount = 6;
 // player's ship, in every game mode. They keep their state from one game to the next.
 struct TurnKeyState {
   std::array<bool, kTurnKeyCount> Held{};  // Held[0] is turn key 1
+  // The share of a full TurnStep a held turn takes per step: 1 for keys, less for a stick held
+  // part of the way.
+  std::array<float, kTurnKeyCount> Share{1, 1, 1, 1, 1, 1};
 };
 extern TurnKeyState TurnKeys;
 void ResetTurnKeys();
-// Numbers outside 1..6 are ignored.
+// Numbers outside 1..6 are ignored. A key turns by whole steps.
 void SetTurnKey(int32_t key, bool held);
+// A turn held by a share of a whole step, 0 < share <= 1; 0 lets go of it.
+void SetTurnShare(int32_t key, float share);
 
 // The rotation that points a body's model forward (0, 0, 1) from eye at target, with its model up
 // (0, 1, 0) as near to `up` as that allows: the columns are right, up and forward in world space,

@@ -152,9 +152,10 @@ class TTialo {
   // A turn in the body's own frame by Euler angles, then UpdateAxes.
   void RotateBy(Vec3 angles);
 
-  // Flight (flight.cpp). One turn step of a turn key 1..6; other numbers do nothing.
-  void ApplyTurnKey(int32_t key);
-  // Every turn key the player holds, in the order 1..6.
+  // Flight (flight.cpp). One turn step of a turn key 1..6, or that share of it; other numbers do
+  // nothing.
+  void ApplyTurnKey(int32_t key, float share = 1.0f);
+  // Every turn key the player holds, by its share, in the order 1..6.
   void ApplyHeldTurnKeys();
   // One step of motion along Velocity, then KeepInWorld.
   void Move();

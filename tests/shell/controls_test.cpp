@@ -263,6 +263,47 @@ TEST_F(Controls, EscHidesTheHelpMemoOnly) {
   EXPECT_TRUE(SidePanel.HelpButton.Dirty);
 }
 
+TEST_F(Controls, TheHelpKeyShowsAndHidesTheHelpMemoOverTheAboutMemo) {
+  ShowMemo(ShellMemo::About, host_);
+  const ShellMemo expected[] = {ShellMemo::Help, ShellMemo::None, ShellMemo::Help};
+  for (ShellMemo memo : expected) {
+    SidePanel.HelpButton.Dirty = false;
+    ToggleHelp(host_);
+    EXPECT_EQ(Shell.VisibleMemo, memo);
+    EXPECT_EQ(Shell.IdleHooksInstalled, memo == ShellMemo::None);
+    EXPECT_TRUE(SidePanel.HelpButton.Dirty);
+  }
+}
+
+TEST_F(Controls, LosingTheFocusPausesOnlyARunningBattleAndNeverLetsItGo) {
+  struct Case {
+    int32_t mode;
+    int32_t result;
+    bool pausedBefore;
+    bool pausedAfter;
+  };
+  const Case cases[] = {
+      {kModeRunning, kResultOpen, false, true},  {kModeRunning, kResultOpen, true, true},
+      {kModeRunning, kResultLost, false, false}, {kModeRunning, kResultWon, false, false},
+      {kModeWaiting, kResultOpen, false, false}, {kModeEnded, kResultLost, false, false},
+      {kModeWaiting, kResultOpen, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(c.result);
+    Game.GameMode = c.mode;
+    Game.GameResult = c.result;
+    FrameLoop.Paused = c.pausedBefore;
+    PauseRunningBattle();
+    EXPECT_EQ(FrameLoop.Paused, c.pausedAfter);
+  }
+  // Coming back changes nothing: P goes on.
+  Game.GameMode = kModeRunning;
+  Game.GameResult = kResultOpen;
+  KeyDown(kVkP, host_);
+  EXPECT_FALSE(FrameLoop.Paused);
+}
+
 TEST_F(Controls, EscAtTheWindowHidesEitherMemoAndPutsTheHooksBack) {
   for (ShellMemo memo : {ShellMemo::Help, ShellMemo::About, ShellMemo::None}) {
     if (memo != ShellMemo::None) ShowMemo(memo, host_);

@@ -91,6 +91,30 @@ TEST_F(Flight, TurnKeyNumbersOutsideTheTableDoNothing) {
   }
 }
 
+TEST_F(Flight, AHeldShareTurnsByThatPartOfAStepAndAKeyAlwaysByAWholeOne) {
+  const Mat3 start = RotationFromAngles({0.4f, 1.1f, -0.3f});
+  const auto step = static_cast<float>(TurnStep);
+  struct Case {
+    float share;
+    bool key;  // pressed after the share was set
+    float turned;
+  };
+  const Case cases[] = {
+      {0.5f, false, 0.5f}, {1.0f, false, 1.0f}, {3.0f, false, 1.0f}, {0.5f, true, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    ResetTurnKeys();
+    SetTurnShare(kTurnLeft, c.share);
+    if (c.key) SetTurnKey(kTurnLeft, true);
+    TTialo ship = MakeShip();
+    ship.Orientation = start;
+    ship.ApplyHeldTurnKeys();
+    EXPECT_EQ(ship.Orientation, MatMul(start, RotationFromAngles({0, step * c.turned, 0})));
+  }
+  SetTurnShare(kTurnLeft, 0);
+  EXPECT_FALSE(TurnKeys.Held[kTurnLeft - 1]);
+}
+
 TEST_F(Flight, HeldKeysApplyInKeyOrder) {
   // Left and right together cancel up to rounding.
   TTialo ship = MakeShip();

@@ -1,0 +1,150 @@
+// The bindings file: what it keeps through a save and a load, and what a wrong line leaves.
+#include "ui/control_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+#include <fstream>
+
+#include "framework/file_replace.h"
+#include "support/temp_folder.h"
+
+namespace vnr5 {
+namespace {
+
+using testing::TempFolder;
+
+KeyId Key(const char* name) {
+  const std::optional<KeyId> key = KeyOfName(name);
+  EXPECT_TRUE(key) << name;
+  return key.value_or(KeyId{});
+}
+
+const std::array<KeyId, kKeysPerAction>& KeysOf(const ControlBindings& b, ControlAction a) {
+  return b.Keys[static_cast<int>(a)];
+}
+
+TEST(ControlBindings, TheDefaultsAreTheOriginalKeyTable) {
+  const ControlBindings d = DefaultBindings();
+  using K = std::array<KeyId, kKeysPerAction>;
+  EXPECT_EQ(KeysOf(d, ControlAction::TurnLeft), (K{Key("Left"), Key("Num+4")}));
+  EXPECT_EQ(KeysOf(d, ControlAction::RollRight), (K{Key("PgDown"), Key("Num+3")}));
+  EXPECT_EQ(KeysOf(d, ControlAction::Gun), (K{KeyId{Qt::Key_Control, false}, KeyId{}}));
+  EXPECT_EQ(KeysOf(d, ControlAction::Enter), (K{Key("Return"), Key("Enter")}));
+  EXPECT_EQ(KeysOf(d, ControlAction::Help), (K{}));
+  EXPECT_TRUE(d.PauseOnFocusLoss);
+}
+
+TEST(ControlBindings, KeyNamesAreQtsOwnAndOnlyOneKeyWithoutModifiers) {
+  struct Case {
+    const char* name;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"A", true},    {"Num+4", true}, {"PgUp", true},       {"Control", true},   {"F11", true},
+      {";", true},    {"Num++", true}, {"a", false},         {"Ctrl", false},     {"Ctrl+A", false},
+      {"A,B", false}, {"", false},     {"Num+Num+4", false}, {"Shift+F1", false}, {"Bogus", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyOfName(c.name).has_value(), c.valid) << c.name;
+    if (c.valid) {
+      EXPECT_EQ(KeyName(*KeyOfName(c.name)), c.name);
+    }
+  }
+}
+
+TEST(ControlBindings, EveryBindingSurvivesASaveAndALoad) {
+  TempFolder folder;
+  const std::string file = folder.File(kBindingsFileName);
+  ControlBindings changed = DefaultBindings();
+  changed.Keys[static_cast<int>(ControlAction::TurnLeft)] = {Key("J"), Key("Num+1")};
+  changed.Keys[static_cast<int>(ControlAction::Gun)] = {};
+  changed.Keys[static_cast<int>(ControlAction::Help)] = {KeyId{}, Key("F1")};
+  changed.Pad[static_cast<int>(ControlAction::Rocket)] = "righttrigger+";
+  changed.Pad[static_cast<int>(ControlAction::Gun)] = "";
+  changed.Axes[1] = {0.123456789, true};
+  changed.PauseOnFocusLoss = false;
+  changed.MouseFlight = true;
+  changed.MouseSensitivity = 37;
+  // A second key alone comes back as the first.
+  ControlBindings changedAsRead = changed;
+  changedAsRead.Keys[static_cast<int>(ControlAction::Help)] = {Key("F1"), KeyId{}};
+  const std::pair<ControlBindings, ControlBindings> cases[] = {
+      {DefaultBindings(), DefaultBindings()}, {changed, changedAsRead}};
+  for (const auto& [saved, expected] : cases) {
+    ASSERT_TRUE(SaveBindings(file, saved));
+    const ReadBindings read = LoadBindings(file);
+    EXPECT_TRUE(read.Problems.empty()) << read.Problems.front();
+    EXPECT_EQ(read.Bindings, expected) << FormatBindings(read.Bindings);
+  }
+}
+
+TEST(ControlBindings, AFailedSaveLeavesTheOldFile) {
+  TempFolder folder;
+  const std::string file = folder.File(kBindingsFileName);
+  ASSERT_TRUE(SaveBindings(file, DefaultBindings()));
+  ControlBindings changed = DefaultBindings();
+  changed.PauseOnFocusLoss = false;
+  FileReplace.InjectedWriteError = ENOSPC;
+  std::error_code why;
+  EXPECT_FALSE(SaveBindings(file, changed, &why));
+  ResetFileReplace();
+  EXPECT_EQ(why, std::errc::no_space_on_device);
+  EXPECT_EQ(LoadBindings(file).Bindings, DefaultBindings());
+}
+
+TEST(ControlBindings, NoFileIsTheOriginalTableWithoutComplaint) {
+  TempFolder folder;
+  const ReadBindings read = LoadBindings(folder.File(kBindingsFileName));
+  EXPECT_EQ(read.Bindings, DefaultBindings());
+  EXPECT_TRUE(read.Problems.empty());
+}
+
+TEST(ControlBindings, AWrongLineKeepsTheDefaultAndIsToldOnceByItsNumber) {
+  struct Case {
+    const char* line;
+    const char* problem;  // after "KEYS line 2: "
+  };
+  const Case cases[] = {
+      {"TURNLEFT Ctrl+J", "unknown key \"Ctrl+J\""},
+      {"TURNLEFT J K L", "expected one or two keys"},
+      {"TURNLEFT", "expected one or two keys"},
+      {"turnleft J", "unknown action \"turnleft\""},
+      {"JUMP J", "unknown action \"JUMP\""},
+      {"PAD TURNLEFT leftz-", "unknown pad input \"leftz-\""},
+      {"PAD TURNLEFT", "expected PAD, an action and a pad input"},
+      {"PAD JUMP a", "expected PAD, an action and a pad input"},
+      {"AXIS leftx 1", "expected AXIS, an axis, a dead zone from 0 to below 1 and maybe INVERT"},
+      {"AXIS leftx 0.2 FLIP",
+       "expected AXIS, an axis, a dead zone from 0 to below 1 and maybe "
+       "INVERT"},
+      {"AXIS leftx nan", "expected AXIS, an axis, a dead zone from 0 to below 1 and maybe INVERT"},
+      {"PAUSEONFOCUSLOSS yes", "expected PAUSEONFOCUSLOSS 0 or 1"},
+      {"MOUSEFLIGHT", "expected MOUSEFLIGHT 0 or 1"},
+      {"MOUSESENSITIVITY 0", "expected MOUSESENSITIVITY and a whole number from 1 to 100"},
+      {"MOUSESENSITIVITY 101", "expected MOUSESENSITIVITY and a whole number from 1 to 100"},
+      {"MOUSESENSITIVITY 5x", "expected MOUSESENSITIVITY and a whole number from 1 to 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ReadBindings read =
+        ParseBindings(std::string("# mine\n") + c.line + "\nSLOWER X\n", "KEYS");
+    ASSERT_EQ(read.Problems.size(), 1u);
+    EXPECT_EQ(read.Problems[0], std::string("KEYS line 2: ") + c.problem + "; the default stays.");
+    ControlBindings expected = DefaultBindings();
+    expected.Keys[static_cast<int>(ControlAction::Slower)] = {Key("X"), KeyId{}};
+    EXPECT_EQ(read.Bindings, expected);
+  }
+}
+
+TEST(ControlBindings, AFileTooLongIsRefusedWhole) {
+  TempFolder folder;
+  const std::string file = folder.File(kBindingsFileName);
+  std::ofstream(file) << "SLOWER X\n" << std::string(70000, '#') << "\n";
+  const ReadBindings read = LoadBindings(file);
+  EXPECT_EQ(read.Bindings, DefaultBindings());
+  ASSERT_EQ(read.Problems.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vnr5

@@ -1,0 +1,142 @@
+// The Controls dialog driven through its slots and key events: capture, conflicts, clearing and
+// the defaults.
+#include "ui/controls_dialog.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "ui/dialog_script.h"
+
+namespace vnr5 {
+namespace {
+
+using ControlsDialogTest = testing::DialogTest;
+
+// What the dialog reads from the pad.
+PadState pad;
+PadState ReadPad() {
+  return pad;
+}
+
+constexpr int kGun = static_cast<int>(ControlAction::Gun);
+constexpr int kTurnLeft = static_cast<int>(ControlAction::TurnLeft);
+constexpr int kRocket = static_cast<int>(ControlAction::Rocket);
+constexpr int kPadColumn = 3;
+
+void Press(QWidget& widget, int qtKey) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &press);
+}
+
+QString Cell(const ControlsDialog& dialog, int action, int slot) {
+  return dialog.Table->item(action, 1 + slot)->text();
+}
+
+TEST_F(ControlsDialogTest, APressedKeyIsBoundToTheChosenCell) {
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  EXPECT_EQ(Cell(dialog, kTurnLeft, 0), "Left");
+  dialog.Table->setCurrentCell(kTurnLeft, 2);
+  dialog.StartCapture();
+  EXPECT_TRUE(dialog.Capturing());
+  // Tab and Enter are keys like any other while the cell waits.
+  Press(dialog, Qt::Key_Tab);
+  EXPECT_FALSE(dialog.Capturing());
+  EXPECT_EQ(Cell(dialog, kTurnLeft, 1), "Tab");
+  EXPECT_EQ(dialog.Bindings().Keys[kTurnLeft][1], (KeyId{Qt::Key_Tab, false}));
+  EXPECT_TRUE(Captions.empty());
+}
+
+TEST_F(ControlsDialogTest, EscGivesUpWaitingAndKeepsTheBinding) {
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  bool closed = false;
+  QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
+  dialog.Table->setCurrentCell(kTurnLeft, 1);
+  dialog.StartCapture();
+  Press(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.Capturing());
+  EXPECT_EQ(dialog.Bindings(), DefaultBindings());
+  EXPECT_FALSE(closed);
+  // Without a waiting cell Esc closes the dialog as ever.
+  Press(dialog, Qt::Key_Escape);
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(ControlsDialogTest, AKeyInUseMovesOnlyAfterTheConflictIsConfirmed) {
+  for (const bool confirmed : {false, true}) {
+    SCOPED_TRACE(confirmed);
+    Script.push_back(confirmed ? testing::Ok() : testing::Cancel());
+    ControlsDialog dialog(DefaultBindings(), ReadPad);
+    dialog.Table->setCurrentCell(kTurnLeft, 2);
+    dialog.StartCapture();
+    EXPECT_TRUE(dialog.TakeKey({{Qt::Key_Control, false}, 0}) == confirmed);
+    ASSERT_EQ(Captions.size(), 1u);
+    EXPECT_EQ(Captions.back(), "Input in use");
+    Captions.clear();
+    EXPECT_EQ(dialog.Bindings().Keys[kGun][0].QtKey, confirmed ? 0 : Qt::Key_Control);
+    EXPECT_EQ(dialog.Bindings().Keys[kTurnLeft][1].QtKey, confirmed ? Qt::Key_Control : Qt::Key_4);
+    EXPECT_EQ(Cell(dialog, kGun, 0), confirmed ? "" : "Control");
+  }
+}
+
+TEST_F(ControlsDialogTest, APadInputPushedIsBoundToThePadCellAfterTheConflict) {
+  Script.push_back(testing::Ok());
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  dialog.Table->setCurrentCell(kTurnLeft, kPadColumn);
+  dialog.StartCapture();
+  // Keys do not bind the pad cell; the gun's button pressed does, once the move is confirmed.
+  EXPECT_FALSE(dialog.TakeKey({{Qt::Key_J, false}, 0}));
+  pad = PadState{};
+  pad.Connected = true;
+  pad.Buttons[0] = true;
+  QEventLoop loop;
+  QTimer::singleShot(200, &loop, &QEventLoop::quit);
+  loop.exec();
+  pad = PadState{};
+  EXPECT_FALSE(dialog.Capturing());
+  EXPECT_EQ(Captions, std::vector<std::string>{"Input in use"});
+  EXPECT_EQ(dialog.Bindings().Pad[kTurnLeft], "a");
+  EXPECT_EQ(dialog.Bindings().Pad[kGun], "");
+  EXPECT_EQ(dialog.Table->item(kTurnLeft, kPadColumn)->text(), "a");
+  dialog.Table->setCurrentCell(kRocket, kPadColumn);
+  dialog.ClearButton->click();
+  EXPECT_EQ(dialog.Bindings().Pad[kRocket], "");
+}
+
+TEST_F(ControlsDialogTest, TheSameKeyAgainInItsOwnCellIsNoConflict) {
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  dialog.Table->setCurrentCell(kGun, 1);
+  dialog.StartCapture();
+  EXPECT_TRUE(dialog.TakeKey({{Qt::Key_Control, false}, 0}));
+  EXPECT_TRUE(Captions.empty());
+}
+
+TEST_F(ControlsDialogTest, ClearAndDefaultsAndTheFocusSwitch) {
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  dialog.Table->setCurrentCell(kGun, 1);
+  dialog.ClearButton->click();
+  EXPECT_EQ(dialog.Bindings().Keys[kGun][0].QtKey, 0);
+  dialog.PauseOnFocusLoss->setChecked(false);
+  EXPECT_FALSE(dialog.Bindings().PauseOnFocusLoss);
+  dialog.MouseFlight->setChecked(true);
+  dialog.MouseSensitivity->setValue(40);
+  EXPECT_TRUE(dialog.Bindings().MouseFlight);
+  EXPECT_EQ(dialog.Bindings().MouseSensitivity, 40);
+  dialog.DefaultsButton->click();
+  EXPECT_EQ(dialog.Bindings(), DefaultBindings());
+  EXPECT_TRUE(dialog.PauseOnFocusLoss->isChecked());
+  EXPECT_FALSE(dialog.MouseFlight->isChecked());
+  EXPECT_EQ(dialog.MouseSensitivity->value(), DefaultBindings().MouseSensitivity);
+  EXPECT_EQ(Cell(dialog, kGun, 0), "Control");
+}
+
+TEST_F(ControlsDialogTest, NoKeyIsTakenWithoutAKeyCell) {
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  dialog.Table->setCurrentCell(kGun, 0);
+  dialog.StartCapture();
+  EXPECT_FALSE(dialog.Capturing());
+  EXPECT_FALSE(dialog.TakeKey({{Qt::Key_J, false}, 0}));
+  EXPECT_EQ(dialog.Bindings(), DefaultBindings());
+}
+
+}  // namespace
+}  // namespace vnr5
