@@ -35,6 +35,7 @@ enum class ControlAction {
   Rocket,
   Enter,
   Pause,
+  Aids,
   NewPlay,
   NewShow,
   GameList,
@@ -42,7 +43,7 @@ enum class ControlAction {
   FullScreen,
   Controls,
 };
-inline constexpr int kControlActionCount = 18;
+inline constexpr int kControlActionCount = 19;
 
 struct ControlActionInfo {
   // The action's word in the file.

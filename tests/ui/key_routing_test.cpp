@@ -36,6 +36,7 @@ TEST(KeyRouting, TheDefaultsGiveTheGameTheKeysItReadBefore) {
       {"pad Enter", Pressed(Qt::Key_Enter, true, 104), kVkEnter, kVkEnter},
       {"A", Pressed(Qt::Key_A, false, 38), kVkA, kVkA},
       {"A without places", Pressed(Qt::Key_A, false, kNoPlace), kVkA, kVkA},
+      {"I, the pilot aids", Pressed(Qt::Key_I, false, 31), kVkI, kVkI},
       {"Esc, no action", Pressed(Qt::Key_Escape, false, 9), kVkEscape, kVkEscape},
       {"Q, no action", Pressed(Qt::Key_Q, false, 24), kVkQ, kVkQ},
       {"main-row 4", Pressed(Qt::Key_4, false, 13), '4', '4'},
