@@ -17,6 +17,11 @@
 namespace vnr5::bench {
 namespace {
 
+// Every run takes the same frames, the battle's first 600 (from ten enemies down to one, with the
+// wrecks and fires between): a run as long as the timer liked would average over another part of
+// the battle.
+constexpr int kFramesPerRun = 600;
+
 // The game's frame routine, with the pilot aids off (the original picture, as builds before them
 // drew it) or on.
 void RunFrames(benchmark::State& state, int32_t assist) {
@@ -37,12 +42,12 @@ void RunFrames(benchmark::State& state, int32_t assist) {
 void BM_Frame(benchmark::State& state) {
   RunFrames(state, 0);
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithAids(benchmark::State& state) {
   RunFrames(state, 1);
 }
-BENCHMARK(BM_FrameWithAids)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithAids)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
   GlGfxPlatform platform;

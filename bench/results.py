@@ -41,8 +41,10 @@ FIGURES = [
 
 
 def median(benchmarks, name, field):
+    # A benchmark of a fixed number of iterations carries it in its name.
     for b in benchmarks:
-        if b.get("run_name") == name and b.get("aggregate_name") == "median":
+        run = re.sub(r"/iterations:\d+$", "", b.get("run_name", ""))
+        if run == name and b.get("aggregate_name") == "median":
             return b[field]
     return None
 

@@ -15,6 +15,8 @@ pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
 echo "FORSEFRAMESPERSECOND $rate" >"$work/data/VNRSET.TXT"
+# Builds from before the game made its capture folder itself need it there.
+mkdir -p "$work/data/m"
 export ALSOFT_DRIVERS=null
 
 (cd "$work/data" && exec "$game" V 2>"$work/err") &
