@@ -16,6 +16,8 @@ struct Vec3 {
 
 // A row-major 4x4 transform (view and projection matrices).
 using Mat4 = std::array<float, 16>;
+// The transform that leaves every point where it is.
+inline constexpr Mat4 kIdentityTransform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 struct Mat3 {
   // m[0..2] is row 0, m[3..5] row 1, m[6..8] row 2.

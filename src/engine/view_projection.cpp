@@ -71,10 +71,4 @@ Mat4 PixelProjection(int32_t width, int32_t height) {
   return m;
 }
 
-Mat4 IdentityTransform() {
-  Mat4 m{};
-  m[0] = m[5] = m[10] = m[15] = 1;
-  return m;
-}
-
 }  // namespace vnr5

@@ -31,6 +31,5 @@ bool InsideView(Vec3 p, const Mat4& view, const Mat4& projection, double margin)
 // With the view transform the identity, maps (x, y, z) in pixels to the centre of that pixel at
 // the middle depth; z is ignored.
 Mat4 PixelProjection(int32_t width, int32_t height);
-Mat4 IdentityTransform();
 
 }  // namespace vnr5

@@ -148,7 +148,7 @@ void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view
 
   bool ok =
       GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 0)) &&
-      GfxChecked(device.SetTransform(GfxTransformKind::View, IdentityTransform())) &&
+      GfxChecked(device.SetTransform(GfxTransformKind::View, kIdentityTransform)) &&
       GfxChecked(device.SetTransform(GfxTransformKind::Projection, PixelProjection(width, height)));
   for (const auto& [color, batch] : enemyBatches) {
     ok = ok && batch.Draw(device, FromMapColor(color)) == kGfxOk;

@@ -2,6 +2,7 @@
 #include "ui/control_bindings.h"
 
 #include <QKeySequence>
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -86,11 +87,9 @@ std::optional<ControlAction> ActionNamed(std::string_view name) {
   return std::nullopt;
 }
 
-int AxisIndex(std::string_view name) {
-  for (std::size_t i = 0; i < kPadAxisNames.size(); ++i) {
-    if (kPadAxisNames[i] == name) return static_cast<int>(i);
-  }
-  return -1;
+int IndexIn(std::string_view name, const auto& names) {
+  const auto found = std::find(names.begin(), names.end(), name);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
 std::optional<double> Share(std::string_view text) {
@@ -115,7 +114,7 @@ std::string ReadLine(const std::vector<std::string>& words, ControlBindings& bin
     return "";
   }
   if (head == kAxisWord) {
-    const int axis = words.size() >= 3 ? AxisIndex(words[1]) : -1;
+    const int axis = words.size() >= 3 ? PadAxisIndex(words[1]) : -1;
     const std::optional<double> deadZone = axis >= 0 ? Share(words[2]) : std::nullopt;
     const bool invertWord = words.size() == 4 && words[3] == kInvertWord;
     if (!deadZone || (words.size() > 3 && !invertWord)) {
@@ -198,12 +197,18 @@ std::optional<KeyId> KeyOfName(std::string_view name) {
   return key;
 }
 
+int PadAxisIndex(std::string_view name) {
+  return IndexIn(name, kPadAxisNames);
+}
+
+int PadButtonIndex(std::string_view name) {
+  return IndexIn(name, kPadButtonNames);
+}
+
 bool IsPadInput(std::string_view name) {
-  for (std::string_view button : kPadButtonNames) {
-    if (name == button) return true;
-  }
+  if (PadButtonIndex(name) >= 0) return true;
   if (name.size() < 2 || (name.back() != '+' && name.back() != '-')) return false;
-  return AxisIndex(name.substr(0, name.size() - 1)) >= 0;
+  return PadAxisIndex(name.substr(0, name.size() - 1)) >= 0;
 }
 
 ReadBindings ParseBindings(std::string_view text, std::string_view fileName) {

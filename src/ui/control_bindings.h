@@ -77,6 +77,9 @@ inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames =
                                                                                   "dpdown",
                                                                                   "dpleft",
                                                                                   "dpright"};
+// The index of a pad axis or button by its name, or -1 when no axis or button has it.
+int PadAxisIndex(std::string_view name);
+int PadButtonIndex(std::string_view name);
 
 struct AxisTuning {
   // The share of the range around the rest position that counts as rest.

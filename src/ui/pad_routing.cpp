@@ -9,20 +9,11 @@
 
 namespace vnr5 {
 
-namespace {
-
-int IndexIn(std::string_view name, const auto& names) {
-  const auto found = std::find(names.begin(), names.end(), name);
-  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
-
-}  // namespace
-
 float PadShare(const ControlBindings& bindings, const PadState& pad, std::string_view input) {
   if (input.empty() || !pad.Connected) return 0;
-  const int button = IndexIn(input, kPadButtonNames);
+  const int button = PadButtonIndex(input);
   if (button >= 0) return pad.Buttons[button] ? 1.0f : 0.0f;
-  const int axis = IndexIn(input.substr(0, input.size() - 1), kPadAxisNames);
+  const int axis = PadAxisIndex(input.substr(0, input.size() - 1));
   if (axis < 0) return 0;
   const AxisTuning& tuning = bindings.Axes[axis];
   const float sign = (input.back() == '-') != tuning.Invert ? -1.0f : 1.0f;

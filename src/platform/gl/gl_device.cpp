@@ -17,8 +17,6 @@ namespace {
 constexpr int64_t kVertexStreamBytes = int64_t{8} << 20;
 constexpr int64_t kIndexStreamBytes = int64_t{2} << 20;
 
-constexpr Mat4 kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
 GLenum BlendFactor(uint32_t factor) {
   switch (factor) {
     case kGfxBlendZero:
@@ -140,8 +138,8 @@ GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
   ApplyCull();
   ApplyBlend();
   glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
-  view_ = kIdentity;
-  projection_ = kIdentity;
+  view_ = kIdentityTransform;
+  projection_ = kIdentityTransform;
   return ErrorResult();
 }
 

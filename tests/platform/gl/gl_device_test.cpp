@@ -193,9 +193,8 @@ class GlDeviceTest : public ::testing::Test {
 
   // Positions then are clip coordinates.
   void UseIdentityTransforms() {
-    const Mat4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, identity), kGfxOk);
-    ASSERT_EQ(Device().SetTransform(GfxTransformKind::Projection, identity), kGfxOk);
+    ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, kIdentityTransform), kGfxOk);
+    ASSERT_EQ(Device().SetTransform(GfxTransformKind::Projection, kIdentityTransform), kGfxOk);
   }
 
   void Begin() {
