@@ -1,6 +1,7 @@
 // The game's global graphics state: the device everything draws through, the result of the last
 // checked device call (which the error report inspects), and what the renderer keeps between
-// calls: the scene light, the projections, the view being drawn and the selected texture.
+// calls: the scene light, the projections, the view being drawn and what it can show, and the
+// selected texture.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "engine/gfx_device.h"
 #include "engine/vec_math.h"
+#include "engine/view_volume.h"
 
 namespace vnr5 {
 
@@ -28,6 +30,8 @@ struct GraphicsState {
   Mat4 SecondProjection{};
   // The view matrix of the view being rendered; every body draws with it.
   Mat4 CurrentView{};
+  // What that view and its projection can show; bodies outside it are skipped.
+  ViewVolume CurrentVolume;
   // The texture the body drawing chose last; it stays chosen between draws, even across bodies.
   GfxTexture* CurrentTexture = nullptr;
   // (0, 0, MW, MH): the part of the frame that is presented.

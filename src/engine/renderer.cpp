@@ -72,6 +72,7 @@ void ReleaseGraphicsDevice() {
 void RenderView(const GfxRect& rect, const Mat4& view, int32_t offsetX, int32_t offsetY,
                 const Mat4& projection, const std::function<void()>& drawWorld) {
   Graphics.CurrentView = view;
+  Graphics.CurrentVolume = ViewVolume(view, projection);
   GfxDevice* d = Graphics.Device;
   if (!d || !Graphics.BackSurface) return;
   if (!GfxChecked(d->BeginScene()) || !GfxChecked(d->Clear(Graphics.ClearColor, 1.0f)) ||

@@ -28,6 +28,12 @@ struct TTextureEntry {
   std::shared_ptr<GfxTexture> Texture;
   // The system-memory copy of the texture's pixels, 4 bytes per pixel.
   BMFast Surface;
+  // A fire's flame frame (1-based) to paint into Surface, at DueFlameWidth x DueFlameHeight, and
+  // fill into the texture before the texture is next drawn; 0 when none is due. A frame no view
+  // shows is never painted.
+  int32_t DueFlameFrame = 0;
+  int32_t DueFlameWidth = 0;
+  int32_t DueFlameHeight = 0;
 };
 
 struct TextureTableState {

@@ -1,14 +1,18 @@
 // Drawing a body: every element is copied into fresh vertex and index buffers and drawn as a
 // triangle list, in the body's colour, in its colour groups with their textures and blending, or
-// textured in the body's material; then the body's particles as lines.
+// textured in the body's material; then the body's particles as lines. An element the view cannot
+// show is neither copied nor drawn, but still makes every state choice its draw would have made:
+// the texture and wrapping it leaves chosen are what the next element may draw with.
 #include <memory>
 
 #include "effects/smoke.h"
 #include "engine/graphics_state.h"
 #include "engine/shape_element.h"
 #include "engine/textures.h"
+#include "engine/view_volume.h"
 #include "world/tialo.h"
 #include "world/world_list.h"
+#include "world/wrecks.h"
 
 namespace vnr5 {
 
@@ -49,6 +53,21 @@ GfxTexture* TableTexture(int32_t index) {
   return entry ? entry->Texture.get() : nullptr;
 }
 
+// A triangle draw of the element with the texture chosen for it, or nothing when the view cannot
+// show it. A flame frame due in that texture is painted first.
+bool DrawTriangles(GfxDevice& device, const TShapeElement& element, bool shown,
+                   const GfxTexture* texture, int32_t firstIndex, int32_t faceCount) {
+  if (!shown) return true;
+  PaintDueFlameFrame(texture);
+  return GfxChecked(device.DrawIndexedTriangles(element.VertexCount(), firstIndex, faceCount));
+}
+
+// Selects the current view and no texture.
+bool SelectViewAndNoTexture(GfxDevice& device) {
+  return GfxChecked(device.SetTransform(GfxTransformKind::View, Graphics.CurrentView)) &&
+         GfxChecked(device.SetTexture(nullptr));
+}
+
 // Copies the element into new buffers and selects them with the current view and no texture.
 bool UploadElement(GfxDevice& device, TShapeElement& element, std::unique_ptr<GfxBuffer>& vertices,
                    std::unique_ptr<GfxBuffer>& indices) {
@@ -73,13 +92,12 @@ bool UploadElement(GfxDevice& device, TShapeElement& element, std::unique_ptr<Gf
              device.FillBuffer(*indices, element.IndexData.data(), element.IndexDataSize())) &&
          GfxChecked(device.SetIndices(indices.get())) &&
          GfxChecked(device.SetStreamSource(vertices.get(), kGfxVertexStride)) &&
-         GfxChecked(device.SetTransform(GfxTransformKind::View, Graphics.CurrentView)) &&
-         GfxChecked(device.SetTexture(nullptr));
+         SelectViewAndNoTexture(device);
 }
 
 // One draw per colour group, each with its own material, texture slot and blending. Groups past
 // the third have no slot of their own and keep the texture the group before chose.
-bool DrawGroups(GfxDevice& device, const TShapeElement& element) {
+bool DrawGroups(GfxDevice& device, const TShapeElement& element, bool shown) {
   const bool alwaysBlended = element.Name.find(kAlwaysBlendedName) != std::string::npos;
   for (int32_t g = 0; g < element.GroupCount(); ++g) {
     const TColorGroup& group = element.Groups[g];
@@ -102,8 +120,8 @@ bool DrawGroups(GfxDevice& device, const TShapeElement& element) {
           GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 0)))) {
       return false;
     }
-    if (!GfxChecked(device.DrawIndexedTriangles(element.VertexCount(), 3 * group.FirstFace,
-                                                group.FaceCount)) ||
+    if (!DrawTriangles(device, element, shown, Graphics.CurrentTexture, 3 * group.FirstFace,
+                       group.FaceCount) ||
         !GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 1)) ||
         !GfxChecked(device.SetRenderState(GfxRenderState::AlphaBlendEnable, 0))) {
       return false;
@@ -114,7 +132,8 @@ bool DrawGroups(GfxDevice& device, const TShapeElement& element) {
 
 // The whole element with the first texture slot in the body's material. Without a usable first
 // slot the texture an earlier draw chose stays.
-bool DrawTextured(GfxDevice& device, const TShapeElement& element, const GfxMaterial& material) {
+bool DrawTextured(GfxDevice& device, const TShapeElement& element, bool shown,
+                  const GfxMaterial& material) {
   if (!GfxChecked(device.SetMaterial(material))) return false;
   const TTexSlot* slot = element.TexSlotCount() > 0 ? &element.TexSlots[0] : nullptr;
   if (slot && slot->TextureIndex >= 1 && slot->TextureIndex <= Textures.TextureCount) {
@@ -122,7 +141,7 @@ bool DrawTextured(GfxDevice& device, const TShapeElement& element, const GfxMate
   }
   return GfxChecked(device.SetTexture(Graphics.CurrentTexture)) &&
          (!slot || SetWrap(device, slot->WrapMode, true)) &&
-         GfxChecked(device.DrawIndexedTriangles(element.VertexCount(), 0, element.FaceCount()));
+         DrawTriangles(device, element, shown, Graphics.CurrentTexture, 0, element.FaceCount());
 }
 
 }  // namespace
@@ -133,7 +152,9 @@ void TTialo::Draw() {
   std::unique_ptr<GfxBuffer> vertices;
   std::unique_ptr<GfxBuffer> indices;
   for (auto& element : Elements) {
-    if (!UploadElement(*device, element, vertices, indices) ||
+    const bool shown = Graphics.CurrentVolume.MayShow(VerticesBox(element.Vertices));
+    if (!(shown ? UploadElement(*device, element, vertices, indices)
+                : SelectViewAndNoTexture(*device)) ||
         !GfxChecked(device->SetRenderState(GfxRenderState::FillMode, FillMode)) ||
         !GfxChecked(device->SetRenderState(GfxRenderState::ShadeMode, ShadeMode)) ||
         !GfxChecked(device->SetRenderState(GfxRenderState::CullMode, CullMode))) {
@@ -141,13 +162,12 @@ void TTialo::Draw() {
     }
     bool drawn = false;
     if (element.GroupCount() == 0 && element.TexSlotCount() == 0) {
-      drawn =
-          GfxChecked(device->SetMaterial(MaterialFromColor(Colour))) &&
-          GfxChecked(device->DrawIndexedTriangles(element.VertexCount(), 0, element.FaceCount()));
+      drawn = GfxChecked(device->SetMaterial(MaterialFromColor(Colour))) &&
+              DrawTriangles(*device, element, shown, nullptr, 0, element.FaceCount());
     } else if (element.TexSlotCount() == kSlotsPerGroupElement) {
-      drawn = DrawGroups(*device, element);
+      drawn = DrawGroups(*device, element, shown);
     } else {
-      drawn = DrawTextured(*device, element, Material);
+      drawn = DrawTextured(*device, element, shown, Material);
     }
     if (!drawn) return;
   }

@@ -11,6 +11,7 @@ namespace vnr5 {
 inline constexpr uint32_t kWreckColour = 0x404040;
 
 class FLClass;
+class GfxTexture;
 
 // Steps a wreck piece or a fire body lives; also the flame frames a fire shows.
 inline constexpr int32_t kWreckLifeSpan = 40;
@@ -26,10 +27,13 @@ void SpawnWrecks(int32_t slot, int32_t count, double size);
 // when that slot is empty, with an explosion sound. Any other number does nothing.
 void SpawnFire(int32_t number);
 
-// Copies flame frame FlameFrameCount - countdown + 1, stretched to the size of `flame`'s picture,
-// into the top-left corner of texture table entry `texture` (1-based) and refills its device
-// texture from it. Nothing happens for an entry not in use or a frame not built; the device's
-// answer is left in Graphics.DxResult.
-void CopyFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown);
+// Makes flame frame FlameFrameCount - countdown + 1, stretched to the size of `flame`'s picture,
+// due in texture table entry `texture` (1-based), in place of any frame due there before. Nothing
+// happens for an entry not in use or a frame not built.
+void QueueFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown);
+// When a flame frame is due in the entry of this device texture, copies it into the top-left
+// corner of the entry's picture and refills the texture from it; the device's answer is left in
+// Graphics.DxResult. Drawing calls this before every draw with a texture.
+void PaintDueFlameFrame(const GfxTexture* texture);
 
 }  // namespace vnr5

@@ -1,5 +1,6 @@
 // The fire billboard's step: it faces the camera with a fixed random roll and, while its
-// countdown runs, copies the next pre-rendered flame frame into its texture.
+// countdown runs, makes the next pre-rendered flame frame due in its texture; the frame is
+// painted when a view draws the texture.
 #include "effects/flame.h"
 #include "effects/flame_frames.h"
 #include "engine/camera.h"
@@ -11,18 +12,25 @@
 
 namespace vnr5 {
 
-void CopyFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown) {
+void QueueFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown) {
   TTextureEntry* entry = TextureEntry(texture);
   if (!entry) return;
   const int32_t f = FlameCache.FlameFrameCount - countdown + 1;
-  const int32_t w = flame.Output.Width;
-  const int32_t h = flame.Output.Height;
-  // The frame, stretched to the flame picture's size when it differs, goes into the surface's
-  // top-left corner; what falls outside the surface is cut off.
+  if (!FlameFrame(f)) return;
+  entry->DueFlameFrame = f;
+  entry->DueFlameWidth = flame.Output.Width;
+  entry->DueFlameHeight = flame.Output.Height;
+}
+
+namespace {
+
+// The frame, stretched to the flame picture's size when it differs, goes into the surface's
+// top-left corner; what falls outside the surface is cut off.
+void PaintFlameFrameInto(TTextureEntry& entry, int32_t f, int32_t w, int32_t h) {
   const BMFast* frame = FlameFrame(f);
-  if (!frame || entry->Surface.BytesPerPixel != 4) return;
+  if (!frame || entry.Surface.BytesPerPixel != 4) return;
   if (frame->Width == w && frame->Height == h) {
-    if (!PaintFlameFrame(f, entry->Surface)) return;
+    if (!PaintFlameFrame(f, entry.Surface)) return;
   } else {
     const BMFast picture = FlameFramePicture(f);
     BMFast stretched(BMFastGroup::Flame);
@@ -30,10 +38,23 @@ void CopyFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown) {
     if (picture.BytesPerPixel != 4 || stretched.Width != w || stretched.Height != h) return;
     StretchPixels(picture.Bits.data(), picture.Width, picture.Height, stretched.Bits.data(), w, h,
                   4);
-    stretched.Draw(entry->Surface, 0, 0);
+    stretched.Draw(entry.Surface, 0, 0);
   }
-  if (!Graphics.Device || !entry->Texture) return;
-  Graphics.DxResult = Graphics.Device->FillTexture(*entry->Texture, entry->Surface, w, h);
+  if (!Graphics.Device || !entry.Texture) return;
+  Graphics.DxResult = Graphics.Device->FillTexture(*entry.Texture, entry.Surface, w, h);
+}
+
+}  // namespace
+
+void PaintDueFlameFrame(const GfxTexture* texture) {
+  if (!texture) return;
+  for (int32_t index = 1; index <= Textures.TextureCount; ++index) {
+    TTextureEntry& entry = *TextureEntry(index);
+    if (entry.Texture.get() != texture || entry.DueFlameFrame == 0) continue;
+    const int32_t f = entry.DueFlameFrame;
+    entry.DueFlameFrame = 0;
+    PaintFlameFrameInto(entry, f, entry.DueFlameWidth, entry.DueFlameHeight);
+  }
 }
 
 void TTialo::StepFire(const TCamera& camera) {
@@ -43,7 +64,7 @@ void TTialo::StepFire(const TCamera& camera) {
   // The flame goes to the first texture of the first element; without one it is not shown.
   const bool textured = !Elements.empty() && !Elements[0].TexSlots.empty();
   const int32_t texture = textured ? Elements[0].TexSlots[0].TextureIndex : 0;
-  CopyFlameFrame(texture, *Flame, FlameCountdown);
+  QueueFlameFrame(texture, *Flame, FlameCountdown);
 }
 
 }  // namespace vnr5

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "effects/flame.h"
@@ -203,18 +204,32 @@ TEST_F(FireFrames, AFireFacesTheCameraAndShowsTheFrameOfItsCountdown) {
   fire.StepFire(camera);
   EXPECT_EQ(fire.Orientation,
             MatMul(MatFromTransform(camera.View), RotationFromAngles(fire.FlameAngles)));
-  EXPECT_EQ(device_.Calls, (std::vector<std::string>{"FillTexture #1 352x352"}));
+  EXPECT_TRUE(device_.Calls.empty()) << "painted when drawn, not when stepped";
+
+  // The first draw paints the frame into the texture before drawing with it; a second draw of the
+  // same step paints nothing.
+  fire.Draw();
+  const std::vector<std::string> fills = device_.CallsStartingWith("FillTexture");
+  EXPECT_EQ(fills, (std::vector<std::string>{"FillTexture #1 352x352"}));
+  const auto fill = std::find(device_.Calls.begin(), device_.Calls.end(), fills.front());
+  const auto draw = std::find_if(device_.Calls.begin(), device_.Calls.end(), [](const auto& call) {
+    return call.rfind("DrawIndexedTriangles", 0) == 0;
+  });
+  EXPECT_LT(fill, draw);
   // Frame 3 of 40, stretched from 32 to 352 pixels: each frame pixel covers 11 x 11.
   const BMFast frame = FlameFramePicture(3);
   for (const int32_t k : {0, 5, 16, 31}) {
     EXPECT_EQ(Rgb(Surface(), 11 * k + 5, 11 * k + 5), Rgb(frame, k, k)) << k;
   }
   EXPECT_EQ(Rgb(Surface(), 400, 400), kMissingTextureColor) << "beyond the frame";
-
   device_.Calls.clear();
+  fire.Draw();
+  EXPECT_TRUE(device_.CallsStartingWith("FillTexture").empty());
+
   fire.FlameCountdown = 0;
   fire.StepFire(camera);
-  EXPECT_TRUE(device_.Calls.empty()) << "the last frame stays";
+  fire.Draw();
+  EXPECT_TRUE(device_.CallsStartingWith("FillTexture").empty()) << "the last frame stays";
 }
 
 TEST_F(FireFrames, AFireWithoutATextureSlotShowsNoFlame) {
@@ -226,7 +241,7 @@ TEST_F(FireFrames, AFireWithoutATextureSlotShowsNoFlame) {
   EXPECT_TRUE(device_.Calls.empty());
 }
 
-TEST_F(FireFrames, CopyFlameFrameCopiesOnlyFramesAndTexturesThatExist) {
+TEST_F(FireFrames, OnlyFramesAndTexturesThatExistArePainted) {
   FLClass flame;
   flame.Init(32, 32, kFlameBurst);
   struct Case {
@@ -246,7 +261,8 @@ TEST_F(FireFrames, CopyFlameFrameCopiesOnlyFramesAndTexturesThatExist) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     device_.Calls.clear();
-    CopyFlameFrame(c.texture, flame, c.countdown);
+    QueueFlameFrame(c.texture, flame, c.countdown);
+    PaintDueFlameFrame(TextureEntry(1)->Texture.get());
     EXPECT_EQ(device_.Calls.size(), c.copied ? 1u : 0u);
     if (!c.copied) continue;
     EXPECT_EQ(device_.Calls[0], "FillTexture #1 32x32");
@@ -257,7 +273,8 @@ TEST_F(FireFrames, CopyFlameFrameCopiesOnlyFramesAndTexturesThatExist) {
   }
 
   device_.FailOperation = "FillTexture";
-  CopyFlameFrame(1, flame, 20);
+  QueueFlameFrame(1, flame, 20);
+  PaintDueFlameFrame(TextureEntry(1)->Texture.get());
   EXPECT_EQ(Graphics.DxResult, device_.FailResult);
   flame.Done();
 }
