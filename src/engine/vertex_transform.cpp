@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace vnr5 {
 
 namespace {
@@ -10,14 +14,16 @@ namespace {
 // The loop each build inlines, so that the compiler vectorises it with that build's
 // instructions. A vector lane does the very operations of the one-vertex formula in the same
 // order (nothing fused or regrouped: the core is built with -ffp-contract=off and without fast
-// maths), so every lane gives that formula's bits.
+// maths), so every lane gives that formula's bits. The move is a float addition: a sum of two
+// floats worked out in double and rounded to float is the float sum itself, double holding more
+// than twice float's digits, so it gives VecAdd's bits with no conversions.
 [[gnu::always_inline]] inline void TransformLoop(const Mat3& orientation, Vec3 position,
                                                  int32_t count, const float* modelX,
                                                  const float* modelY, const float* modelZ,
                                                  TShapeVertex* vertices) {
   for (int32_t i = 0; i < count; ++i) {
-    vertices[i].WorldPos =
-        VecAdd(MatMulVec(orientation, {modelX[i], modelY[i], modelZ[i]}), position);
+    const Vec3 turned = MatMulVec(orientation, {modelX[i], modelY[i], modelZ[i]});
+    vertices[i].WorldPos = {turned.x + position.x, turned.y + position.y, turned.z + position.z};
   }
 }
 
@@ -35,12 +41,63 @@ void TransformBaseline(const Mat3& orientation, Vec3 position, int32_t count,
 }
 
 #if defined(__x86_64__)
+// One coordinate of four vertices turned by row r of m (nine broadcast elements): (a x + b y) + c z
+// in double, rounded to float.
+[[gnu::target("avx2")]] inline __m128 TurnedCoordinate(const __m256d* m, int r, __m256d x,
+                                                       __m256d y, __m256d z) {
+  return _mm256_cvtpd_ps(
+      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[3 * r], x), _mm256_mul_pd(m[3 * r + 1], y)),
+                    _mm256_mul_pd(m[3 * r + 2], z)));
+}
+
+// Row r of eight vertices turned and moved.
+[[gnu::target("avx2")]] inline __m256 PlacedCoordinate(const __m256d* m, int r, __m256 x, __m256 y,
+                                                       __m256 z, __m256 move) {
+  const __m128 low = TurnedCoordinate(m, r, _mm256_cvtps_pd(_mm256_castps256_ps128(x)),
+                                      _mm256_cvtps_pd(_mm256_castps256_ps128(y)),
+                                      _mm256_cvtps_pd(_mm256_castps256_ps128(z)));
+  const __m128 high = TurnedCoordinate(m, r, _mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)),
+                                       _mm256_cvtps_pd(_mm256_extractf128_ps(y, 1)),
+                                       _mm256_cvtps_pd(_mm256_extractf128_ps(z, 1)));
+  return _mm256_add_ps(_mm256_set_m128(high, low), move);
+}
+
+// Eight vertices a round: the loop's operations written out, so that each world position is
+// stored as an x-y pair and a z rather than three single floats.
 [[gnu::target("avx2")]] void TransformAvx2(const Mat3& orientation, Vec3 position, int32_t count,
                                            const float* __restrict modelX,
                                            const float* __restrict modelY,
                                            const float* __restrict modelZ,
                                            TShapeVertex* __restrict vertices) {
-  TransformLoop(orientation, position, count, modelX, modelY, modelZ, vertices);
+  __m256d m[9];
+  for (int k = 0; k < 9; ++k) m[k] = _mm256_set1_pd(orientation.m[k]);
+  const __m256 moveX = _mm256_set1_ps(position.x);
+  const __m256 moveY = _mm256_set1_ps(position.y);
+  const __m256 moveZ = _mm256_set1_ps(position.z);
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256 fx = _mm256_loadu_ps(modelX + i);
+    const __m256 fy = _mm256_loadu_ps(modelY + i);
+    const __m256 fz = _mm256_loadu_ps(modelZ + i);
+    const __m256 x = PlacedCoordinate(m, 0, fx, fy, fz, moveX);
+    const __m256 y = PlacedCoordinate(m, 1, fx, fy, fz, moveY);
+    const __m256 z = PlacedCoordinate(m, 2, fx, fy, fz, moveZ);
+    // Lane halves: vertices 0, 1 | 4, 5 and 2, 3 | 6, 7 as x y x y.
+    const __m256 pairsLow = _mm256_unpacklo_ps(x, y);
+    const __m256 pairsHigh = _mm256_unpackhi_ps(x, y);
+    const __m128 pairs[4] = {_mm256_castps256_ps128(pairsLow), _mm256_castps256_ps128(pairsHigh),
+                             _mm256_extractf128_ps(pairsLow, 1),
+                             _mm256_extractf128_ps(pairsHigh, 1)};
+    alignas(32) float zs[8];
+    _mm256_store_ps(zs, z);
+    TShapeVertex* out = vertices + i;
+    for (int k = 0; k < 4; ++k) {
+      _mm_storel_pi(reinterpret_cast<__m64*>(&out[2 * k].WorldPos.x), pairs[k]);
+      _mm_storeh_pi(reinterpret_cast<__m64*>(&out[2 * k + 1].WorldPos.x), pairs[k]);
+    }
+    for (int k = 0; k < 8; ++k) out[k].WorldPos.z = zs[k];
+  }
+  TransformLoop(orientation, position, count - i, modelX + i, modelY + i, modelZ + i, vertices + i);
 }
 #endif
 

@@ -62,11 +62,6 @@ void TAll::Done() {
   SlotCount = 0;
 }
 
-TTialo* TAll::At(int32_t slot) const {
-  if (slot < 1 || slot > SlotCount) return nullptr;
-  return Slots[slot - 1].get();
-}
-
 void TAll::Add(std::unique_ptr<TTialo>& body) {
   if (!body) return;
   for (int32_t s = 1; s <= SlotCount; ++s) {

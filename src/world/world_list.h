@@ -38,8 +38,12 @@ class TAll {
   // body whose drawing fails does not stop the others.
   void Draw() const;
 
-  // The body in slot 1..260, or null for an empty slot or a number out of range.
-  TTialo* At(int32_t slot) const;
+  // The body in slot 1..260, or null for an empty slot or a number out of range. Inline: the hit
+  // tests ask for every slot once per tracer and step.
+  TTialo* At(int32_t slot) const {
+    if (slot < 1 || slot > SlotCount || slot > kSlotCount) return nullptr;
+    return Slots[slot - 1].get();
+  }
 };
 
 // The one world list of the game.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,28 @@ TEST(VertexTransform, EveryBuildGivesTheBitsOfTheOneVertexFormula) {
       }
       EXPECT_EQ(element.ModelPos, before.ModelPos);
     }
+  }
+}
+
+// The transform moves vertices with float additions in place of VecAdd's double sum rounded to
+// float; the two agree on every pair of floats, whatever their exponents and signs.
+TEST(VertexTransform, AFloatSumIsTheDoubleSumRounded) {
+  std::mt19937 bits(20261216);
+  const auto anyFloat = [&] {
+    float f = 0;
+    const uint32_t word = bits();
+    std::memcpy(&f, &word, sizeof f);
+    return f;
+  };
+  std::uniform_real_distribution<float> near(-1.0e4f, 1.0e4f);
+  for (int32_t k = 0; k < 1000000; ++k) {
+    // Any two floats, and two of the size the world's coordinates have.
+    const float a = k % 2 ? anyFloat() : near(bits);
+    const float b = k % 2 ? anyFloat() : near(bits) * 1.0e-3f;
+    const float sum = a + b;
+    const Vec3 rounded = VecAdd({a, 0, 0}, {b, 0, 0});
+    if (std::isnan(sum) && std::isnan(rounded.x)) continue;
+    ASSERT_TRUE(SameBits(&sum, &rounded.x, sizeof sum)) << a << " + " << b;
   }
 }
 
