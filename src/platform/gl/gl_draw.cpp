@@ -111,8 +111,14 @@ GfxResult GlGfxDevice::DrawIndexedTriangles(int32_t vertexCount, int32_t startIn
   if (!inside) return kGfxInvalidCall;
   if (indexCount == 0) return kGfxOk;
   const uint8_t* first = indices->Bytes.data() + int64_t{2} * startIndex;
+  // The range of the indices goes with the draw, which spares the driver a pass of its own.
+  int32_t lowest = vertexCount;
+  int32_t highest = 0;
   for (int64_t i = 0; i < indexCount; ++i) {
-    if (IndexAt(first, i) >= vertexCount) return kGfxInvalidCall;
+    const int32_t index = IndexAt(first, i);
+    if (index >= vertexCount) return kGfxInvalidCall;
+    lowest = std::min(lowest, index);
+    highest = std::max(highest, index);
   }
   if (!context_->MakeCurrent()) return kGfxDeviceLost;
   PrepareDraw();
@@ -125,8 +131,10 @@ GfxResult GlGfxDevice::DrawIndexedTriangles(int32_t vertexCount, int32_t startIn
   if (!out) return kGfxOutOfVideoMemory;
   std::memcpy(out, first, static_cast<std::size_t>(indexCount * 2));
   BindStreams();
-  glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(static_cast<intptr_t>(offset)), base);
+  glDrawRangeElementsBaseVertex(GL_TRIANGLES, static_cast<GLuint>(lowest),
+                                static_cast<GLuint>(highest), static_cast<GLsizei>(indexCount),
+                                GL_UNSIGNED_SHORT,
+                                reinterpret_cast<const void*>(static_cast<intptr_t>(offset)), base);
   return kGfxOk;
 }
 
