@@ -99,6 +99,7 @@ void FLClass::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
   // The last target of this call: a target equal to it is not written again.
   int32_t lastX = 0;
   int32_t lastY = 0;
+  uint8_t unwritten = 0;
   for (int32_t n = 0; n < len; ++n, x += dx, y += dy) {
     if (inside(x, y)) value = at(x, y);
     // The neighbour across the walking direction, on the outer side of the ring, jittered.
@@ -116,12 +117,21 @@ void FLClass::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
       tx -= (NextRandomInt(seed, 3) - 1) * dx;
       k = decay + 1;
     }
-    if (tx != lastX || ty != lastY) {
-      const int32_t handed = k <= value ? value - NextRandomInt(seed, k) : 0;
-      if (inside(tx, ty)) at(tx, ty) = static_cast<uint8_t>(handed);
-      lastX = tx;
-      lastY = ty;
-    }
+    // Whether the target is new and whether it gets a decay draw follow the random jitter, so
+    // they are worked out without branches: a draw not taken leaves the seed as it was, and a
+    // write not made goes to a byte of no account.
+    const bool moved = (tx != lastX) | (ty != lastY);
+    const bool decays = k <= value;
+    uint32_t drawnSeed = seed;
+    const int32_t draw = NextRandomInt(drawnSeed, k);
+    seed = moved & decays ? drawnSeed : seed;
+    const bool written = moved & (tx >= 0) & (tx < width) & (ty >= 0) & (ty < height);
+    const int64_t offset = tx + int64_t{height - ty - 1} * width;
+    uint8_t* target = written ? field + offset : &unwritten;
+    *target = static_cast<uint8_t>(decays ? value - draw : 0);
+    // Unmoved, the target is the last one already.
+    lastX = tx;
+    lastY = ty;
   }
   Random.Seed = seed;
   walker.X = x - CentreX;
