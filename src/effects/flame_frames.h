@@ -18,6 +18,12 @@ constexpr int32_t kFlameFrameCapacity = 40;
 constexpr int32_t kFlameFrameSize = 352;
 constexpr int32_t kFlameFramesPerGame = 40;
 
+// The picture size a fire shows the frames at; frames of another size are stretched to it.
+struct FlameSize {
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+
 // What a set of frames was built from: the frames depend on nothing else.
 struct FlameFrameSource {
   uint32_t Seed = 0;  // the generator's seed when the building began

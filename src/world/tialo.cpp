@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "effects/flame.h"
 #include "effects/flame_frames.h"
 #include "effects/smoke.h"
 #include "engine/random.h"
@@ -61,10 +60,8 @@ void TTialo::Setup(int32_t kind, const std::string& name) {
   Scale = kind == kKindShip ? 0.3 : kind == kKindPlain ? 0.1 : 1.0;
   Health = 100;
   if (kind == kKindFire) {
-    Flame = std::make_unique<FLClass>();
-    // The body's own flame effect has the game's frame size; the body only uses its picture size.
-    Flame->Init(kFlameFrameSize, kFlameFrameSize, kFlameBurst);
-    Flame->Feed = kFlameFramesPerGame;
+    // The flame frames are shared by every fire; the body keeps only the size it shows them at.
+    Flame = FlameSize{kFlameFrameSize, kFlameFrameSize};
     FlameCountdown = kFlameFramesPerGame;
     LifeSpan = kFlameFramesPerGame;
     const double roll = RandomReal(std::numbers::pi);
@@ -91,7 +88,6 @@ void TTialo::UpdateMounts(int32_t code) {
 void TTialo::ReleaseEmitters() {
   FreeEmitter(Gun);
   FreeEmitter(Exhaust);
-  if (Flame) Flame->Done();
   Flame.reset();
 }
 

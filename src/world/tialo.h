@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "effects/flame_frames.h"
 #include "engine/gfx_device.h"
 #include "engine/shape_element.h"
 #include "engine/vec_math.h"
@@ -21,7 +23,6 @@ namespace vnr5 {
 class TCamera;
 class TSmoke;
 class TW4Stream;
-class FLClass;
 
 // Values of TTialo::Kind.
 inline constexpr int32_t kKindShip = 1;
@@ -106,7 +107,7 @@ class TTialo {
   Vec3 Muzzle1;                     // gun muzzles minus Position, recomputed every step
   Vec3 Muzzle2;
   bool Trigger = false;                  // the pilot wants the gun to fire
-  std::unique_ptr<FLClass> Flame;        // flame effect of a fire body
+  std::optional<FlameSize> Flame;        // flame picture size of a fire body
   std::array<Vec3, kMountCount> Mounts;  // rocket mount points, model space; Mounts[0] is mount 1
   bool Launched = false;                 // false while a rocket hangs under its ship
   int32_t Team = kTeamNone;

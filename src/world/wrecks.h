@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+#include "effects/flame_frames.h"
+
 namespace vnr5 {
 
 // The colour of wreck pieces (dark grey).
 inline constexpr uint32_t kWreckColour = 0x404040;
 
-class FLClass;
 class GfxTexture;
 
 // Steps a wreck piece or a fire body lives; also the flame frames a fire shows.
@@ -27,10 +28,10 @@ void SpawnWrecks(int32_t slot, int32_t count, double size);
 // when that slot is empty, with an explosion sound. Any other number does nothing.
 void SpawnFire(int32_t number);
 
-// Makes flame frame FlameFrameCount - countdown + 1, stretched to the size of `flame`'s picture,
-// due in texture table entry `texture` (1-based), in place of any frame due there before. Nothing
+// Makes flame frame FlameFrameCount - countdown + 1, stretched to `size`, due in texture table
+// entry `texture` (1-based), in place of any frame due there before. Nothing
 // happens for an entry not in use or a frame not built.
-void QueueFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown);
+void QueueFlameFrame(int32_t texture, FlameSize size, int32_t countdown);
 // When a flame frame is due in the entry of this device texture, copies it into the top-left
 // corner of the entry's picture and refills the texture from it; the device's answer is left in
 // Graphics.DxResult. Drawing calls this before every draw with a texture.

@@ -1,7 +1,6 @@
 // The fire billboard's step: it faces the camera with a fixed random roll and, while its
 // countdown runs, makes the next pre-rendered flame frame due in its texture; the frame is
 // painted when a view draws the texture.
-#include "effects/flame.h"
 #include "effects/flame_frames.h"
 #include "engine/camera.h"
 #include "engine/graphics_state.h"
@@ -12,14 +11,14 @@
 
 namespace vnr5 {
 
-void QueueFlameFrame(int32_t texture, const FLClass& flame, int32_t countdown) {
+void QueueFlameFrame(int32_t texture, FlameSize size, int32_t countdown) {
   TTextureEntry* entry = TextureEntry(texture);
   if (!entry) return;
   const int32_t f = FlameCache.FlameFrameCount - countdown + 1;
   if (!FlameFrame(f)) return;
   entry->DueFlameFrame = f;
-  entry->DueFlameWidth = flame.Output.Width;
-  entry->DueFlameHeight = flame.Output.Height;
+  entry->DueFlameWidth = size.Width;
+  entry->DueFlameHeight = size.Height;
 }
 
 namespace {

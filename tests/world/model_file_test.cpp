@@ -96,7 +96,7 @@ TEST_F(ModelFile, TheNameDecidesTheKindAndItsSetUp) {
     EXPECT_EQ(body.Launched, c.launched);
     EXPECT_EQ(body.Gun != nullptr, c.gun);
     EXPECT_EQ(body.Exhaust != nullptr, c.exhaust);
-    EXPECT_EQ(body.Flame != nullptr, c.flame);
+    EXPECT_EQ(body.Flame.has_value(), c.flame);
     EXPECT_EQ(body.Index, -1);
     EXPECT_EQ(body.Health, 100);
     EXPECT_EQ(body.Position, Vec3());

@@ -76,7 +76,7 @@ TEST_F(Body, SetUpGivesEachKindItsDefaultsAndKeepsTheRest) {
     EXPECT_EQ(body.Scale, c.scale);
     EXPECT_EQ(body.Health, 100);
     EXPECT_EQ(body.LifeSpan, c.lifeSpan);
-    EXPECT_EQ(body.Flame != nullptr, c.kind == kKindFire);
+    EXPECT_EQ(body.Flame.has_value(), c.kind == kKindFire);
     // Set-up is not a reset: what it does not name stays.
     EXPECT_EQ(body.Team, kTeamEnemy);
     EXPECT_EQ(body.Age, 17);
@@ -256,7 +256,7 @@ TEST_F(Body, ReleaseFreesWhatTheBodyOwnsWithItsRockets) {
   TTialo fire;
   fire.Setup(kKindFire, "f");
   fire.ReleaseEmitters();
-  EXPECT_EQ(fire.Flame, nullptr);
+  EXPECT_FALSE(fire.Flame.has_value());
 }
 
 TEST_F(Body, ReleasingABodyWithoutElementsStopsTheProgram) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/flame.h"
 #include "engine/camera.h"
 #include "support/combat_fixture.h"
 #include "support/vec_near.h"
@@ -109,7 +108,7 @@ TEST_F(Fires, ADestroyedShipBecomesFireInItsOwnSlot) {
   EXPECT_EQ(ship->Age, 0);
   EXPECT_EQ(ship->LifeSpan, kWreckLifeSpan);
   EXPECT_EQ(ship->FlameCountdown, 40);
-  EXPECT_NE(ship->Flame, nullptr);
+  EXPECT_TRUE(ship->Flame.has_value());
   EXPECT_EQ(ship->Health, 100);
   EXPECT_EQ(ship->Team, kTeamEnemy);
   EXPECT_EQ(ship->Gun, nullptr);
@@ -242,8 +241,7 @@ TEST_F(FireFrames, AFireWithoutATextureSlotShowsNoFlame) {
 }
 
 TEST_F(FireFrames, OnlyFramesAndTexturesThatExistArePainted) {
-  FLClass flame;
-  flame.Init(32, 32, kFlameBurst);
+  const FlameSize flame{32, 32};
   struct Case {
     const char* what;
     int32_t texture;
@@ -276,7 +274,6 @@ TEST_F(FireFrames, OnlyFramesAndTexturesThatExistArePainted) {
   QueueFlameFrame(1, flame, 20);
   PaintDueFlameFrame(TextureEntry(1)->Texture.get());
   EXPECT_EQ(Graphics.DxResult, device_.FailResult);
-  flame.Done();
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace vnr5 {
 
 namespace {
 
-// Room in each stream storage for a few frames of the game's bodies (battle 7 at the start size
-// streams about 2 MB of vertices and 170 KB of indices a frame).
-constexpr int64_t kVertexStreamBytes = int64_t{8} << 20;
-constexpr int64_t kIndexStreamBytes = int64_t{2} << 20;
+// Room in each stream storage at first: one view of battle 7 at the start size streams about
+// 1 MB of vertices and 90 KB of indices. A busier view makes the storages grow.
+constexpr int64_t kVertexStreamBytes = int64_t{2} << 20;
+constexpr int64_t kIndexStreamBytes = int64_t{512} << 10;
 
 GLenum BlendFactor(uint32_t factor) {
   switch (factor) {
@@ -253,6 +253,11 @@ GfxResult GlGfxDevice::SetRenderState(GfxRenderState state, uint32_t value) {
 
 void GlGfxDevice::ApplyBlend() const {
   glBlendFunc(BlendFactor(states_.SrcBlend), BlendFactor(states_.DestBlend));
+}
+
+void GlGfxDevice::RestartStreams() {
+  vertexStream_->Restart();
+  indexStream_->Restart();
 }
 
 // Front faces run counter-clockwise on screen, as the row-major matrices loaded unchanged keep

@@ -95,6 +95,8 @@ class GlGfxDevice : public GfxDevice {
   // Binds the frame and the drawing objects and sets the render states again after Present
   // shrank a rectangle with objects of its own.
   void RestoreDrawing() const;
+  // After a read-back, which waited for every draw: the streams start again at the front.
+  void RestartStreams();
 
   std::shared_ptr<GlContext> context_;
   int32_t width_ = 0;

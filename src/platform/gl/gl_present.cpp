@@ -53,6 +53,7 @@ GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination
                  GL_UNSIGNED_BYTE,
                  target.Bits.data() + target.Offset(visible.Left, visible.Bottom - 1));
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    RestartStreams();
     return kGfxOk;
   }
   // Another size: averaged on the GPU, so only the small picture is read back.
@@ -62,6 +63,7 @@ GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination
                                   destination.Height(), stretched_.Bits.data());
   RestoreDrawing();
   if (!shrunk) return kGfxNotAvailable;
+  RestartStreams();
   stretched_.Draw(target, destination.Left, destination.Top);
   return kGfxOk;
 }

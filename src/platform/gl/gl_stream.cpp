@@ -54,12 +54,22 @@ bool GlStream::MoveOn(int64_t bytes) {
     glDeleteSync(next.ReadsDone);
     next.ReadsDone = nullptr;
   }
-  if (bytes > capacity_) capacity_ = bytes * 2;
+  if (bytes > capacity_) {
+    capacity_ = bytes * 2;
+  } else if (restarted_) {
+    capacity_ *= 2;
+  }
   if (next.Capacity < capacity_) {
     Release(next);
     next = Allocate(capacity_);
   }
   return next.Memory != nullptr;
+}
+
+void GlStream::Restart() {
+  used_ = 0;
+  ++generation_;
+  restarted_ = true;
 }
 
 uint8_t* GlStream::Reserve(int64_t bytes, int64_t alignment, int64_t& offset) {

@@ -2,8 +2,9 @@
 // straight into the mapping after the previous one, without mapping per draw or waiting for the
 // renderer. When a storage is full the stream moves over to its other storage and first waits
 // until the draws that read that one last time are done, so no write ever touches data a pending
-// draw still reads. (A storage holds a few frames and every frame's read-back waits for the
-// renderer anyway, so that wait is over before it starts.)
+// draw still reads. Once a read-back has waited for every draw, the stream starts again at the
+// front of its storage, so a storage needs room for one view's draws only; a view that outgrows
+// it makes the storages made from then on twice as large.
 #pragma once
 
 #include <array>
@@ -29,6 +30,9 @@ class GlStream {
   // Room for `bytes` bytes at a multiple of `alignment` in the buffer Name() then names, and its
   // offset there; null when OpenGL has no memory for it. Write it before the next Reserve.
   uint8_t* Reserve(int64_t bytes, int64_t alignment, int64_t& offset);
+  // Every draw made so far is done: writing starts again at the front of the current storage (a
+  // new generation).
+  void Restart();
 
  private:
   struct Storage {
@@ -53,6 +57,8 @@ class GlStream {
   int64_t capacity_ = 0;
   int64_t used_ = 0;
   uint64_t generation_ = 1;
+  // Set by the first Restart: from then on a move means one view's draws outgrew a storage.
+  bool restarted_ = false;
 };
 
 }  // namespace vnr5
