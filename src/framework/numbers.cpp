@@ -25,6 +25,11 @@ Int SaturatedHalfEven(double value) {
 }  // namespace
 
 int32_t RoundHalfEven(double value) {
+  // Inside the range the rounding is the processor's own; the jitter of every wreck vertex and
+  // smoke puff goes through here.
+  if (value > std::numeric_limits<int32_t>::min() && value < std::numeric_limits<int32_t>::max()) {
+    return static_cast<int32_t>(RoundHalfEvenSmall(value));
+  }
   return SaturatedHalfEven<int32_t>(value);
 }
 
