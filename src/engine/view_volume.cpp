@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace vnr5 {
 
@@ -41,8 +43,7 @@ ViewVolume::ViewVolume(const Mat4& view, const Mat4& projection) : everything_(f
 }
 
 bool ViewVolume::MayShow(const TBoundingBox& box) const {
-  if (everything_) return true;
-  if (box.Min.x > box.Max.x) return false;
+  if (everything_ || box.Min.x > box.Max.x) return true;
   const double room = kShareOfSize * std::sqrt(VecDot(box.Size, box.Size)) + kWorldUnits;
   const std::array<double, 3> low{box.Min.x - room, box.Min.y - room, box.Min.z - room};
   const std::array<double, 3> high{box.Max.x + room, box.Max.y + room, box.Max.z + room};
@@ -62,18 +63,22 @@ TBoundingBox VerticesBox(std::span<const TShapeVertex> vertices) {
     box.Max = {0, 0, 0};
     return box;
   }
-  float minX = vertices[0].WorldPos.x, minY = vertices[0].WorldPos.y, minZ = vertices[0].WorldPos.z;
-  float maxX = minX, maxY = minY, maxZ = minZ;
+  // Four lanes a vertex (its position and the first coordinate of its normal), so that the
+  // compiler keeps each bound in one register; the fourth lane is not used.
+  std::array<float, 4> low{};
+  std::array<float, 4> high{};
+  std::memcpy(low.data(), &vertices[0], sizeof low);
+  high = low;
   for (const TShapeVertex& v : vertices) {
-    minX = std::min(minX, v.WorldPos.x);
-    minY = std::min(minY, v.WorldPos.y);
-    minZ = std::min(minZ, v.WorldPos.z);
-    maxX = std::max(maxX, v.WorldPos.x);
-    maxY = std::max(maxY, v.WorldPos.y);
-    maxZ = std::max(maxZ, v.WorldPos.z);
+    std::array<float, 4> p;
+    std::memcpy(p.data(), &v, sizeof p);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      low[k] = p[k] < low[k] ? p[k] : low[k];
+      high[k] = p[k] > high[k] ? p[k] : high[k];
+    }
   }
-  box.Min = {minX, minY, minZ};
-  box.Max = {maxX, maxY, maxZ};
+  box.Min = {low[0], low[1], low[2]};
+  box.Max = {high[0], high[1], high[2]};
   box.Size = VecSub(box.Min, box.Max);
   return box;
 }

@@ -19,7 +19,8 @@ class ViewVolume {
   ViewVolume(const Mat4& view, const Mat4& projection);
 
   // False only when the box lies wholly outside one of the planes with room to spare: far more
-  // room than the device's single-precision arithmetic could ever take back.
+  // room than the device's single-precision arithmetic could ever take back. An empty box (Min
+  // above Max) is shown: what an element without vertices does is the device's to say.
   bool MayShow(const TBoundingBox& box) const;
 
  private:
@@ -30,7 +31,7 @@ class ViewVolume {
 };
 
 // The box round the world positions of the vertices (Size as ElementBox gives it); an empty list
-// gives a box that shows nowhere.
+// gives an empty box.
 TBoundingBox VerticesBox(std::span<const TShapeVertex> vertices);
 
 }  // namespace vnr5

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effects/smoke.h"
+#include "engine/camera.h"
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
 #include "engine/textures.h"
@@ -188,6 +189,31 @@ TEST_F(BodyDrawing, TexturedElementsKeepTheTextureAnEarlierDrawChose) {
             (std::vector<std::string>(2,
                                       "SetMaterial diffuse (0,0,0,0) ambient (0,0,0,0) "
                                       "emissive (0,0,0,0)")));
+}
+
+// An element the view cannot show uploads and draws nothing, yet chooses its texture and wrapping
+// as its draw would have: the next element draws with them.
+TEST_F(BodyDrawing, AnElementOutOfViewIsNotDrawnButStillChoosesItsTexture) {
+  LoadTwoTextures();
+  Graphics.CurrentVolume =
+      ViewVolume(LookAtLH({0, 0, -10}, {0, 0, 0}, {0, 1, 0}), PerspectiveFovLH(0.5, 1, 0.1, 1000));
+  TShapeElement first = Triangles("A", 1);
+  first.Groups = {{0, 1, 0}};
+  first.TexSlots = {{0, kWrapUWhenSingle, 2}};
+  for (auto& vertex : first.Vertices) vertex.WorldPos.x -= 1000;
+  TShapeElement second = Triangles("B", 1);
+  second.Groups = {{0, 1, 0}};
+  second.TexSlots = {{0, 7, 9}, {0, 0, 0}};
+  body_.Elements = {first, second};
+  body_.Draw();
+  EXPECT_EQ(device_.CallsStartingWith("CreateVertexBuffer").size(), 1u);
+  EXPECT_EQ(device_.CallsStartingWith("DrawIndexedTriangles"),
+            std::vector<std::string>{"DrawIndexedTriangles 3 0 1"});
+  EXPECT_EQ(device_.CallsStartingWith("SetTexture"),
+            (std::vector<std::string>{"SetTexture none", "SetTexture #2", "SetTexture none",
+                                      "SetTexture #2"}));
+  EXPECT_EQ(device_.CallsStartingWith("SetRenderState Wrap0"),
+            std::vector<std::string>{"SetRenderState Wrap0 1"});
 }
 
 TEST_F(BodyDrawing, ParticlesDrawAsLinesOnlyOnceEmitted) {
