@@ -61,11 +61,73 @@ QColor ToColor(int32_t color) {
 
 }  // namespace
 
+namespace {
+
+// Everything a drawing depends on besides the pixels under it, as one string to compare.
+std::string DrawingKey(const BMFast& target, int32_t x, int32_t y, const TextFont& font,
+                       int32_t background, int32_t textColor, std::string_view text) {
+  std::string key;
+  for (const int64_t number :
+       {int64_t{target.Width}, int64_t{target.Height}, int64_t{target.BytesPerPixel}, int64_t{x},
+        int64_t{y}, int64_t{font.PointSize}, int64_t{font.PixelHeight},
+        int64_t{font.Style.Bold} | int64_t{font.Style.Italic} << 1 |
+            int64_t{font.Style.Underline} << 2 | int64_t{font.Style.StrikeOut} << 3,
+        int64_t{background}, int64_t{textColor}, static_cast<int64_t>(font.Face.size())}) {
+    key.append(std::to_string(number)).push_back(',');
+  }
+  key.append(font.Face).append(text);
+  return key;
+}
+
+// The rectangle's pixels as 0xFFRRGGBB words, top row first.
+void ReadBox(const BMFast& target, const TextBox& box, std::vector<uint32_t>& words) {
+  const int pixel = target.BytesPerPixel;
+  words.resize(static_cast<std::size_t>(box.Width) * static_cast<std::size_t>(box.Height));
+  for (int row = 0; row < box.Height; ++row) {
+    const uint8_t* in = target.Bits.data() + target.Offset(box.Left, box.Top + row);
+    uint32_t* out = words.data() + static_cast<std::size_t>(row) * box.Width;
+    for (int i = 0; i < box.Width; ++i, in += pixel) {
+      out[i] = 0xFF000000u | uint32_t{in[2]} << 16 | uint32_t{in[1]} << 8 | in[0];
+    }
+  }
+}
+
+// Writes the words back; the fourth byte of 4-byte pixels stays as it was.
+void WriteBox(BMFast& target, const TextBox& box, const std::vector<uint32_t>& words) {
+  const int pixel = target.BytesPerPixel;
+  for (int row = 0; row < box.Height; ++row) {
+    uint8_t* out = target.Bits.data() + target.Offset(box.Left, box.Top + row);
+    const uint32_t* in = words.data() + static_cast<std::size_t>(row) * box.Width;
+    for (int i = 0; i < box.Width; ++i, out += pixel) {
+      out[0] = static_cast<uint8_t>(in[i]);
+      out[1] = static_cast<uint8_t>(in[i] >> 8);
+      out[2] = static_cast<uint8_t>(in[i] >> 16);
+    }
+  }
+}
+
+}  // namespace
+
 void QtCanvas::TextOut(BMFast& target, int32_t x, int32_t y, const TextFont& font,
                        int32_t background, int32_t textColor, std::string_view text) {
   if (!HaveGuiApplication() || text.empty() || target.Width <= 0 || target.Height <= 0) return;
-  const int pixel = target.BytesPerPixel;
-  if (pixel < 3) return;
+  if (target.BytesPerPixel < 3) return;
+  // The side panel draws the same captions on the same pixels at every frame: such a drawing
+  // gives the pixels it gave before.
+  std::string key = DrawingKey(target, x, y, font, background, textColor, text);
+  const auto same = std::find_if(recent_.begin(), recent_.end(),
+                                 [&](const TextDrawing& drawing) { return drawing.Key == key; });
+  if (same != recent_.end()) {
+    if (same->Box.Width == 0) return;
+    ReadBox(target, same->Box, under_);
+    if (under_ == same->Before) {
+      WriteBox(target, same->Box, same->After);
+      return;
+    }
+  }
+  TextDrawing& drawing = same != recent_.end() ? *same : recent_[next_++ % recent_.size()];
+  drawing.Key = std::move(key);
+  drawing.Box = {};
   const QFont qfont = MakeFont(font);
   const QString string = FromWestern(text);
   const QFontMetrics metrics = Metrics(qfont);
@@ -79,17 +141,12 @@ void QtCanvas::TextOut(BMFast& target, int32_t x, int32_t y, const TextFont& fon
   const int64_t bottom = std::min<int64_t>(int64_t{y} + height, target.Height);
   if (right <= left || bottom <= top) return;
 
-  const int boxWidth = static_cast<int>(right - left);
-  const int boxHeight = static_cast<int>(bottom - top);
-  QImage image(boxWidth, boxHeight, QImage::Format_RGB32);
-  for (int row = 0; row < boxHeight; ++row) {
-    const uint8_t* in = target.Bits.data() +
-                        target.Offset(static_cast<int32_t>(left), static_cast<int32_t>(top + row));
-    auto* out = reinterpret_cast<uint32_t*>(image.scanLine(row));
-    for (int i = 0; i < boxWidth; ++i, in += pixel) {
-      out[i] = 0xFF000000u | uint32_t{in[2]} << 16 | uint32_t{in[1]} << 8 | in[0];
-    }
-  }
+  drawing.Box = {static_cast<int32_t>(left), static_cast<int32_t>(top),
+                 static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+  ReadBox(target, drawing.Box, drawing.Before);
+  drawing.After = drawing.Before;
+  QImage image(reinterpret_cast<uchar*>(drawing.After.data()), drawing.Box.Width,
+               drawing.Box.Height, drawing.Box.Width * 4, QImage::Format_RGB32);
   {
     QPainter painter(&image);
     // Coordinates relative to the picture from here on; x and y lie within 32 bits of the box.
@@ -102,16 +159,7 @@ void QtCanvas::TextOut(BMFast& target, int32_t x, int32_t y, const TextFont& fon
     painter.setPen(ToColor(textColor));
     painter.drawText(QPointF(x, static_cast<qreal>(int64_t{y} + metrics.ascent())), string);
   }
-  for (int row = 0; row < boxHeight; ++row) {
-    uint8_t* out = target.Bits.data() +
-                   target.Offset(static_cast<int32_t>(left), static_cast<int32_t>(top + row));
-    const auto* in = reinterpret_cast<const uint32_t*>(image.constScanLine(row));
-    for (int i = 0; i < boxWidth; ++i, out += pixel) {
-      out[0] = static_cast<uint8_t>(in[i]);
-      out[1] = static_cast<uint8_t>(in[i] >> 8);
-      out[2] = static_cast<uint8_t>(in[i] >> 16);
-    }
-  }
+  WriteBox(target, drawing.Box, drawing.After);
 }
 
 TextExtent QtCanvas::TextSize(const TextFont& font, std::string_view text) {

@@ -117,6 +117,36 @@ TEST_F(QtCanvasTest, BackgroundFillsTheTextBox) {
   EXPECT_GT(ChangedPixels(picture, kGreen, kWhite).exact, 0);
 }
 
+// A drawing asked again gives what drawing it afresh gives: on the same pixels, and on pixels that
+// changed under it since (a different background, or text drawn over it).
+TEST_F(QtCanvasTest, TextDrawnAgainIsTheSameAsTextDrawnAfresh) {
+  const TextFont font = Font(12, true);
+  struct Case {
+    const char* what;
+    int32_t fill;
+    int32_t background;
+  };
+  const Case cases[] = {{"same pixels", 0, -1},
+                        {"same pixels again", 0, -1},
+                        {"other pixels", kGreen, -1},
+                        {"same pixels, filled", kGreen, kRed},
+                        {"back to the first", 0, -1}};
+  BMFast drawnAgain = Picture(90, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BMFast drawnAfresh = Picture(90, 30);
+    for (BMFast* picture : {&drawnAgain, &drawnAfresh}) {
+      for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 90; ++x) picture->SetPixel(x, y, (x + y) % 7 == 0 ? kWhite : c.fill);
+      }
+    }
+    Canvas().TextOut(drawnAgain, 4, 3, font, c.background, kRed, "Play");
+    QtCanvas once;
+    once.TextOut(drawnAfresh, 4, 3, font, c.background, kRed, "Play");
+    EXPECT_EQ(drawnAgain.Bits, drawnAfresh.Bits);
+  }
+}
+
 TEST_F(QtCanvasTest, TextSizeGrowsWithPointSizeAndLength) {
   TextExtent previous;
   for (int32_t points : {6, 8, 10, 14, 20, 30, 48}) {
