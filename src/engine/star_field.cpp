@@ -15,8 +15,6 @@ namespace vnr5 {
 namespace {
 
 constexpr int32_t kStarShades = 4;
-// Well inside the far plane (100000), far beyond anything in the world box.
-constexpr double kStarDistance = 50000;
 // A star is a dash this wide seen from the camera (radians): two pixels of the Play view.
 constexpr double kStarSize = 0.0015;
 // One cube in this many holds a dust point.
@@ -35,9 +33,6 @@ constexpr std::array<GfxColorValue, kStarShades> kStarColors{{
 double Fraction(uint64_t bits) {
   return static_cast<double>(bits >> 11) * 0x1.0p-53;
 }
-
-// Stars and dust just outside the view still draw, so that nothing pops in at the edges.
-constexpr double kViewMargin = 0.05;
 
 // A star's dash: from At to Tip, world units from the camera.
 struct StarDash {
@@ -103,12 +98,32 @@ const std::vector<StarDash>& Sky() {
 
 }  // namespace
 
+namespace {
+
+// The least share of its distance a star lies ahead of the camera when it may show: the cosine of
+// the cone round the view's corners (with their margin), less a hundredth. 0 (a star behind the
+// camera only is passed over) for a projection of another kind than the game's perspective.
+double LeastShareAhead(const Mat4& p, double margin) {
+  const bool perspective = p[0] > 0 && p[5] > 0 && p[8] == 0 && p[9] == 0 && p[11] > 0 &&
+                           p[12] == 0 && p[13] == 0 && p[15] == 0;
+  if (!perspective) return 0;
+  const double tx = (1 + margin) * p[11] / p[0];
+  const double ty = (1 + margin) * p[11] / p[5];
+  return 0.99 / std::sqrt(1 + tx * tx + ty * ty);
+}
+
+}  // namespace
+
 GfxResult DrawStars(GfxDevice& device, const Mat4& view, const Mat4& projection) {
-  // A few dozen of the stars lie in a view: only those are sent to the device.
+  // A few dozen of the stars lie in a view: only those are sent to the device. Most are told
+  // apart by how far ahead of the camera they lie, the rest by the projection.
   const Mat4 turn = ViewTurnOnly(view);
+  const double leastAhead = LeastShareAhead(projection, kSkyViewMargin) * kStarDistance;
   std::array<LineBatch, kStarShades> batches;
   for (const StarDash& star : Sky()) {
-    if (InsideView(star.At, turn, projection, kViewMargin))
+    const double ahead =
+        double{star.At.x} * turn[2] + double{star.At.y} * turn[6] + double{star.At.z} * turn[10];
+    if (ahead > leastAhead && InsideView(star.At, turn, projection, kSkyViewMargin))
       batches[star.Shade].Add(star.At, star.Tip);
   }
   if (!GfxChecked(device.SetTransform(GfxTransformKind::Projection, projection)) ||
@@ -138,7 +153,8 @@ GfxResult DrawDust(GfxDevice& device, const Mat4& view, const Mat4& projection, 
     for (int32_t y = cy - kDustReach; y <= cy + kDustReach; ++y) {
       for (int32_t z = cz - kDustReach; z <= cz + kDustReach; ++z) {
         Vec3 point;
-        if (DustPointOfCell(x, y, z, point) && InsideView(point, view, projection, kViewMargin)) {
+        if (DustPointOfCell(x, y, z, point) &&
+            InsideView(point, view, projection, kSkyViewMargin)) {
           dust.Add(point, VecAdd(point, streak));
         }
       }

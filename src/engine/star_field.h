@@ -11,6 +11,12 @@
 namespace vnr5 {
 
 inline constexpr int32_t kStarCount = 3000;
+// Stars are drawn this far from the camera: well inside the far plane (100000), far beyond
+// anything in the world box.
+inline constexpr double kStarDistance = 50000;
+// Stars and dust just outside a view still draw (this share of its half size beyond each edge),
+// so that nothing pops in at the edges.
+inline constexpr double kSkyViewMargin = 0.05;
 // Edge of the cubes of space that hold at most one dust point each (world units), and how many
 // cubes reach out from the camera's on every side.
 inline constexpr double kDustCell = 300;

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace vnr5 {
 
 namespace {
@@ -56,6 +60,53 @@ bool ViewVolume::MayShow(const TBoundingBox& box) const {
   return true;
 }
 
+namespace {
+
+// The lowest and highest of each of a vertex's first four floats (its position and the first
+// coordinate of its normal) over all the vertices; the fourth is of no use to the caller. A
+// coordinate that is not a number is passed over, unless it is the first vertex's, which then
+// makes that bound not a number (and the box is never culled).
+#if defined(__SSE__)
+void FourFloatBounds(std::span<const TShapeVertex> vertices, float* low, float* high) {
+  // Two pairs of bounds in turn, so that no comparison waits for the one before.
+  __m128 lowA = _mm_loadu_ps(&vertices[0].WorldPos.x);
+  __m128 highA = lowA;
+  __m128 lowB = lowA;
+  __m128 highB = lowA;
+  std::size_t i = 0;
+  for (; i + 2 <= vertices.size(); i += 2) {
+    const __m128 a = _mm_loadu_ps(&vertices[i].WorldPos.x);
+    const __m128 b = _mm_loadu_ps(&vertices[i + 1].WorldPos.x);
+    lowA = _mm_min_ps(a, lowA);
+    highA = _mm_max_ps(a, highA);
+    lowB = _mm_min_ps(b, lowB);
+    highB = _mm_max_ps(b, highB);
+  }
+  if (i < vertices.size()) {
+    const __m128 a = _mm_loadu_ps(&vertices[i].WorldPos.x);
+    lowA = _mm_min_ps(a, lowA);
+    highA = _mm_max_ps(a, highA);
+  }
+  _mm_storeu_ps(low, _mm_min_ps(lowA, lowB));
+  _mm_storeu_ps(high, _mm_max_ps(highA, highB));
+}
+#else
+void FourFloatBounds(std::span<const TShapeVertex> vertices, float* low, float* high) {
+  std::memcpy(low, &vertices[0].WorldPos.x, 4 * sizeof(float));
+  std::memcpy(high, low, 4 * sizeof(float));
+  for (const TShapeVertex& v : vertices) {
+    float p[4];
+    std::memcpy(p, &v.WorldPos.x, sizeof p);
+    for (int k = 0; k < 4; ++k) {
+      low[k] = p[k] < low[k] ? p[k] : low[k];
+      high[k] = p[k] > high[k] ? p[k] : high[k];
+    }
+  }
+}
+#endif
+
+}  // namespace
+
 TBoundingBox VerticesBox(std::span<const TShapeVertex> vertices) {
   TBoundingBox box;
   if (vertices.empty()) {
@@ -63,20 +114,9 @@ TBoundingBox VerticesBox(std::span<const TShapeVertex> vertices) {
     box.Max = {0, 0, 0};
     return box;
   }
-  // Four lanes a vertex (its position and the first coordinate of its normal), so that the
-  // compiler keeps each bound in one register; the fourth lane is not used.
-  std::array<float, 4> low{};
-  std::array<float, 4> high{};
-  std::memcpy(low.data(), &vertices[0], sizeof low);
-  high = low;
-  for (const TShapeVertex& v : vertices) {
-    std::array<float, 4> p;
-    std::memcpy(p.data(), &v, sizeof p);
-    for (std::size_t k = 0; k < p.size(); ++k) {
-      low[k] = p[k] < low[k] ? p[k] : low[k];
-      high[k] = p[k] > high[k] ? p[k] : high[k];
-    }
-  }
+  float low[4];
+  float high[4];
+  FourFloatBounds(vertices, low, high);
   box.Min = {low[0], low[1], low[2]};
   box.Max = {high[0], high[1], high[2]};
   box.Size = VecSub(box.Min, box.Max);

@@ -12,6 +12,7 @@
 #include "engine/graphics_state.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
+#include "engine/view_projection.h"
 #include "support/buffer_serials.h"
 
 namespace vnr5 {
@@ -83,6 +84,33 @@ TEST_F(StarFieldDrawing, StarsStayPutWhenTheCameraMovesAndMoveWhenItTurns) {
   EXPECT_EQ(device_.CallsStartingWith("DrawLines").size(), 4u);
   EXPECT_EQ(Sky({5000, -3000, 800}, {0, 0, 1}), ahead);
   EXPECT_NE(Sky({0, 0, 0}, {1, 0, 0}), ahead);
+}
+
+// The stars drawn are exactly those the projection puts inside the view and its margin, whichever
+// way the camera looks and whatever its field of view.
+TEST_F(StarFieldDrawing, TheStarsDrawnAreThoseInsideTheView) {
+  const Vec3 looks[] = {{0, 0, 1}, {1, 0, 0}, {0.3f, -0.8f, 0.52f}, {-0.6f, 0.1f, -0.79f}};
+  const Mat4 projections[] = {projection_,
+                              PerspectiveFovLH(1.2, 887.0 / 668, kNearPlane, kFarPlane),
+                              PerspectiveFovLH(0.8, 0.5, kNearPlane, kFarPlane)};
+  for (const Mat4& projection : projections) {
+    for (const Vec3 look : looks) {
+      const Mat4 view = LookAtLH({0, 0, 0}, look, {0, 1, 0});
+      int32_t inside = 0;
+      for (int32_t n = 0; n < kStarCount; ++n) {
+        inside += InsideView(VecScale(StarDirection(n), kStarDistance), ViewTurnOnly(view),
+                             projection, kSkyViewMargin);
+      }
+      device_.Calls.clear();
+      ASSERT_EQ(DrawStars(device_, view, projection), kGfxOk);
+      int32_t drawn = 0;
+      for (const std::string& call : device_.CallsStartingWith("DrawLines")) {
+        drawn += std::stoi(call.substr(call.rfind(' ') + 1));
+      }
+      EXPECT_EQ(drawn, inside) << look.x << " " << look.y << " " << look.z;
+      EXPECT_GT(inside, 0);
+    }
+  }
 }
 
 TEST_F(StarFieldDrawing, TheSkyAndTheDustLeaveTheGamesSequenceAlone) {
