@@ -124,7 +124,7 @@ void FLClass::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
     const bool decays = k <= value;
     uint32_t drawnSeed = seed;
     const int32_t draw = NextRandomInt(drawnSeed, k);
-    seed = moved & decays ? drawnSeed : seed;
+    seed = (moved & decays) ? drawnSeed : seed;
     const bool written = moved & (tx >= 0) & (tx < width) & (ty >= 0) & (ty < height);
     const int64_t offset = tx + int64_t{height - ty - 1} * width;
     uint8_t* target = written ? field + offset : &unwritten;
