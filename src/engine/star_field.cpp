@@ -96,10 +96,6 @@ const std::vector<StarDash>& Sky() {
   return sky;
 }
 
-}  // namespace
-
-namespace {
-
 // The least share of its distance a star lies ahead of the camera when it may show: the cosine of
 // the cone round the view's corners (with their margin), less a hundredth. 0 (a star behind the
 // camera only is passed over) for a projection of another kind than the game's perspective.

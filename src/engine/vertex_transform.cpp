@@ -41,25 +41,20 @@ void TransformBaseline(const Mat3& orientation, Vec3 position, int32_t count,
 }
 
 #if defined(__x86_64__)
-// One coordinate of four vertices turned by row r of m (nine broadcast elements): (a x + b y) + c z
-// in double, rounded to float.
-[[gnu::target("avx2")]] inline __m128 TurnedCoordinate(const __m256d* m, int r, __m256d x,
-                                                       __m256d y, __m256d z) {
+// One coordinate of four vertices (x, y, z in double) turned by row r of m (nine broadcast
+// elements): (a x + b y) + c z in double, rounded to float.
+[[gnu::target("avx2")]] inline __m128 TurnedCoordinate(const __m256d* m, int r, const __m256d* p) {
   return _mm256_cvtpd_ps(
-      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[3 * r], x), _mm256_mul_pd(m[3 * r + 1], y)),
-                    _mm256_mul_pd(m[3 * r + 2], z)));
+      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[3 * r], p[0]), _mm256_mul_pd(m[3 * r + 1], p[1])),
+                    _mm256_mul_pd(m[3 * r + 2], p[2])));
 }
 
-// Row r of eight vertices turned and moved.
-[[gnu::target("avx2")]] inline __m256 PlacedCoordinate(const __m256d* m, int r, __m256 x, __m256 y,
-                                                       __m256 z, __m256 move) {
-  const __m128 low = TurnedCoordinate(m, r, _mm256_cvtps_pd(_mm256_castps256_ps128(x)),
-                                      _mm256_cvtps_pd(_mm256_castps256_ps128(y)),
-                                      _mm256_cvtps_pd(_mm256_castps256_ps128(z)));
-  const __m128 high = TurnedCoordinate(m, r, _mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)),
-                                       _mm256_cvtps_pd(_mm256_extractf128_ps(y, 1)),
-                                       _mm256_cvtps_pd(_mm256_extractf128_ps(z, 1)));
-  return _mm256_add_ps(_mm256_set_m128(high, low), move);
+// Row r of eight vertices, given as their first four and last four in double, turned and moved.
+[[gnu::target("avx2")]] inline __m256 PlacedCoordinate(const __m256d* m, int r,
+                                                       const __m256d* firstFour,
+                                                       const __m256d* lastFour, __m256 move) {
+  return _mm256_add_ps(
+      _mm256_set_m128(TurnedCoordinate(m, r, lastFour), TurnedCoordinate(m, r, firstFour)), move);
 }
 
 // Eight vertices a round: the loop's operations written out, so that each world position is
@@ -76,12 +71,17 @@ void TransformBaseline(const Mat3& orientation, Vec3 position, int32_t count,
   const __m256 moveZ = _mm256_set1_ps(position.z);
   int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    const __m256 fx = _mm256_loadu_ps(modelX + i);
-    const __m256 fy = _mm256_loadu_ps(modelY + i);
-    const __m256 fz = _mm256_loadu_ps(modelZ + i);
-    const __m256 x = PlacedCoordinate(m, 0, fx, fy, fz, moveX);
-    const __m256 y = PlacedCoordinate(m, 1, fx, fy, fz, moveY);
-    const __m256 z = PlacedCoordinate(m, 2, fx, fy, fz, moveZ);
+    // Each model coordinate widened to double once, in two halves of four vertices.
+    __m256d firstFour[3];
+    __m256d lastFour[3];
+    const float* model[3] = {modelX + i, modelY + i, modelZ + i};
+    for (int c = 0; c < 3; ++c) {
+      firstFour[c] = _mm256_cvtps_pd(_mm_loadu_ps(model[c]));
+      lastFour[c] = _mm256_cvtps_pd(_mm_loadu_ps(model[c] + 4));
+    }
+    const __m256 x = PlacedCoordinate(m, 0, firstFour, lastFour, moveX);
+    const __m256 y = PlacedCoordinate(m, 1, firstFour, lastFour, moveY);
+    const __m256 z = PlacedCoordinate(m, 2, firstFour, lastFour, moveZ);
     // Lane halves: vertices 0, 1 | 4, 5 and 2, 3 | 6, 7 as x y x y.
     const __m256 pairsLow = _mm256_unpacklo_ps(x, y);
     const __m256 pairsHigh = _mm256_unpackhi_ps(x, y);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/transform_product.h"
+
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -19,29 +21,15 @@ namespace {
 constexpr double kShareOfSize = 0.01;
 constexpr double kWorldUnits = 1.0;
 
-using Combined = std::array<std::array<double, 4>, 4>;
-
-Combined Multiply(const Mat4& a, const Mat4& b) {
-  Combined m{};
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      double sum = 0;
-      for (int k = 0; k < 4; ++k) sum += double{a[4 * r + k]} * double{b[4 * k + c]};
-      m[r][c] = sum;
-    }
-  }
-  return m;
-}
-
 }  // namespace
 
 ViewVolume::ViewVolume(const Mat4& view, const Mat4& projection) : everything_(false) {
-  const Combined m = Multiply(view, projection);
-  // Clip coordinate k of a point (x, y, z) is x m[0][k] + y m[1][k] + z m[2][k] + m[3][k]. Inside
-  // means -w <= x <= w, -w <= y <= w and z <= w.
+  const std::array<double, 16> m = TransformProduct<double>(view, projection);
+  // Clip coordinate k of a point (x, y, z) is x m[k] + y m[4 + k] + z m[8 + k] + m[12 + k].
+  // Inside means -w <= x <= w, -w <= y <= w and z <= w.
   const auto plane = [&](int k, double sign) {
-    return Plane{m[0][3] + sign * m[0][k], m[1][3] + sign * m[1][k], m[2][3] + sign * m[2][k],
-                 m[3][3] + sign * m[3][k]};
+    return Plane{m[3] + sign * m[k], m[7] + sign * m[4 + k], m[11] + sign * m[8 + k],
+                 m[15] + sign * m[12 + k]};
   };
   planes_ = {plane(0, 1), plane(0, -1), plane(1, 1), plane(1, -1), plane(2, -1)};
 }

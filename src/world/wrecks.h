@@ -29,8 +29,8 @@ void SpawnWrecks(int32_t slot, int32_t count, double size);
 void SpawnFire(int32_t number);
 
 // Makes flame frame FlameFrameCount - countdown + 1, stretched to `size`, due in texture table
-// entry `texture` (1-based), in place of any frame due there before. Nothing
-// happens for an entry not in use or a frame not built.
+// entry `texture` (1-based), in place of any frame due there before. Nothing happens for an entry
+// not in use or a frame not built.
 void QueueFlameFrame(int32_t texture, FlameSize size, int32_t countdown);
 // When a flame frame is due in the entry of this device texture, copies it into the top-left
 // corner of the entry's picture and refills the texture from it; the device's answer is left in

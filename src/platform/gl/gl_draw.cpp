@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/transform_product.h"
 #include "platform/gl/gl_device.h"
 #include "platform/gl/gl_resources.h"
 #include "platform/gl/gl_wrap.h"
@@ -10,19 +11,6 @@
 namespace vnr5 {
 
 namespace {
-
-// The product of two row-major matrices: the row-vector transform a, then b.
-Mat4 Multiply(const Mat4& a, const Mat4& b) {
-  Mat4 product{};
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += a[row * 4 + k] * b[k * 4 + column];
-      product[row * 4 + column] = sum;
-    }
-  }
-  return product;
-}
 
 uint16_t IndexAt(const uint8_t* indices, int64_t i) {
   uint16_t index;
@@ -46,7 +34,7 @@ GfxResult GlGfxDevice::CheckDraw(int32_t primitiveCount) const {
 void GlGfxDevice::PrepareDraw() {
   if (uniforms_.TransformChanged) {
     // Row-major row-vector matrices read column by column are their column-vector form.
-    const Mat4 viewProjection = Multiply(view_, projection_);
+    const Mat4 viewProjection = TransformProduct<float>(view_, projection_);
     glUniformMatrix4fv(program_.ViewProjection, 1, GL_FALSE, viewProjection.data());
     uniforms_.TransformChanged = false;
   }
