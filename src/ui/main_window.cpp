@@ -69,8 +69,7 @@ void CopySurface(const BMFast& surface, QImage& image) {
 
 void RecordPlayedGame() {
   if (!Championship.Table) return;
-  RecordGameResult(*Championship.Table, Game.EnemiesAlive, Game.FriendsAlive,
-                   Game.EasyLevel == kEasyOn);
+  RecordGameResult(*Championship.Table, Game.GameResult == kResultWon, Game.Level);
 }
 
 }  // namespace
@@ -106,6 +105,7 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
   options.Input = input_.get();
   options.ClientWidth = static_cast<int32_t>(std::lround(kStartClientWidth * PixelRatio()));
   options.ClientHeight = static_cast<int32_t>(std::lround(kStartClientHeight * PixelRatio()));
+  options.KeepsSettings = true;
   StartUp(options);
   StatusText.RecordResult = RecordPlayedGame;
 
