@@ -92,6 +92,9 @@ def shown(value, unit):
     return f"{text} {unit}".strip()
 
 
+LEVELS_HEADING = "## How learnable the levels are"
+
+
 def page(before_json, after_json, out):
     # Without figures of an earlier build the page shows this build's alone.
     before = json.load(open(before_json)) if os.path.exists(before_json) else {}
@@ -121,7 +124,13 @@ def page(before_json, after_json, out):
               "window under `xvfb-run`: `tests/app/window_soak_test.sh build/bin/vnr5 build/data "
               "60` for the memory and `bench/window_rate.sh build/bin/vnr5 build/data 20 RATE` "
               "for the frame rates).", ""]
-    open(out, "w").write("\n".join(lines))
+    # The level figures come from bench/cadet_levels.sh, not from this run: they stay.
+    kept = ""
+    if os.path.exists(out):
+        old = open(out).read()
+        if LEVELS_HEADING in old:
+            kept = "\n" + old[old.index(LEVELS_HEADING):].rstrip("\n") + "\n"
+    open(out, "w").write("\n".join(lines) + kept)
 
 
 if __name__ == "__main__":
