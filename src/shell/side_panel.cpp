@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/numbers.h"
+#include "shell/settings.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
 
@@ -46,6 +47,7 @@ constexpr int32_t kEasyRight = 52;
 constexpr PanelRect kHelpPlace{5, 12, 50, 34};
 constexpr PanelRect kAboutPlace{55, 12, 102, 34};
 constexpr PanelRect kScoreLabelPlace{0, 44, 45, kScoreLabelBottom};
+constexpr PanelRect kBattleLabelPlace{50, 44, 150, kScoreLabelBottom};
 constexpr int32_t kPlayerLabelTop = 12;
 constexpr int32_t kPlayerLabelBottom = 34;
 constexpr int32_t kSliderTop = 37;
@@ -85,6 +87,22 @@ void DrawScoreLabel(const MenuPanelInput& input) {
   label.BackColor = 0;
   label.TextColor = kWhite;
   label.BorderColor = 0;
+  label.FontSize = kLabelFontSize;
+  DrawPanelButton(SidePanel.Bitmap, label);
+}
+
+// With the pilot aids on, the number of a running battle that replays from it, beside the score;
+// the label is cleared when that ends and never drawn with the aids off.
+void DrawBattleLabel() {
+  PanelButton& label = SidePanel.BattleLabel;
+  const bool shown = Settings.Assist != 0 && NumberedBattle() && Game.GameMode == kModeRunning;
+  const std::string caption = shown ? "Battle " + std::to_string(Game.GameNumber) : "";
+  if (caption == label.Caption && !label.Dirty) return;
+  const bool wasShown = !label.Caption.empty();
+  label.Caption = caption;
+  label.Dirty = false;
+  if (caption.empty() && !wasShown) return;
+  label.TextColor = kWhite;
   label.FontSize = kLabelFontSize;
   DrawPanelButton(SidePanel.Bitmap, label);
 }
@@ -194,7 +212,7 @@ void MarkAllDirty() {
   SidePanelState& s = SidePanel;
   for (PanelButton* button :
        {&s.ShowButton, &s.PlayButton, &s.FpsBox, &s.SoundButton, &s.EasyButton, &s.PlayerLabel,
-        &s.HelpButton, &s.AboutButton, &s.ScoreLabel, &s.VolumeSlider}) {
+        &s.HelpButton, &s.AboutButton, &s.ScoreLabel, &s.BattleLabel, &s.VolumeSlider}) {
     button->Dirty = true;
   }
 }
@@ -227,6 +245,7 @@ void SetPanelRects(const PanelRect& hitArea) {
   s.HelpButton.Rect = Moved(kHelpPlace, w, h);
   s.AboutButton.Rect = Moved(kAboutPlace, w, h);
   s.ScoreLabel.Rect = Moved(kScoreLabelPlace, 0, h);
+  s.BattleLabel.Rect = Moved(kBattleLabelPlace, 0, h);
   s.HitArea = hitArea;
   MarkAllDirty();
 }
@@ -246,6 +265,7 @@ void DrawMenuPanel(const MenuPanelInput& input, BMFast& window, int32_t x, int32
   SidePanel.SpeedDial.Draw(panel, 0, 0);
   DrawSpeedNeedle(input);
   DrawScoreLabel(input);
+  DrawBattleLabel();
   DrawHealthBar(input);
   DrawPlayerLabel(input);
   DrawVolumeSlider();

@@ -1,7 +1,7 @@
 // The side column's panel: the speed dial and its needle, the health bar, the player's name, the
-// volume slider, the score and the menu buttons. Every element is placed relative to the
-// speed-dial picture (W x H pixels) and redrawn only when dirty or when its state changed; the
-// panel reaches the window as one block copy at every update.
+// volume slider, the score, the battle's number and the menu buttons. Every element is placed
+// relative to the speed-dial picture (W x H pixels) and redrawn only when dirty or when its state
+// changed; the panel reaches the window as one block copy at every update.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,8 @@ struct SidePanelState {
   PanelButton HelpButton;
   PanelButton AboutButton;
   PanelButton ScoreLabel;
+  // "Battle N" while a numbered battle runs, with the pilot aids on; empty when not shown.
+  PanelButton BattleLabel;
   // Rect and Dirty of the slider; BackColor keeps the track colour it was last drawn in.
   PanelButton VolumeSlider;
   // Where the slider's thumb was last drawn, for the mouse.

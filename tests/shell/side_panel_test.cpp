@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "shell/settings.h"
 #include "support/fake_canvas.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
@@ -36,6 +37,7 @@ class SidePanelTest : public ::testing::Test {
     ResetSidePanel();
     ResetSoundEvents();
     ResetGameState();
+    ResetSettings();
   }
 
   // Draws the panel and returns the texts drawn by this update.
@@ -247,6 +249,20 @@ TEST_F(SidePanelTest, ElementsRedrawWhenTheirStateChanges) {
       {"log on", [this] { input.CurrentName = "Ada"; }, {"Ada"}},
       {"log off", [this] { input.CurrentName.clear(); }, {"nobody"}},
       {"volume", [] { SoundEvents.SoundVolume = 30; }, {}},
+      {"a battle drawn from the clock runs", [] { Game.GameMode = kModeRunning; }, {}},
+      {"a numbered battle runs",
+       [] {
+         Game.GameNumber = 17;
+         Game.RandomGame = false;
+       },
+       {"Battle 17"}},
+      {"it ends: the number is cleared", [] { Game.GameMode = kModeEnded; }, {""}},
+      {"with the aids off no number",
+       [] {
+         Settings.Assist = 0;
+         Game.GameMode = kModeRunning;
+       },
+       {}},
   };
   for (const auto& c : cases) {
     c.change();
