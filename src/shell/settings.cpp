@@ -44,7 +44,7 @@ struct SettingKey {
 };
 
 // The keys as the settings file spells them.
-constexpr std::array<SettingKey, 8> kSettingKeys{{
+constexpr std::array<SettingKey, 9> kSettingKeys{{
     {"NUMPARTICLESSHIPENGINE", [](GameSettings& s) -> int& { return s.Particles.ShipEngine; },
      Range::Clamped, 0, kMostParticles},
     {"NUMPARTICLESROCKETENGINE", [](GameSettings& s) -> int& { return s.Particles.RocketEngine; },
@@ -60,6 +60,7 @@ constexpr std::array<SettingKey, 8> kSettingKeys{{
     {"FORSEFRAMESPERSECOND", [](GameSettings& s) -> int& { return s.ForceFramesPerSecond; },
      Range::UsedClamped, kMinFrameRate, kMaxFrameRate},
     {"ASSIST", [](GameSettings& s) -> int& { return s.Assist; }, Range::Switch, 0, 1},
+    {"TESTKEYS", [](GameSettings& s) -> int& { return s.TestKeys; }, Range::Switch, 0, 1},
 }};
 
 // A whole decimal real ("60", "-3", "60.5", "1e2", "inf"); anything else is not a number. A

@@ -20,6 +20,9 @@ struct GameSettings {
   // Non-zero draws the pilot aids over the views (stars, dust, target markers, aim and lead
   // points, health and rockets as numbers); 0 gives the game's original picture.
   int Assist = 1;
+  // Non-zero lets the test keys act: Q repairs the player's ship to 30, D destroys every body, E
+  // sprays wreck pieces, F lights a fire. Off, those keys are free to bind.
+  int TestKeys = 0;
   // Guards clearing the player list. The file holds it only as an Argon2id string (key
   // ADMINISTRATORPASSWORD, value as `vnr5tool players admin-password` prints it), so reading the
   // data folder does not reveal it; empty means the built-in default.
