@@ -162,6 +162,8 @@ bool AppMessage(const AppMsg& msg, ShellHost& host) {
       SetSteering(msg.Key, true);
       CommandKey(msg.Key, host);
       action = ActionOfKey(msg.Key);
+      // Enter held on would start the battle and then fire into it.
+      if (action == kActionEnter && msg.AutoRepeat) action = 0;
       break;
     case MessageKind::KeyUp:
       SetSteering(msg.Key, false);

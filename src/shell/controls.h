@@ -29,6 +29,8 @@ struct AppMsg {
   int32_t X = 0;
   int32_t Y = 0;
   int32_t ScreenX = 0;
+  // A key press the keyboard repeats while the key is held.
+  bool AutoRepeat = false;
 };
 
 // Virtual-key codes of the keys the game reads. The numeric pad sends the digits with Num Lock on

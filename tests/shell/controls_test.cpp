@@ -195,6 +195,21 @@ TEST_F(Controls, EnterStepsThroughTheModes) {
   EXPECT_TRUE(Game.ResultPending);
 }
 
+TEST_F(Controls, EnterHeldStartsTheBattleButFiresNoRocketIntoIt) {
+  NewGame(false, kModeWaiting);
+  EXPECT_TRUE(KeyDown(kVkEnter, host_));
+  ASSERT_EQ(Game.GameMode, kModeRunning);
+  AppMsg repeat{MessageKind::KeyDown, kVkEnter};
+  repeat.AutoRepeat = true;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(AppMessage(repeat, host_));
+  EXPECT_EQ(Player().AttachedCount, 2);
+  // A held A still keeps accelerating.
+  repeat.Key = kVkA;
+  const double speed = Player().Speed;
+  EXPECT_TRUE(AppMessage(repeat, host_));
+  EXPECT_GT(Player().Speed, speed);
+}
+
 TEST_F(Controls, DBurnsTheWholeWorldAndLosesTheGame) {
   SetMode(kModeRunning);
   Settings.TestKeys = 1;
