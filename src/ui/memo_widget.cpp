@@ -23,7 +23,7 @@ QColor FromBgr(int32_t color) {
 }
 
 // Most of the picture below is hidden, enough shows to keep the place.
-constexpr int kDimmedAlpha = 215;
+constexpr int kDimmedAlpha = 235;
 
 }  // namespace
 
