@@ -66,6 +66,23 @@ const std::vector<StereoFrame>& KindFrames(int kind, double frequency, double am
   return cache.Frames;
 }
 
+void Record(std::vector<StereoFrame> played, int kind) {
+  if (Sound.Recording.size() >= kRecordedSoundsMax) return;
+  const int32_t start = Sound.ElapsedMs ? Sound.ElapsedMs() : 0;
+  Sound.Recording.push_back({std::move(played), start, kind, false});
+}
+
+// The kind's frames cut or padded to the tone's own length.
+std::vector<StereoFrame> ToneFrames(int kind, double frequency, double amplitude, double duration,
+                                    const ToneSettings& settings, int32_t n) {
+  // A cached gun sound may come from a tone of another length: it fills what fits.
+  const std::vector<StereoFrame>& source =
+      KindFrames(kind, frequency, amplitude, duration, settings);
+  std::vector<StereoFrame> played(static_cast<size_t>(n));
+  std::copy_n(source.begin(), std::min(source.size(), played.size()), played.begin());
+  return played;
+}
+
 }  // namespace
 
 std::array<KindCache, kSoundKinds> EmptyCaches() {
@@ -92,7 +109,17 @@ SoundStatus SetUpSound(SoundDevice& device, std::function<int32_t()> elapsedMs) 
   return kSoundOk;
 }
 
+void SetUpSilentSound(std::function<int32_t()> elapsedMs) {
+  Sound.Silent = true;
+  Sound.ElapsedMs = std::move(elapsedMs);
+  InstallTonePlayer(&slotPlayer);
+}
+
 void ShutdownSound() {
+  if (Sound.Silent) {
+    Sound.Silent = false;
+    InstallTonePlayer(nullptr);
+  }
   if (!Sound.Device) return;
   if (Sound.Spare) Sound.Spare->Stop();
   StopAllSounds();
@@ -104,11 +131,15 @@ void ShutdownSound() {
 
 SoundStatus PlayTone(int kind, double frequency, double amplitude, double duration,
                      const ToneSettings& settings) {
-  if (!Sound.Device) return kSoundInvalidCall;
+  if (!Sound.Device && !Sound.Silent) return kSoundInvalidCall;
   if (kind < 1 || kind > kSoundKinds) return kSoundInvalidParameter;
   const SeedKeeper keeper;
   if (settings.ReseedFromClock) SeedFromClock();
   const int32_t n = ToneFrameCount(duration);
+  if (!Sound.Device) {
+    Record(ToneFrames(kind, frequency, amplitude, duration, settings, n), kind);
+    return kSoundOk;
+  }
   std::unique_ptr<SoundBuffer>* slot = FreeSlot();
   if (!slot) return kSoundOk;
   slot->reset();
@@ -119,16 +150,9 @@ SoundStatus PlayTone(int kind, double frequency, double amplitude, double durati
     ShowSoundError(status);
     return status;
   }
-  // A cached gun sound may come from a tone of another length: it fills what fits.
-  const std::vector<StereoFrame>& source =
-      KindFrames(kind, frequency, amplitude, duration, settings);
-  std::vector<StereoFrame> played(static_cast<size_t>(n));
-  std::copy_n(source.begin(), std::min(source.size(), played.size()), played.begin());
+  std::vector<StereoFrame> played = ToneFrames(kind, frequency, amplitude, duration, settings, n);
   std::copy_n(played.begin(), std::min(played.size(), locked.size()), locked.begin());
-  if (Sound.Recording.size() < kRecordedSoundsMax) {
-    const int32_t start = Sound.ElapsedMs ? Sound.ElapsedMs() : 0;
-    Sound.Recording.push_back({std::move(played), start, kind, false});
-  }
+  Record(std::move(played), kind);
   status = (*slot)->Unlock();
   if (status == kSoundOk) status = (*slot)->Play();
   return status;

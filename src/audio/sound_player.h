@@ -39,6 +39,8 @@ struct SoundState {
   std::vector<RecordedSound> Recording;
   // Milliseconds since the game started, stamped on each recorded sound.
   std::function<int32_t()> ElapsedMs;
+  // No device could be opened: tones are made and recorded for the sound track, never played.
+  bool Silent = false;
 };
 extern SoundState Sound;
 // Releases every buffer and forgets the device without closing it.
@@ -49,12 +51,15 @@ void ResetSound();
 // game's milliseconds for the recording. Any failure returns its status, for the start-up error
 // report.
 SoundStatus SetUpSound(SoundDevice& device, std::function<int32_t()> elapsedMs);
+// Without a device: installs a tone player that only records, so the sound track can still be
+// written.
+void SetUpSilentSound(std::function<int32_t()> elapsedMs);
 // Stops and releases every buffer, closes the device and puts the silent tone player back.
 void ShutdownSound();
 
 // Plays one tone in the lowest slot not playing, records it, and leaves the game's random seed as
 // it found it. With all slots playing the tone is dropped; a buffer the device refuses shows its
-// error text in a message box and drops the tone.
+// error text in a message box and drops the tone. Silent, the tone is only recorded.
 SoundStatus PlayTone(int kind, double frequency, double amplitude, double duration,
                      const ToneSettings& settings);
 

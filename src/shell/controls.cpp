@@ -75,9 +75,14 @@ void SetSteering(int32_t key, bool held) {
   }
 }
 
+bool IsTestAction(int32_t action) {
+  return action == kActionDestroyAll || action == kActionWrecks || action == kActionFire;
+}
+
+// The test keys' actions only with TESTKEYS on: a slip from A must not wreck the battle.
 int32_t ActionOfKey(int32_t key) {
   for (const ActionKey& a : kActionKeys) {
-    if (a.Key == key) return a.Action;
+    if (a.Key == key && (Settings.TestKeys || !IsTestAction(a.Action))) return a.Action;
   }
   return 0;
 }
@@ -98,6 +103,7 @@ void CommandKey(int32_t key, ShellHost& host) {
       Settings.Assist = Settings.Assist == 0 ? 1 : 0;
       break;
     case kVkQ:
+      if (!Settings.TestKeys) break;
       if (TTialo* ship = World.At(PlayerIndex)) ship->Health = kRepairedHealth;
       break;
     case kVkEscape:
@@ -156,6 +162,8 @@ bool AppMessage(const AppMsg& msg, ShellHost& host) {
       SetSteering(msg.Key, true);
       CommandKey(msg.Key, host);
       action = ActionOfKey(msg.Key);
+      // Enter held on would start the battle and then fire into it.
+      if (action == kActionEnter && msg.AutoRepeat) action = 0;
       break;
     case MessageKind::KeyUp:
       SetSteering(msg.Key, false);
@@ -215,10 +223,16 @@ void FormKeyDown(int32_t key, ShellHost& host) {
 }
 
 void ToggleHelp(ShellHost& host) {
-  if (Shell.VisibleMemo == ShellMemo::Help) {
-    HideMemos(host);
-  } else {
-    ShowMemo(ShellMemo::Help, host);
+  switch (Shell.VisibleMemo) {
+    case ShellMemo::Help:
+      ShowMemo(ShellMemo::HowToPlay, host);
+      break;
+    case ShellMemo::HowToPlay:
+      HideMemos(host);
+      break;
+    default:
+      ShowMemo(ShellMemo::Help, host);
+      break;
   }
   SidePanel.HelpButton.Dirty = true;
 }

@@ -29,6 +29,8 @@ struct AppMsg {
   int32_t X = 0;
   int32_t Y = 0;
   int32_t ScreenX = 0;
+  // A key press the keyboard repeats while the key is held.
+  bool AutoRepeat = false;
 };
 
 // Virtual-key codes of the keys the game reads. The numeric pad sends the digits with Num Lock on
@@ -81,7 +83,8 @@ bool AppMessage(const AppMsg& msg, ShellHost& host);
 void DoGameAction(int32_t code, ShellHost& host);
 // A key that reaches the main window, with or without the filter: Esc hides the memos.
 void FormKeyDown(int32_t key, ShellHost& host);
-// The Help memo shown, or hidden when it shows, as the panel's Help button and Esc do.
+// The Help key: the Help memo shown; pressed again, the How-to-play card in its place; pressed
+// once more, nothing shown.
 void ToggleHelp(ShellHost& host);
 // A running battle not yet won or lost stands still with the "Pause" text; P lets it go on.
 // Nothing otherwise.

@@ -46,11 +46,17 @@ bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t ma
     }
   }
   if (platforms.Sound) {
-    const SoundStatus status = SetUpSound(*platforms.Sound, [] { return FrameLoop.ElapsedMs; });
+    const auto elapsed = [] { return FrameLoop.ElapsedMs; };
+    const SoundStatus status = SetUpSound(*platforms.Sound, elapsed);
     Graphics.DxResult = static_cast<GfxResult>(status);
     if (status != kSoundOk) {
-      ReportDxError(kComponentSound, platforms.Sound->SetUpAdvice());
-      ok = false;
+      // A game without sound is still a game: it says so once and goes on silent.
+      std::string text = "The game plays without sound: " + DeviceErrorText(kComponentSound);
+      const std::string advice = platforms.Sound->SetUpAdvice();
+      if (!advice.empty()) text += "\n" + advice;
+      ShowMessage(text);
+      SetUpSilentSound(elapsed);
+      Graphics.DxResult = kGfxOk;
     }
   }
   return ok;
@@ -69,10 +75,10 @@ std::string DeviceErrorText(int component) {
   return std::string(ComponentName(component)) + " Err " + text;
 }
 
-void ReportDxError(int component, const std::string& advice) {
+void ReportDxError(int component) {
   const std::string text = DeviceErrorText(component);
   if (text.empty()) return;
-  ShowMessage(advice.empty() ? text : text + "\n" + advice);
+  ShowMessage(text);
   RequestTerminate();
 }
 

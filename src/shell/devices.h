@@ -1,5 +1,6 @@
 // Bringing the devices up at start-up, in order, each failure reported to the user with the
-// device's name and ending the program once control returns to the event loop.
+// device's name: a graphics or input failure ends the program once control returns to the event
+// loop, a sound failure leaves the game silent.
 #pragma once
 
 #include <cstdint>
@@ -27,14 +28,15 @@ struct DevicePlatforms {
 
 // The device set-up for a main view of mainWidth x mainHeight pixels: the display step (the
 // presented rectangle), the graphics device, the input devices, then the sound device; a failing
-// step is reported and the remaining steps still run. True when every step succeeded.
+// step is reported and the remaining steps still run. True when every step succeeded or only the
+// sound failed.
 bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t mainHeight,
                  bool forceSoftwareVertexProcessing);
 // The report's text for the last device result: the component's name, " Err " and a description
 // (or the code in decimal); empty when the last result is 0.
 std::string DeviceErrorText(int component);
-// Shows DeviceErrorText, and under it the advice when there is one, in a message box and asks
-// the program to end; nothing when the last result is 0.
-void ReportDxError(int component, const std::string& advice = {});
+// Shows DeviceErrorText in a message box and asks the program to end; nothing when the last
+// result is 0.
+void ReportDxError(int component);
 
 }  // namespace vnr5

@@ -191,16 +191,20 @@ void AppIdle(bool& done) {
   const uint32_t now = GameClock().TickMs();
   const int64_t sinceLast = static_cast<uint32_t>(now - FrameLoop.LastFrameTick);
   if (sinceLast <= FrameThresholdMs(Settings.ForceFramesPerSecond)) return;
+  const bool paused = FrameLoop.Paused;
+  // A paused battle's clock stands with it: the time paused is no battle time.
+  if (paused) FrameLoop.GameStartTick += static_cast<uint32_t>(sinceLast);
   FrameLoop.ElapsedMs = static_cast<int32_t>(now - FrameLoop.GameStartTick);
   FrameLoop.ElapsedSec = FrameLoop.ElapsedMs / 1000;
 
   // Sounds of the world step are heard from the origin; those of keys between frames from
   // where the viewed body was at the last frame.
   SoundEvents.ListenerPos = {0, 0, 0};
-  if (!FrameLoop.Paused) StepWorld();
-  // The viewed body is looked up after the step, which may have replaced it.
+  if (!paused) StepWorld();
+  // The viewed body is looked up after the step, which may have replaced it. The chase cameras
+  // would go on closing in on it: paused, they stand where they are.
   const TTialo* viewed = World.At(PlayerIndex);
-  if (viewed && viewed->Dead == 0) FollowViewed(*viewed);
+  if (viewed && viewed->Dead == 0 && !paused) FollowViewed(*viewed);
   RenderViews();
   if (FrameLoop.Paused) {
     DrawPauseText(Layout.BackSurface, Layout.MainOffsetX, Layout.MainOffsetY,
@@ -210,10 +214,11 @@ void AppIdle(bool& done) {
   ViewLayoutState& l = Layout;
   DrawMenuPanel(PanelInput(), l.BackSurface, l.SidePanelX, l.SidePanelY);
   DrawPlayingSoundCount(l.MapPanel);
-  ++FrameLoop.FrameNumber;
+  if (!paused) ++FrameLoop.FrameNumber;
   DrawFrameCounters(l.MapPanel, FrameLoop.FrameNumber, FrameLoop.ElapsedMs);
   l.MapPanel.Draw(l.BackSurface, l.MapX, l.MapY);
-  if (Settings.VideoCapture) CaptureFrame();
+  // A paused frame is the last one again.
+  if (Settings.VideoCapture && !paused) CaptureFrame();
   FrameLoop.LastFrameTick = now;
 }
 

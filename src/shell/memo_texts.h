@@ -1,4 +1,4 @@
-// The texts of the Help and About memos shown over the main view.
+// The text of the About memo shown over the main view (the Help memo's is made from the bindings).
 #pragma once
 
 #include <array>
@@ -6,8 +6,7 @@
 
 namespace vnr5 {
 
-// The keys, one memo line each; every text line starts with a space.
-extern const std::array<std::string_view, 23> kHelpLines;
+// Every text line starts with a space.
 extern const std::array<std::string_view, 5> kAboutLines;
 
 }  // namespace vnr5

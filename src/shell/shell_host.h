@@ -9,16 +9,16 @@
 
 namespace vnr5 {
 
-// The two text memos shown over the main view.
-enum class ShellMemo { None, Help, About };
+// The text memos shown over the main view: the keys, the game's credits and the first-start card.
+enum class ShellMemo { None, Help, About, HowToPlay };
 
 class ShellHost {
  public:
   virtual ~ShellHost() = default;
 
-  // Makes the memo visible over the main view (the other stays hidden).
+  // Makes the memo visible over the main view (the others stay hidden).
   virtual void ShowMemo(ShellMemo) {}
-  // Hides both memos.
+  // Hides every memo.
   virtual void HideMemos() {}
   // The Player List dialog, modal: returns when it is closed. The window prepares a fresh game
   // when the main window becomes active again afterwards.
@@ -54,7 +54,7 @@ void ResetShell();
 void WithoutHooks(const std::function<void()>& dialog);
 // The memo shown, the hooks removed: the views stand still under it until HideMemos.
 void ShowMemo(ShellMemo memo, ShellHost& host);
-// Both memos hidden and the hooks installed again, whichever was shown.
+// Every memo hidden and the hooks installed again, whichever was shown.
 void HideMemos(ShellHost& host);
 // The Player List with the hooks removed while it is open; the panel then shows whoever is
 // logged on.

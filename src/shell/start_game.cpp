@@ -12,7 +12,7 @@ void StartNewGame(bool show, int32_t mode, ShellHost& host) {
     if (host.CurrentPlayerName().empty()) OpenPlayerList(host);
     player = !host.CurrentPlayerName().empty();
     if (player) {
-      host.SetCaption(host.CurrentPlayerCaption());
+      ShowPlayerInCaption(host);
     } else {
       show = true;
     }
@@ -20,6 +20,10 @@ void StartNewGame(bool show, int32_t mode, ShellHost& host) {
   NewGame(show, mode);
   // NewGame forgets any result still to record; this game's own is set after it.
   Game.ResultPending = player;
+}
+
+void ShowPlayerInCaption(ShellHost& host) {
+  host.SetCaption(host.CurrentPlayerName().empty() ? "VNR5" : host.CurrentPlayerCaption());
 }
 
 }  // namespace vnr5

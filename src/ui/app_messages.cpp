@@ -77,6 +77,7 @@ std::optional<AppMsg> KeyMessage(const QKeyEvent& key) {
   msg.Kind = system ? (press ? MessageKind::SysKeyDown : MessageKind::SysKeyUp)
                     : (press ? MessageKind::KeyDown : MessageKind::KeyUp);
   msg.Key = code;
+  msg.AutoRepeat = key.isAutoRepeat();
   return msg;
 }
 

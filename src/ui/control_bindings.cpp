@@ -59,7 +59,7 @@ constexpr std::array<DefaultLine, kControlActionCount> kDefaults = {{
     {ControlAction::NewPlay, {"N", ""}, ""},
     {ControlAction::NewShow, {"S", ""}, ""},
     {ControlAction::GameList, {"G", ""}, ""},
-    {ControlAction::Help, {"", ""}, "guide"},
+    {ControlAction::Help, {"F1", ""}, "guide"},
     {ControlAction::FullScreen, {"F11", ""}, ""},
     {ControlAction::Controls, {"F2", ""}, ""},
 }};
@@ -175,6 +175,21 @@ ControlBindings DefaultBindings() {
   return bindings;
 }
 
+std::vector<ControlAction> ActionsWithoutInput(const ControlBindings& bindings) {
+  constexpr std::array kNeeded = {ControlAction::TurnLeft, ControlAction::TurnRight,
+                                  ControlAction::NoseDown, ControlAction::NoseUp,
+                                  ControlAction::RollLeft, ControlAction::RollRight,
+                                  ControlAction::Gun,      ControlAction::Rocket};
+  std::vector<ControlAction> missing;
+  for (const ControlAction action : kNeeded) {
+    const int i = static_cast<int>(action);
+    const bool keyed = std::any_of(bindings.Keys[i].begin(), bindings.Keys[i].end(),
+                                   [](const KeyId& key) { return key.QtKey != 0; });
+    if (!keyed && bindings.Pad[i].empty()) missing.push_back(action);
+  }
+  return missing;
+}
+
 std::string KeyName(KeyId key) {
   const QKeyCombination combination(key.Keypad ? Qt::KeypadModifier : Qt::NoModifier,
                                     static_cast<Qt::Key>(key.QtKey));
@@ -182,6 +197,8 @@ std::string KeyName(KeyId key) {
 }
 
 std::optional<KeyId> KeyOfName(std::string_view name) {
+  // The name most keyboards print on the key.
+  if (name == "Ctrl") name = "Control";
   const QKeySequence sequence =
       QKeySequence::fromString(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
                                QKeySequence::PortableText);

@@ -108,6 +108,10 @@ inline constexpr char kBindingsFileName[] = "VNRKEYS.TXT";
 // The original key table, F11 for full screen, F2 for this dialog and the pad's layout.
 ControlBindings DefaultBindings();
 
+// The actions a battle cannot be fought without (the turns, the gun, the rocket) that have
+// neither a key nor a pad input, in the table's order.
+std::vector<ControlAction> ActionsWithoutInput(const ControlBindings& bindings);
+
 // Qt's portable name of a key ("Num+4" for the pad's), and back; none for a name that is not one
 // key without modifiers.
 std::string KeyName(KeyId key);

@@ -126,6 +126,21 @@ void ControlsDialog::StartCapture() {
   if (pad) PadTimer.start();
 }
 
+void ControlsDialog::accept() {
+  const std::vector<ControlAction> missing = ActionsWithoutInput(bindings_);
+  if (!missing.empty()) {
+    std::string names;
+    for (const ControlAction action : missing) {
+      names += (names.empty() ? "" : ", ") + LabelOf(static_cast<int>(action));
+    }
+    const std::string text = names + (missing.size() == 1 ? " has" : " have") +
+                             " neither a key nor a pad input, so a battle cannot be flown or "
+                             "fought in full. Save these controls anyway?";
+    if (!ConfirmWithCaption("Controls missing", text)) return;
+  }
+  QDialog::accept();
+}
+
 bool ControlsDialog::TakeFrom(int other, int action, const std::string& name) {
   if (other == action) return true;
   return ConfirmWithCaption("Input in use", name + " is bound to " + LabelOf(other) +

@@ -52,6 +52,9 @@ class ControlsDialog : public QDialog {
   void ClearSelected();
   void ResetToDefaults();
   bool Capturing() const { return capturing_; }
+  // OK: closes with the bindings, after the player confirms a layout in which a turn, the gun or
+  // the rocket has neither a key nor a pad input.
+  void accept() override;
 
  protected:
   // While a cell waits, every key press comes here first, Tab included.

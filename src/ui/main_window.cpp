@@ -22,12 +22,14 @@
 #include "shell/frame_loop.h"
 #include "shell/memo_texts.h"
 #include "shell/prepare_game.h"
+#include "shell/start_game.h"
 #include "shell/status_text.h"
 #include "shell/view_layout.h"
 #include "ui/app_messages.h"
 #include "ui/controls_dialog.h"
 #include "ui/dialog_hooks.h"
 #include "ui/game_form.h"
+#include "ui/help_text.h"
 #include "ui/memo_widget.h"
 #include "ui/mouse_flight.h"
 #include "ui/player_list.h"
@@ -42,11 +44,14 @@ constexpr int kTimerIntervalMs = 5;
 // While no battle runs the menu is redrawn at every idle call but shown at most this often
 // (milliseconds): it hardly changes, and a repaint at every call would keep the loop awake.
 constexpr int kMenuRepaintMs = 40;
-// The memos' places (window pixels) and text colours (0x00BBGGRR).
+// The memos' places (window pixels) and text colours (0x00BBGGRR). The Help memo crosses the
+// status texts, so it dims what is behind it.
 const QRect kHelpMemoPlace(280, 32, 377, 465);
 const QRect kAboutMemoPlace(296, 40, 305, 201);
+const QRect kHowToPlayPlace(190, 80, 520, 430);
 constexpr int32_t kHelpMemoColor = 0x008080;
 constexpr int32_t kAboutMemoColor = 0x808080;
+constexpr int32_t kHowToPlayColor = 0x80D0F0;
 
 bool IsMouseEvent(const QEvent& event) {
   const QEvent::Type type = event.type();
@@ -92,8 +97,12 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
   for (const std::string& problem : read.Problems) {
     bindingProblems_ += (bindingProblems_.empty() ? "" : "\n") + problem;
   }
-  HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpLines, kHelpMemoColor);
-  AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutLines, kAboutMemoColor);
+  HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpMemoColor, MemoBack::Dimmed);
+  AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutMemoColor, MemoBack::SeeThrough);
+  HowToPlayMemo =
+      MakeMemo(*this, "HowToPlayMemo", kHowToPlayPlace, kHowToPlayColor, MemoBack::Dimmed);
+  SetMemoLines(*AboutMemo, std::vector<std::string>(kAboutLines.begin(), kAboutLines.end()));
+  SetKeyTexts();
 
   // The native window exists from here on; the input devices are tied to it.
   winId();
@@ -125,11 +134,18 @@ void TForm1::ShowMemo(ShellMemo memo) {
   ReleaseMouse();
   HelpMemo->setVisible(memo == ShellMemo::Help);
   AboutMemo->setVisible(memo == ShellMemo::About);
+  HowToPlayMemo->setVisible(memo == ShellMemo::HowToPlay);
 }
 
 void TForm1::HideMemos() {
   HelpMemo->hide();
   AboutMemo->hide();
+  HowToPlayMemo->hide();
+}
+
+void TForm1::SetKeyTexts() {
+  SetMemoLines(*HelpMemo, HelpLines(bindings_));
+  SetMemoLines(*HowToPlayMemo, HowToPlayLines(bindings_));
 }
 
 void TForm1::ShowPlayerList() {
@@ -221,6 +237,7 @@ void TForm1::OpenControls() {
   const bool accepted = RunHoldingKeys(dialog) == QDialog::Accepted;
   if (accepted) {
     bindings_ = dialog.Bindings();
+    SetKeyTexts();
     std::error_code why;
     if (!SaveBindings(kBindingsFileName, bindings_, &why)) {
       vnr5::ShowMessage("The controls are in use but not saved: " +
@@ -259,6 +276,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (closed_) return;
+  // Any key puts the card away, and does nothing else.
+  if (Shell.VisibleMemo == ShellMemo::HowToPlay) {
+    if (!event->isAutoRepeat()) vnr5::HideMemos(*this);
+    return;
+  }
+  // The message filter is off under a memo; the Help key still steps on to the card.
+  if (Shell.VisibleMemo == ShellMemo::Help &&
+      ActionOfKey(bindings_, PressedKeyOf(*event)) == ControlAction::Help) {
+    if (!event->isAutoRepeat()) ToggleHelp(*this);
+    return;
+  }
   FormKeyDown(VirtualKeyOf(event->key(), event->modifiers() & Qt::KeypadModifier), *this);
 }
 
@@ -273,6 +301,7 @@ void TForm1::FormActivate() {
   PrepareGame();
   const std::string message = PrepareChampionshipTable();
   FrameLoop.CurrentName = CurrentPlayerName();
+  ShowPlayerInCaption(*this);
   // Keyed by its text: the same cut or damaged file is read again at every activation.
   if (!message.empty()) vnr5::ShowMessageOnce(message, message);
   if (!bindingProblems_.empty()) vnr5::ShowMessageOnce(bindingProblems_, bindingProblems_);

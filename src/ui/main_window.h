@@ -43,6 +43,8 @@ class TForm1 final : public QWidget, public ShellHost {
 
   QPlainTextEdit* HelpMemo;
   QPlainTextEdit* AboutMemo;
+  // The first-start card, shown again from Help.
+  QPlainTextEdit* HowToPlayMemo;
 
   void ShowMemo(ShellMemo memo) override;
   void HideMemos() override;
@@ -92,6 +94,8 @@ class TForm1 final : public QWidget, public ShellHost {
   void ToggleFullScreen();
   // The Controls dialog; its bindings are taken and saved when it closes with OK.
   void OpenControls();
+  // The Help memo and the How-to-play card written with the keys as they are bound now.
+  void SetKeyTexts();
   // Back-surface pixels per device-independent pixel.
   double PixelRatio() const;
 

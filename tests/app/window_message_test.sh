@@ -17,6 +17,8 @@ pid=
 manager=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$manager" ] && kill "$manager"; rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
+# A settings file of its own: no first-start card, the Normal level, and the test keys on.
+printf 'TESTKEYS 1\n' >"$work/data/VNRSET.TXT"
 folder=$work/data
 mkdir -p "$pictures"
 

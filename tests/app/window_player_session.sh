@@ -13,6 +13,8 @@ others=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; for p in $others; do kill "$p" 2>/dev/null; done;
       [ -n "$manager" ] && kill "$manager"; rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
+# A settings file of its own: no first-start card, the Normal level, and the test keys on.
+printf 'TESTKEYS 1\n' >"$work/data/VNRSET.TXT"
 
 fail() {
   echo "FAILED: $*"
@@ -27,7 +29,8 @@ start_session() {
   sleep 1
   (cd "$work/data" && ALSOFT_DRIVERS=null exec "$game" 2>"$work/err") &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VNR5$' | head -1)
+  # The caption names the player logged on.
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vega$' | head -1)
   [ -n "$window" ] || fail "no window"
   xdotool windowactivate --sync "$window"
   sleep 1

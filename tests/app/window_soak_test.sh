@@ -16,6 +16,8 @@ work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
+# A settings file of its own: no first-start card, the Normal level, and the test keys on.
+printf 'TESTKEYS 1\n' >"$work/data/VNRSET.TXT"
 export ALSOFT_DRIVERS=null
 # Leaks of the system libraries the window loads are not the game's.
 export LSAN_OPTIONS="suppressions=$here/window_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

@@ -18,6 +18,8 @@ work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
+# A settings file of its own: no first-start card, the Normal level, and the test keys on.
+printf 'TESTKEYS 1\n' >"$work/data/VNRSET.TXT"
 folder=$work/data
 mkdir -p "$folder/m" "$pictures"
 export ALSOFT_DRIVERS=null

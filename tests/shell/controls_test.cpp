@@ -101,6 +101,7 @@ TEST_F(Controls, LosingTheFocusLetsGoOfEveryHeldKey) {
 
 TEST_F(Controls, OnlyKeysWithAnActionCodeAreKeptFromTheWindow) {
   Game.GameMode = kModeRunning;
+  Settings.TestKeys = 1;
   struct Case {
     int32_t key;
     bool consumed;
@@ -150,6 +151,7 @@ TEST_F(Controls, ZSlowsDownToAStandstillAndNoFurther) {
 TEST_F(Controls, ActionsPointTheVelocityAlongTheNose) {
   // Clear is the numeric pad's 5 with Num Lock off; Enter here also launches a rocket.
   SetMode(kModeRunning);
+  Settings.TestKeys = 1;
   for (int32_t key : {kVkClear, kVkEnter, kVkSpace, kVkF}) {
     SCOPED_TRACE(key);
     SkewVelocity(50);
@@ -193,8 +195,24 @@ TEST_F(Controls, EnterStepsThroughTheModes) {
   EXPECT_TRUE(Game.ResultPending);
 }
 
+TEST_F(Controls, EnterHeldStartsTheBattleButFiresNoRocketIntoIt) {
+  NewGame(false, kModeWaiting);
+  EXPECT_TRUE(KeyDown(kVkEnter, host_));
+  ASSERT_EQ(Game.GameMode, kModeRunning);
+  AppMsg repeat{MessageKind::KeyDown, kVkEnter};
+  repeat.AutoRepeat = true;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(AppMessage(repeat, host_));
+  EXPECT_EQ(Player().AttachedCount, 2);
+  // A held A still keeps accelerating.
+  repeat.Key = kVkA;
+  const double speed = Player().Speed;
+  EXPECT_TRUE(AppMessage(repeat, host_));
+  EXPECT_GT(Player().Speed, speed);
+}
+
 TEST_F(Controls, DBurnsTheWholeWorldAndLosesTheGame) {
   SetMode(kModeRunning);
+  Settings.TestKeys = 1;
   EXPECT_TRUE(KeyDown(kVkD, host_));
   EXPECT_EQ(BodyCount(), 0);
   EXPECT_EQ(Game.GameResult, kResultLost);
@@ -204,7 +222,20 @@ TEST_F(Controls, DBurnsTheWholeWorldAndLosesTheGame) {
   EXPECT_EQ(BodyCount(), 0);
 }
 
+TEST_F(Controls, TheTestKeysDoNothingUnlessTurnedOn) {
+  SetMode(kModeRunning);
+  Player().Health = 100;
+  for (int32_t key : {kVkQ, kVkD, kVkE, kVkF}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(KeyDown(key, host_));
+    EXPECT_EQ(BodyCount(), 11);
+    EXPECT_EQ(Player().Health, 100);
+    EXPECT_EQ(Game.GameResult, kResultOpen);
+  }
+}
+
 TEST_F(Controls, EThrowsWreckPiecesFFiresAndQRepairs) {
+  Settings.TestKeys = 1;
   KeyDown(kVkE, host_);
   EXPECT_EQ(BodyCount(), 11 + 52);
   EXPECT_EQ(World.At(12)->Kind, kKindPlain);
@@ -263,9 +294,10 @@ TEST_F(Controls, EscHidesTheHelpMemoOnly) {
   EXPECT_TRUE(SidePanel.HelpButton.Dirty);
 }
 
-TEST_F(Controls, TheHelpKeyShowsAndHidesTheHelpMemoOverTheAboutMemo) {
+TEST_F(Controls, TheHelpKeyStepsFromHelpToTheHowToPlayCardAndAway) {
   ShowMemo(ShellMemo::About, host_);
-  const ShellMemo expected[] = {ShellMemo::Help, ShellMemo::None, ShellMemo::Help};
+  const ShellMemo expected[] = {ShellMemo::Help, ShellMemo::HowToPlay, ShellMemo::None,
+                                ShellMemo::Help};
   for (ShellMemo memo : expected) {
     SidePanel.HelpButton.Dirty = false;
     ToggleHelp(host_);

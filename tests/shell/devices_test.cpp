@@ -6,6 +6,7 @@
 #include "audio/recording_sound_device.h"
 #include "audio/sound_errors.h"
 #include "audio/sound_player.h"
+#include "audio/tone_player.h"
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
 #include "framework/message_box.h"
@@ -52,9 +53,11 @@ TEST_F(DeviceStartUp, AFailingStepIsReportedAndTheLaterStepsStillRun) {
   EXPECT_TRUE(sound_.Log->IsOpen);
 }
 
-// The device's own advice, when it has one, goes on a line under the error.
-TEST_F(DeviceStartUp, ASoundFailureNamesTheSoundDeviceAndWhatToDo) {
-  const std::string error = "DirectSound Err " + std::string(SoundErrorText(kSoundNoDriver));
+// The device's own advice, when it has one, goes on a line under the error; the game goes on
+// silent, still recording the sound track.
+TEST_F(DeviceStartUp, ASoundFailureIsToldOnceAndTheGamePlaysSilent) {
+  const std::string error = "The game plays without sound: DirectSound Err " +
+                            std::string(SoundErrorText(kSoundNoDriver));
   struct Case {
     std::string advice;
     std::string message;
@@ -69,9 +72,13 @@ TEST_F(DeviceStartUp, ASoundFailureNamesTheSoundDeviceAndWhatToDo) {
     Application.TerminateRequested = false;
     sound_.Log->OpenFails = kSoundNoDriver;
     sound_.Log->Advice = c.advice;
-    EXPECT_FALSE(InitDevices({&graphics_, &sound_}, 887, 668, false));
+    EXPECT_TRUE(InitDevices({&graphics_, &sound_}, 887, 668, false));
     EXPECT_EQ(messages_.Texts, std::vector<std::string>{c.message}) << c.advice;
-    EXPECT_TRUE(Application.TerminateRequested);
+    EXPECT_FALSE(Application.TerminateRequested);
+    EXPECT_EQ(Graphics.DxResult, kGfxOk);
+    EXPECT_EQ(InstalledTonePlayer().PlayTone(1, 3000, 200, 0.1, {}), kSoundOk);
+    EXPECT_EQ(Sound.Recording.size(), 1u);
+    EXPECT_FALSE(sound_.Log->IsOpen);
   }
 }
 

@@ -202,11 +202,22 @@ TEST_F(FrameRoutine, PausedFramesDrawButTheWorldStandsStill) {
   const Vec3 before = World.At(PlayerIndex)->Position;
   const std::string fps = SidePanel.FpsBox.Caption;
   FrameLoop.Paused = true;
-  EXPECT_GT(RunFor(2000), 50);
+  RunFor(36);
+  // The counters on the map and both cameras stand still with the world.
+  const int32_t frame = FrameLoop.FrameNumber;
+  const int32_t elapsed = FrameLoop.ElapsedMs;
+  const Mat4 mainView = Cameras.MainCamera.View;
+  const Mat4 secondView = Cameras.SecondCamera.View;
+  // Paused frames are drawn, but not counted.
+  EXPECT_EQ(RunFor(2000), 0);
   EXPECT_EQ(World.At(PlayerIndex)->Position, before);
   EXPECT_EQ(SidePanel.FpsBox.Caption, fps);
-  // The pause is written over the upper half of the rendered main view, letting it show
-  // through.
+  EXPECT_EQ(FrameLoop.FrameNumber, frame);
+  EXPECT_EQ(FrameLoop.ElapsedMs, elapsed);
+  EXPECT_EQ(Cameras.MainCamera.View, mainView);
+  EXPECT_EQ(Cameras.SecondCamera.View, secondView);
+  // The pause is written at every frame over the upper half of the rendered main view, letting it
+  // show through.
   const testing::FakeCanvas::Call* pause = canvas.Find("Pause");
   ASSERT_NE(pause, nullptr);
   const ViewSizes& s = Layout.Sizes;

@@ -56,5 +56,15 @@ TEST_F(StartGame, APlayGameNeedsALoggedOnPlayer) {
   }
 }
 
+TEST_F(StartGame, TheCaptionNamesWhoeverIsLoggedOn) {
+  for (const auto& [name, caption] :
+       {std::pair{"Ann", "SetCaption Cadet Ann"}, std::pair{"", "SetCaption VNR5"}}) {
+    host_ = testing::RecordingHost();
+    host_.PlayerName = name;
+    ShowPlayerInCaption(host_);
+    EXPECT_EQ(host_.Calls, std::vector<std::string>{caption});
+  }
+}
+
 }  // namespace
 }  // namespace vnr5

@@ -31,7 +31,7 @@ TEST(ControlBindings, TheDefaultsAreTheOriginalKeyTable) {
   EXPECT_EQ(KeysOf(d, ControlAction::RollRight), (K{Key("PgDown"), Key("Num+3")}));
   EXPECT_EQ(KeysOf(d, ControlAction::Gun), (K{KeyId{Qt::Key_Control, false}, KeyId{}}));
   EXPECT_EQ(KeysOf(d, ControlAction::Enter), (K{Key("Return"), Key("Enter")}));
-  EXPECT_EQ(KeysOf(d, ControlAction::Help), (K{}));
+  EXPECT_EQ(KeysOf(d, ControlAction::Help), (K{Key("F1"), KeyId{}}));
   EXPECT_TRUE(d.PauseOnFocusLoss);
 }
 
@@ -42,7 +42,7 @@ TEST(ControlBindings, KeyNamesAreQtsOwnAndOnlyOneKeyWithoutModifiers) {
   };
   const Case cases[] = {
       {"A", true},    {"Num+4", true}, {"PgUp", true},       {"Control", true},   {"F11", true},
-      {";", true},    {"Num++", true}, {"a", false},         {"Ctrl", false},     {"Ctrl+A", false},
+      {";", true},    {"Num++", true}, {"a", false},         {"ctrl", false},     {"Ctrl+A", false},
       {"A,B", false}, {"", false},     {"Num+Num+4", false}, {"Shift+F1", false}, {"Bogus", false},
   };
   for (const Case& c : cases) {
@@ -51,6 +51,13 @@ TEST(ControlBindings, KeyNamesAreQtsOwnAndOnlyOneKeyWithoutModifiers) {
       EXPECT_EQ(KeyName(*KeyOfName(c.name)), c.name);
     }
   }
+}
+
+TEST(ControlBindings, CtrlIsTheControlKey) {
+  EXPECT_EQ(KeyOfName("Ctrl"), KeyOfName("Control"));
+  const ReadBindings read = ParseBindings("GUN Ctrl\n", kBindingsFileName);
+  EXPECT_TRUE(read.Problems.empty());
+  EXPECT_EQ(KeyName(KeysOf(read.Bindings, ControlAction::Gun)[0]), "Control");
 }
 
 TEST(ControlBindings, EveryBindingSurvivesASaveAndALoad) {

@@ -129,6 +129,52 @@ TEST_F(ControlsDialogTest, ClearAndDefaultsAndTheFocusSwitch) {
   EXPECT_EQ(Cell(dialog, kGun, 0), "Control");
 }
 
+TEST_F(ControlsDialogTest, OkAsksBeforeSavingALayoutWithoutAGunOrATurn) {
+  struct Case {
+    const char* name;
+    std::function<void(ControlsDialog&)> change;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"defaults", [](ControlsDialog&) {}, false},
+      {"gun key cleared, pad button kept",
+       [](ControlsDialog& d) {
+         d.Table->setCurrentCell(kGun, 1);
+         d.ClearButton->click();
+       },
+       false},
+      {"gun key and pad button cleared",
+       [](ControlsDialog& d) {
+         for (int column : {1, kPadColumn}) {
+           d.Table->setCurrentCell(kGun, column);
+           d.ClearButton->click();
+         }
+       },
+       true},
+      {"both turn-left keys and its stick cleared",
+       [](ControlsDialog& d) {
+         for (int column : {1, 2, kPadColumn}) {
+           d.Table->setCurrentCell(kTurnLeft, column);
+           d.ClearButton->click();
+         }
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    for (const bool confirmed : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.name << (confirmed ? ", confirmed" : ", refused"));
+      if (c.asks) Script.push_back(confirmed ? testing::Ok() : testing::Cancel());
+      ControlsDialog dialog(DefaultBindings(), ReadPad);
+      c.change(dialog);
+      dialog.accept();
+      EXPECT_EQ(Captions,
+                c.asks ? std::vector<std::string>{"Controls missing"} : std::vector<std::string>{});
+      Captions.clear();
+      EXPECT_EQ(dialog.result() == QDialog::Accepted, !c.asks || confirmed);
+    }
+  }
+}
+
 TEST_F(ControlsDialogTest, NoKeyIsTakenWithoutAKeyCell) {
   ControlsDialog dialog(DefaultBindings(), ReadPad);
   dialog.Table->setCurrentCell(kGun, 0);

@@ -112,8 +112,10 @@ SoundStatus OpenAlSoundDevice::Open() {
 }
 
 std::string OpenAlSoundDevice::SetUpAdvice() const {
-  return "No sound output could be opened. To play without sound, start the game with "
-         "ALSOFT_DRIVERS=null in its environment, for example: ALSOFT_DRIVERS=null scripts/play";
+  return "No sound output could be opened. For sound, start a sound server (PipeWire or "
+         "PulseAudio) or give the user access to an ALSA device, then start the game again. To "
+         "play silent without this message, start it with ALSOFT_DRIVERS=null in its environment, "
+         "for example: ALSOFT_DRIVERS=null scripts/play";
 }
 
 SoundStatus OpenAlSoundDevice::CreateBuffer(int32_t frames, std::unique_ptr<SoundBuffer>& buffer) {
