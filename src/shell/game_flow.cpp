@@ -87,6 +87,7 @@ void NewGame(bool show, int32_t mode) {
   Game.GameResult = kResultOpen;
   Game.Cause = LossCause::None;
   Game.BattleSteps = 0;
+  if (NumberedBattle()) Game.LastNumberedBattle = Game.GameNumber;
   Game.EndCountdown = 0;
   Game.GameRunning = true;
   SetMode(mode);

@@ -65,6 +65,8 @@ TGameForm::TGameForm() {
   RadioGroup1 = new TRadioGroup("Show game", {"Random", "Random from list", "Selected"});
   RadioGroup1->setObjectName("RadioGroup1");
   layout->addWidget(RadioGroup1);
+  AgainButton = AddButton(*layout, "AgainButton", "Again");
+  AgainButton->hide();
   Button6 = AddButton(*layout, "Button6", "Ok");
   FixDialogSize(*this);
 
@@ -72,6 +74,7 @@ TGameForm::TGameForm() {
   connect(Button2, &QPushButton::clicked, this, &TGameForm::Button2Click);
   connect(Button5, &QPushButton::clicked, this, &TGameForm::Button5Click);
   connect(Button6, &QPushButton::clicked, this, &TGameForm::Button6Click);
+  connect(AgainButton, &QPushButton::clicked, this, &TGameForm::AgainButtonClick);
   connect(ListBox1, &QListWidget::itemClicked, this, &TGameForm::ListBox1Click);
 }
 
@@ -138,6 +141,22 @@ void TGameForm::ListBox1Click() {
   RadioGroup1->SetItemIndex(kShowSelected);
 }
 
+void TGameForm::AgainButtonClick() {
+  if (Game.LastNumberedBattle == 0) return;
+  // With no line selected the "Selected" choice keeps the number taken here.
+  ListBox1->clearSelection();
+  ListBox1->setCurrentRow(-1);
+  Game.GameNumber = Game.LastNumberedBattle;
+  Game.RandomGame = false;
+  Label1->setText(QString::number(Game.GameNumber));
+  RadioGroup1->SetItemIndex(kShowSelected);
+}
+
+void TGameForm::ShowAgainButton() {
+  AgainButton->setText("Again: battle " + QString::number(Game.LastNumberedBattle));
+  AgainButton->setVisible(Game.LastNumberedBattle != 0);
+}
+
 void TGameForm::FormClose() {
   TakeOverShowChoice(RadioGroup1->ItemIndex(), Lines(), SelectedRow(*ListBox1), Game.GameNumber,
                      Game.RandomGame);
@@ -163,6 +182,7 @@ GameListOutcome ShowGameList(QWidget* parent) {
   if (!GameForm.Form) LoadGameList();
   TGameForm& form = *GameForm.Form;
   form.setParent(parent, form.windowFlags());
+  form.ShowAgainButton();
   RunModal(form);
   form.FormClose();
   form.setParent(nullptr, form.windowFlags());

@@ -48,6 +48,8 @@ class TGameForm : public QDialog {
   QPushButton* Button2;
   QPushButton* Button5;
   TRadioGroup* RadioGroup1;
+  // "Again: battle N", the last numbered battle started; hidden before the first.
+  QPushButton* AgainButton;
   QPushButton* Button6;
 
   // The lines of ListBox1 in their order (8-bit Western texts).
@@ -63,6 +65,10 @@ class TGameForm : public QDialog {
   void Button5Click();
   void Button6Click();
   void ListBox1Click();
+  // Chooses the last numbered battle started, as a click on its line would.
+  void AgainButtonClick();
+  // Shows the Again button with the last numbered battle, or hides it when there is none.
+  void ShowAgainButton();
   // Takes over the Show choice; runs whenever the dialog has closed.
   void FormClose();
 };

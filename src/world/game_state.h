@@ -58,6 +58,9 @@ struct GameState {
   // generator with it, so the battle replays identically.
   int32_t GameNumber = 0;
   bool RandomGame = true;
+  // The number of the last battle started that replays from its number; 0 before the first. The
+  // Game List offers it again.
+  int32_t LastNumberedBattle = 0;
 };
 extern GameState Game;
 void ResetGameState();

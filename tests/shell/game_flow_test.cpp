@@ -202,9 +202,13 @@ TEST_F(GameFlow, ANewGameReplacesTheWorldAndEntersTheMode) {
   CreateShips();
   Game.ResultPending = true;
   Game.GameResult = kResultWon;
+  Game.Cause = LossCause::Rammed;
+  Game.BattleSteps = 900;
   Game.EndCountdown = 12;
   NewGame(false, kModeWaiting);
   EXPECT_EQ(Game.GameResult, kResultOpen);
+  EXPECT_EQ(Game.Cause, LossCause::None);
+  EXPECT_EQ(Game.BattleSteps, 0);
   EXPECT_EQ(Game.EndCountdown, 0);
   EXPECT_EQ(ShipPositions().size(), 11u);
   EXPECT_FALSE(Game.ShowMode);
@@ -234,9 +238,39 @@ TEST_F(GameFlow, ANumberedGamePlacesItsShipsTheSameEveryTime) {
   RandomInt(1000);
   NewGame(true, kModeRunning);
   EXPECT_EQ(ShipPositions(), first);
+  EXPECT_EQ(Game.LastNumberedBattle, 77);
   Game.GameNumber = 78;
   NewGame(true, kModeRunning);
   EXPECT_NE(ShipPositions(), first);
+  // A number drawn at random does not replay: the last numbered battle stays.
+  Game.RandomGame = true;
+  NewGame(true, kModeRunning);
+  EXPECT_EQ(Game.LastNumberedBattle, 78);
+}
+
+TEST_F(GameFlow, CadetEnemiesStartFarFromThePlayer) {
+  struct Case {
+    GameLevel level;
+    double nearest;
+    // Normal battles place enemies well inside the Cadet distance.
+    double nearestBelow;
+  };
+  for (const Case c : {Case{GameLevel::Normal, 200, 3000}, Case{GameLevel::Cadet, 3000, 1e9}}) {
+    Game.Level = c.level;
+    double least = 1e9;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+      World.Done();
+      World.Init();
+      Random.Seed = seed;
+      CreateShips();
+      const Vec3 player = World.At(PlayerIndex)->Position;
+      for (int32_t s = 2; s <= 11; ++s) {
+        least = std::min(least, VecLength(VecSub(player, World.At(s)->Position)));
+      }
+    }
+    EXPECT_GT(least, c.nearest);
+    EXPECT_LT(least, c.nearestBelow);
+  }
 }
 
 TEST_F(GameFlow, TemplatesComeFromTheirModelFiles) {

@@ -6,6 +6,7 @@
 #include "support/read_all.h"
 #include "ui/dialog_script.h"
 #include "ui/small_dialogs.h"
+#include "world/game_state.h"
 
 namespace vnr5 {
 namespace {
@@ -179,6 +180,33 @@ TEST_F(GameFormTest, ClosingTakesOverTheChoice) {
   EXPECT_EQ(outcome.GameNumber, 99);
   EXPECT_FALSE(outcome.RandomGame);
   EXPECT_EQ(GameList.ShowGameMode, kShowSelected);
+}
+
+TEST_F(GameFormTest, AgainChoosesTheLastNumberedBattle) {
+  ResetGameState();
+  LoadGameList();
+  TGameForm& form = *GameForm.Form;
+  form.ShowAgainButton();
+  EXPECT_TRUE(form.AgainButton->isHidden());
+
+  Game.LastNumberedBattle = 17;
+  Game.GameNumber = 5;
+  Game.RandomGame = true;
+  Add(form, "9");
+  Click(form, 0);
+  form.ShowAgainButton();
+  EXPECT_FALSE(form.AgainButton->isHidden());
+  EXPECT_EQ(form.AgainButton->text(), "Again: battle 17");
+  form.AgainButtonClick();
+  EXPECT_EQ(Game.GameNumber, 17);
+  EXPECT_FALSE(Game.RandomGame);
+  EXPECT_EQ(form.Label1->text(), "17");
+  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowSelected);
+  // Closing takes the choice over without the line that was selected before.
+  form.FormClose();
+  EXPECT_EQ(Game.GameNumber, 17);
+  EXPECT_FALSE(Game.RandomGame);
+  ResetGameState();
 }
 
 }  // namespace
