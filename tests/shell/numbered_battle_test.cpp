@@ -16,10 +16,12 @@
 #include "shell/headless_game.h"
 #include "shell/prepare_game.h"
 #include "shell/program_state.h"
+#include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/view_layout.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
+#include "support/read_all.h"
 #include "support/shell_game.h"
 #include "world/game_state.h"
 #include "world/world_digest.h"
@@ -174,6 +176,38 @@ TEST_F(NumberedBattle, ThePilotAidsLeaveTheBattleAsItIs) {
 // Every activation prepares the chosen game again, and the fire animation is kept from the last
 // preparation of the same game: the frames and the generator's seed after the preparation must be
 // those of the first, whatever was prepared in between.
+TEST_F(NumberedBattle, TheWindowKeepsTheLevelInTheSettingsFile) {
+  StartUpOptions options;
+  options.Graphics = &platform_;
+  options.ClientWidth = kStartClientWidth;
+  options.ClientHeight = kStartClientHeight;
+  options.KeepsSettings = true;
+  // The first start: Cadet, the card to show, the file written.
+  EXPECT_TRUE(StartUp(options));
+  EXPECT_EQ(Game.Level, GameLevel::Cadet);
+  EXPECT_EQ(Settings.HowToPlay, 1);
+  PrepareGame();
+  Idle();
+  // The Easy button goes on to Normal, and the next start begins there.
+  Click(SidePanel.EasyButton.Rect);
+  EXPECT_EQ(Game.Level, GameLevel::Normal);
+  ShutDown();
+  ResetProgramState();
+  EXPECT_TRUE(StartUp(options));
+  EXPECT_EQ(Game.Level, GameLevel::Normal);
+  EXPECT_EQ(Settings.HowToPlay, 1);
+  ShutDown();
+  // The tool's start reads the file and leaves it as it is.
+  ResetProgramState();
+  folder_.WriteText("VNRSET.TXT", "LEVEL EASY\n");
+  options.KeepsSettings = false;
+  EXPECT_TRUE(StartUp(options));
+  EXPECT_EQ(Game.Level, GameLevel::Easy);
+  KeepLevel(GameLevel::Cadet, Settings);
+  EXPECT_EQ(testing::ReadAll(folder_.File("VNRSET.TXT")), "LEVEL EASY\n");
+  ShutDown();
+}
+
 TEST_F(NumberedBattle, PreparingAgainMakesTheSameFireAndSeed) {
   struct Prepared {
     std::vector<std::vector<uint8_t>> Frames;

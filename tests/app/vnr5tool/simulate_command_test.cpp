@@ -64,6 +64,30 @@ TEST_F(SimulateCommand, ReportsTheBattleOnOneLine) {
   EXPECT_EQ(outcome.line.back(), '\n');
 }
 
+TEST_F(SimulateCommand, TheLevelIsChosenByName) {
+  struct Case {
+    const char* options;
+    const char* level;  // the line's start after the mode
+  };
+  const Case cases[] = {
+      {"", "\"easy\":false,\"steps\""},
+      {"--level normal", "\"easy\":false,\"steps\""},
+      {"--level EASY", "\"easy\":true,\"steps\""},
+      {"--easy", "\"easy\":true,\"steps\""},
+      {"--level cadet", "\"easy\":false,\"level\":\"cadet\",\"steps\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Outcome outcome = Simulate(std::string("--game 5 --play --steps 3 ") + c.options);
+    EXPECT_EQ(outcome.line.substr(0, outcome.line.find(':', outcome.line.find("steps"))),
+              std::string("{\"game\":5,\"mode\":\"play\",") + c.level);
+  }
+  // --easy is the older spelling of one level: the two together are refused.
+  const Outcome easy = Simulate("--game 5 --play --steps 200 --easy");
+  EXPECT_EQ(Simulate("--game 5 --play --steps 200 --level easy").line, easy.line);
+  EXPECT_NE(Simulate("--game 5 --play --steps 200 --level cadet").digest, easy.digest);
+}
+
 TEST_F(SimulateCommand, ANumberedGameReplaysAndAnotherNumberDiffers) {
   for (const char* mode : {"--show", "--play"}) {
     SCOPED_TRACE(mode);
@@ -83,9 +107,9 @@ TEST_F(SimulateCommand, AShowBattleEndsWithAResult) {
 }
 
 TEST_F(SimulateCommand, RefusesArgumentsItDoesNotKnow) {
-  testing::ExpectEachRefused(
-      folder_, "simulate",
-      {"--game", "--game 0", "--game x", "--game 2147483648", "--steps -1", "--fast"});
+  testing::ExpectEachRefused(folder_, "simulate",
+                             {"--game", "--game 0", "--game x", "--game 2147483648", "--steps -1",
+                              "--fast", "--level", "--level hard", "--level easy --easy"});
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ TEST_F(SoakCommand, EachBattleIsTheBattleSimulatePlaysAlone) {
             "{\"battles\":5,\"ended\":" + std::to_string(ended));
 }
 
+TEST_F(SoakCommand, ALevelNamedPlaysEveryBattleAtIt) {
+  const ToolRun soak = RunTool(folder_, "soak --battles 4 --steps 50 --level cadet");
+  ASSERT_EQ(soak.status, 0) << soak.err;
+  const std::vector<std::string> lines = Lines(soak.out);
+  ASSERT_EQ(lines.size(), 5u) << soak.out;
+  for (int k = 0; k < 4; ++k) {
+    const std::string options = std::string("simulate --steps 50 --level cadet --game ") +
+                                std::to_string(k + 1) + (k % 2 == 0 ? " --show" : " --play");
+    EXPECT_EQ(lines[k], RunTool(folder_, options).out) << options;
+  }
+}
+
 TEST_F(SoakCommand, RefusesArgumentsItDoesNotKnow) {
   testing::ExpectEachRefused(
       folder_, "soak",
