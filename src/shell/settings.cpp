@@ -242,7 +242,8 @@ std::string WithSettingChoices(std::string_view old, const GameSettings& setting
     old.remove_prefix(next == std::string_view::npos ? old.size() : next + 1);
     const bool cr = line.ends_with('\r');
     if (cr) line.remove_suffix(1);
-    const std::string key = LineKey(line);
+    // Lines ended by CR alone read as one: replacing it would lose the others.
+    const std::string key = line.find('\r') == std::string_view::npos ? LineKey(line) : "";
     if (key == kLevelKey) {
       text += levelLine;
       levelWritten = true;

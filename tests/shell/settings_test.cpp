@@ -322,6 +322,8 @@ TEST(Settings, TheChoicesReplaceTheirLinesAndKeepEveryOther) {
       {"a last line without its end", "ASSIST 0", "ASSIST 0\nLEVEL CADET\nHOWTOPLAY 1\n"},
       {"a long line whole", longLine + "\n", longLine + "\nLEVEL CADET\nHOWTOPLAY 1\n"},
       {"a key only in part of a word", "LEVELS 3\n", "LEVELS 3\nLEVEL CADET\nHOWTOPLAY 1\n"},
+      {"lines ended by CR alone stay whole", "LEVEL EASY\rASSIST 0\r",
+       "LEVEL EASY\rASSIST 0\r\nLEVEL CADET\nHOWTOPLAY 1\n"},
   };
   GameSettings settings;
   settings.Level = GameLevel::Cadet;
