@@ -215,10 +215,11 @@ std::string NearestSettingKey(std::string_view key) {
   std::vector<std::string_view> known{kAdministratorPasswordKey, kLevelKey};
   for (const auto& setting : kSettingKeys) known.push_back(setting.Key);
   std::string_view nearest;
-  std::size_t least = key.size() / 3;
+  // A misspelling changes at most a third of the key's letters; of equals the first one counts.
+  std::size_t least = key.size() / 3 + 1;
   for (const std::string_view candidate : known) {
     const std::size_t distance = EditDistance(key, candidate);
-    if (distance <= least) {
+    if (distance < least) {
       least = distance;
       nearest = candidate;
     }
