@@ -255,9 +255,9 @@ void TableSeeds(const fs::path& scratch, Corpus corpus) {
   table.AddPlayer("bob", "two");
   table.AddPlayer("Zoë the Third", "");
   table.LogOn("Alice");
-  table.RecordResult(0, 3, false);
+  table.RecordResult(true, 100);
   table.LogOn("bob");
-  table.RecordResult(4, 0, true);
+  table.RecordResult(false, 10);
   std::vector<std::pair<std::string, Bytes>> files;
   if (!table.SaveToFile(file)) Fail("cannot save " + file);
   files.emplace_back("three.dat", ReadBytes(file));

@@ -20,11 +20,11 @@ struct PlayerAdded {
 struct PlayerDeleted {
   std::string Name;
 };
+// A finished game: a win scores the points of its level, a loss none.
 struct ResultRecorded {
   std::string Name;
-  int32_t EnemiesLeft = 0;
-  int32_t OwnSideLeft = 0;
-  bool Easy = false;
+  bool Won = false;
+  int32_t WinPoints = 0;
 };
 struct PasswordChanged {
   std::string Name;
@@ -46,7 +46,7 @@ struct ListCleared {};
 using TableChange = std::variant<PlayerAdded, PlayerDeleted, ResultRecorded, PasswordChanged,
                                  PasswordConverted, LoggedOn, ListCleared>;
 
-// The points of a finished game: `ownSideLeft` above 0 is a win.
-int32_t ResultPoints(int32_t enemiesLeft, int32_t ownSideLeft, bool easy);
+// The points a finished game scores: the win's points, or none for a loss.
+int32_t ResultPoints(const ResultRecorded& result);
 
 }  // namespace vnr5

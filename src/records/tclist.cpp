@@ -65,11 +65,12 @@ void tclist::ClearList() {
   Make(ListCleared{});
 }
 
-std::optional<int32_t> tclist::RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy) {
+std::optional<int32_t> tclist::RecordResult(bool won, int32_t winPoints) {
   // Not reached by the game, which records only for a registered player.
   if (CurrentName.empty() || FindPlayer(CurrentName) == 0) return std::nullopt;
-  Make(ResultRecorded{CurrentName, enemiesLeft, ownSideLeft, easy});
-  return ResultPoints(enemiesLeft, ownSideLeft, easy);
+  const ResultRecorded result{CurrentName, won, winPoints};
+  Make(result);
+  return ResultPoints(result);
 }
 
 void tclist::SetPassword(int32_t slot, std::string_view typed) {
@@ -119,9 +120,9 @@ bool tclist::Apply(const TableChange& change) {
   if (std::holds_alternative<PlayerDeleted>(change)) {
     Remove(slot);
   } else if (const auto* result = std::get_if<ResultRecorded>(&change)) {
-    const int32_t points = ResultPoints(result->EnemiesLeft, result->OwnSideLeft, result->Easy);
+    const int32_t points = ResultPoints(*result);
     record.Games = SaturatedSum(record.Games, 1);
-    if (result->OwnSideLeft > 0) {
+    if (result->Won) {
       record.Wins = SaturatedSum(record.Wins, 1);
     } else {
       record.Loses = SaturatedSum(record.Loses, 1);

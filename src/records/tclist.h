@@ -75,10 +75,10 @@ class tclist {
   void ClearList();
   // Applies the change here and keeps it for the next save (where it may no longer apply).
   void Make(TableChange change);
-  // One finished game of the logged-on player: `ownSideLeft` above 0 is a win. The result is the
-  // points the game scored (the game's LastPoints), or nothing when nobody logged on is in the
-  // table and nothing was recorded.
-  std::optional<int32_t> RecordResult(int32_t enemiesLeft, int32_t ownSideLeft, bool easy);
+  // One finished game of the logged-on player: a win scores `winPoints`, a loss counts with no
+  // points. The result is the points the game scored (the game's LastPoints), or nothing when
+  // nobody logged on is in the table and nothing was recorded.
+  std::optional<int32_t> RecordResult(bool won, int32_t winPoints);
   // Highest score first, equal scores in their order; a negative score drops out.
   void SortByScore();
 

@@ -5,8 +5,20 @@
 
 namespace vnr5 {
 
-void RecordGameResult(tclist& table, int32_t enemiesLeft, int32_t ownSideLeft, bool easy) {
-  const auto points = table.RecordResult(enemiesLeft, ownSideLeft, easy);
+int32_t WinPoints(GameLevel level) {
+  switch (level) {
+    case GameLevel::Easy:
+      return 10;
+    case GameLevel::Cadet:
+      return 5;
+    case GameLevel::Normal:
+      break;
+  }
+  return 100;
+}
+
+void RecordGameResult(tclist& table, bool won, GameLevel level) {
+  const auto points = table.RecordResult(won, WinPoints(level));
   if (!points) return;
   Game.LastPoints = *points;
   Game.ResultPending = false;

@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "records/tclist.h"
+#include "world/game_state.h"
 
 namespace vnr5 {
 
+// The points a won battle of the level scores: 100 at Normal, 10 at Easy, 5 at Cadet.
+int32_t WinPoints(GameLevel level);
 // tclist::RecordResult on the table, then Game.LastPoints := the points and Game.ResultPending
 // cleared; with nobody logged on nothing changes.
-void RecordGameResult(tclist& table, int32_t enemiesLeft, int32_t ownSideLeft, bool easy);
+void RecordGameResult(tclist& table, bool won, GameLevel level);
 
 }  // namespace vnr5

@@ -33,6 +33,8 @@ constexpr float kPlayerYaw = -PiOver(2);
 // Enemies appear within a cube of this edge around the origin, never this near the player.
 constexpr double kEnemySpread = kWorldHalfX * kWorldFactor;
 constexpr double kEnemyMinDistance = 200;
+// At Cadet the enemies start this far off, so the player sees them coming.
+constexpr double kCadetEnemyMinDistance = 3000;
 // Size of the random starting turn of an enemy ship (radians).
 constexpr double kEnemyTurnSpread = std::numbers::pi / 2;
 constexpr char kNoBattleWithoutPlayer[] = "No battle can start without the player's ship";
@@ -60,9 +62,11 @@ void LoadTemplate(const char* file, std::string_view consequence) {
 
 void PlaceEnemy(TTialo& ship) {
   const TTialo* player = World.At(PlayerIndex);
+  const double nearest =
+      Game.Level == GameLevel::Cadet ? kCadetEnemyMinDistance : kEnemyMinDistance;
   do {
     ship.Position = JitterPoint({0, 0, 0}, kEnemySpread);
-  } while (player && VecLength(VecSub(player->Position, ship.Position)) <= kEnemyMinDistance);
+  } while (player && VecLength(VecSub(player->Position, ship.Position)) <= nearest);
   ship.Position = ClampToWorld(ship.Position);
   ship.RotateBy(JitterPoint({0, 0, 0}, kEnemyTurnSpread));
 }
@@ -81,6 +85,8 @@ void NewGame(bool show, int32_t mode) {
   Game.ShowView = show;
   // A result or countdown left from the previous battle would end this one at once.
   Game.GameResult = kResultOpen;
+  Game.Cause = LossCause::None;
+  Game.BattleSteps = 0;
   Game.EndCountdown = 0;
   Game.GameRunning = true;
   SetMode(mode);
@@ -154,7 +160,7 @@ void CreateShip(int32_t type) {
   } else {
     PlaceEnemy(*ship);
     ship->Piloted = true;
-    Arm(*ship, Game.EasyLevel == kEasyOff ? kLevelEnemy : kLevelEnemyEasy, kTeamEnemy);
+    Arm(*ship, EasyPilots() ? kLevelEnemyEasy : kLevelEnemy, kTeamEnemy);
   }
   World.Add(ship);
 }

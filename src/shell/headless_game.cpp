@@ -17,7 +17,7 @@ constexpr uint32_t kClockStepMs = 1000;
 
 // The Easy button's level and the Game List's number.
 void ChooseBattle(const HeadlessOptions& options) {
-  Game.EasyLevel = options.Easy ? kEasyOn : kEasyOff;
+  Game.Level = options.Level;
   if (options.Game != 0) {
     Game.GameNumber = options.Game;
     Game.RandomGame = false;

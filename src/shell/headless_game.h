@@ -8,13 +8,14 @@
 #include "engine/gfx_device.h"
 #include "framework/clock.h"
 #include "shell/view_layout.h"
+#include "world/game_state.h"
 
 namespace vnr5 {
 
 struct HeadlessOptions {
   int32_t Game = 0;  // 0: seeded from the clock
   bool Show = true;
-  bool Easy = false;
+  GameLevel Level = GameLevel::Normal;
   int32_t ClientWidth = kStartClientWidth;
   int32_t ClientHeight = kStartClientHeight;
   // Makes the graphics device; a null platform draws nothing.
@@ -34,7 +35,7 @@ class HeadlessGame {
   // One call of the frame routine; while the battle runs, one frame.
   void Idle();
   // The next battle of the same run, started as Enter starts one after an end: the number and
-  // the level chosen (Game, Show and Easy of `options`; the rest stays as started), a new world,
+  // the level chosen (Game, Show and Level of `options`; the rest stays as started), a new world,
   // running at once.
   void NextBattle(const HeadlessOptions& options);
 

@@ -44,6 +44,18 @@ bool ReadWholeNumber(const std::string& text, int64_t& number) {
 
 }  // namespace
 
+GameLevel NextLevel(GameLevel level) {
+  switch (level) {
+    case GameLevel::Normal:
+      return GameLevel::Easy;
+    case GameLevel::Easy:
+      return GameLevel::Cadet;
+    case GameLevel::Cadet:
+      break;
+  }
+  return GameLevel::Normal;
+}
+
 bool PointInRect(const PanelRect& rect, int32_t x, int32_t y) {
   return x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom;
 }
@@ -68,7 +80,8 @@ void PanelButtonDown(int32_t clientX, int32_t clientY, ShellHost& host) {
     s.AboutButton.Dirty = true;
   }
   if (PointInRect(s.EasyButton.Rect, x, y)) {
-    Game.EasyLevel = Game.EasyLevel == kEasyOn ? kEasyOff : kEasyOn;
+    Game.Level = NextLevel(Game.Level);
+    KeepLevel(Game.Level, Settings);
     StartNewGame(Game.ShowMode, kModeWaiting, host);
   }
   if (PointInRect(s.SliderThumb, x, y)) {

@@ -6,6 +6,7 @@
 
 #include "shell/panel_buttons.h"
 #include "shell/shell_host.h"
+#include "world/game_state.h"
 
 namespace vnr5 {
 
@@ -16,11 +17,15 @@ struct PanelClickState {
 extern PanelClickState PanelClicks;
 void ResetPanelClicks();
 
+// The level after `level` on the Easy button: Normal, Easy, Cadet, Normal again.
+GameLevel NextLevel(GameLevel level);
+
 // Right and bottom are outside: a point on them misses.
 bool PointInRect(const PanelRect& rect, int32_t x, int32_t y);
 
 // A press at client (x, y): tested against every element in turn, each on its own, so a point
-// inside several elements operates all of them.
+// inside several elements operates all of them. The Easy button moves to the next level, kept
+// for the next start, and a new battle waits.
 void PanelButtonDown(int32_t clientX, int32_t clientY, ShellHost& host);
 // The mouse moved or the button was released at screen x; only a held thumb follows.
 void PanelMouseMove(int32_t screenX, ShellHost& host);

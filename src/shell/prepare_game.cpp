@@ -24,7 +24,12 @@ namespace vnr5 {
 bool StartUp(const StartUpOptions& options) {
   ReadCommandLine(options.Parameters, Settings);
   LayoutViews(options.ClientWidth, options.ClientHeight);
-  LoadSettings(kSettingsFileName, Settings);
+  if (options.KeepsSettings) {
+    LoadPlayerSettings(kSettingsFileName, Settings);
+  } else {
+    LoadSettings(kSettingsFileName, Settings);
+  }
+  Game.Level = Settings.Level;
   PrepareCaptureFolder(Settings);
   EmitterParticles = Settings.Particles;
   DevicePlatforms platforms;

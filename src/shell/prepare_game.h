@@ -22,9 +22,13 @@ struct StartUpOptions {
   InputPlatform* Input = nullptr;
   int32_t ClientWidth = 0;
   int32_t ClientHeight = 0;
+  // The game at the window keeps the player's choices in the settings file: a missing file is
+  // the first start (LoadPlayerSettings). Headless runs only read it.
+  bool KeepsSettings = false;
 };
 
-// The window's creation, without the window: capture switches, layout, settings, devices (each
+// The window's creation, without the window: capture switches, layout, settings (and the level of
+// the first battle from them), devices (each
 // failure reported), the world list, the frame clock and the pilot tuning. False when a device
 // failed; the program is then asked to end.
 bool StartUp(const StartUpOptions& options);

@@ -5,9 +5,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <vector>
 
+#include "framework/file_replace.h"
 #include "framework/message_box.h"
 #include "framework/numbers.h"
 #include "framework/text.h"
@@ -31,7 +35,7 @@ enum class Range {
   Clamped,
   // Stored as read; the game uses it clamped to its range.
   UsedClamped,
-  // Zero is off, anything else on: every number has a meaning.
+  // 0 is off, 1 on; any other number is told and taken as on.
   Switch,
 };
 
@@ -44,7 +48,7 @@ struct SettingKey {
 };
 
 // The keys as the settings file spells them.
-constexpr std::array<SettingKey, 9> kSettingKeys{{
+constexpr std::array<SettingKey, 10> kSettingKeys{{
     {"NUMPARTICLESSHIPENGINE", [](GameSettings& s) -> int& { return s.Particles.ShipEngine; },
      Range::Clamped, 0, kMostParticles},
     {"NUMPARTICLESROCKETENGINE", [](GameSettings& s) -> int& { return s.Particles.RocketEngine; },
@@ -60,8 +64,14 @@ constexpr std::array<SettingKey, 9> kSettingKeys{{
     {"FORSEFRAMESPERSECOND", [](GameSettings& s) -> int& { return s.ForceFramesPerSecond; },
      Range::UsedClamped, kMinFrameRate, kMaxFrameRate},
     {"ASSIST", [](GameSettings& s) -> int& { return s.Assist; }, Range::Switch, 0, 1},
+    {"HOWTOPLAY", [](GameSettings& s) -> int& { return s.HowToPlay; }, Range::Switch, 0, 1},
     {"TESTKEYS", [](GameSettings& s) -> int& { return s.TestKeys; }, Range::Switch, 0, 1},
 }};
+
+constexpr std::string_view kLevelKey = "LEVEL";
+constexpr std::string_view kHowToPlayKey = "HOWTOPLAY";
+// The values of LEVEL, in the order of GameLevel.
+constexpr std::array<std::string_view, 3> kLevelNames{"NORMAL", "EASY", "CADET"};
 
 // A whole decimal real ("60", "-3", "60.5", "1e2", "inf"); anything else is not a number. A
 // value beyond the range of doubles is infinite, one too small for it is 0.
@@ -104,19 +114,54 @@ std::string ReadValue(const SettingKey& setting, const std::string& valueText,
   if (!real) return key + " " + valueText + " is not a number; the line is ignored";
   const int value = RoundHalfEven(*real);
   int& field = setting.Field(settings);
-  if (setting.Kind == Range::Switch) {
-    field = value;
-    return "";
-  }
-  const int used = std::clamp(value, setting.Least, setting.Most);
-  field = setting.Kind == Range::Clamped ? used : value;
+  const int used = setting.Kind == Range::Switch ? (value != 0 ? setting.Most : setting.Least)
+                                                 : std::clamp(value, setting.Least, setting.Most);
+  field = setting.Kind == Range::UsedClamped ? value : used;
   if (used == value) return "";
   const std::string range =
       " is out of range (" + std::to_string(setting.Least) + " to " + std::to_string(setting.Most);
-  if (setting.Kind == Range::Clamped) {
+  if (setting.Kind != Range::UsedClamped) {
     return key + " " + valueText + range + "); " + std::to_string(used) + " is used";
   }
   return key + " " + valueText + range + "); the game runs at " + std::to_string(used);
+}
+
+std::string ReadLevel(const std::string& valueText, GameSettings& settings) {
+  const std::string key(kLevelKey);
+  if (valueText.empty()) return key + " has no value; the line is ignored";
+  const auto name = std::find(kLevelNames.begin(), kLevelNames.end(), UpperCaseStr(valueText));
+  if (name == kLevelNames.end()) {
+    return key + " " + valueText + " is no level (NORMAL, EASY or CADET); the line is ignored";
+  }
+  settings.Level = static_cast<GameLevel>(name - kLevelNames.begin());
+  return "";
+}
+
+// Letters changed, added or dropped to turn one text into the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string UnknownKey(const std::string& key) {
+  const std::string nearest = NearestSettingKey(key);
+  if (nearest.empty()) return key + " is not a known setting; the line is ignored";
+  return key + " is not a known setting; did you mean " + nearest + "?";
+}
+
+// The line's key upper-cased, as ReadSettingLine compares it.
+std::string LineKey(std::string_view line) {
+  return UpperCaseStr(SplitWord(line).Head);
 }
 
 // The next line of the file without its end, cut to a short string's length; false at the end.
@@ -158,16 +203,112 @@ std::string ReadSettingLine(std::string_view line, GameSettings& settings) {
   const std::string valueText = SplitWord(keyAndRest.Tail).Head;
   const std::string key = UpperCaseStr(keyAndRest.Head);
   if (key == kAdministratorPasswordKey) return ReadAdministratorPassword(valueText, settings);
+  if (key == kLevelKey) return ReadLevel(valueText, settings);
   for (const auto& setting : kSettingKeys) {
     if (key == setting.Key) return ReadValue(setting, valueText, settings);
   }
-  return "";
+  const bool comment = key.empty() || key.front() < 'A' || key.front() > 'Z';
+  return comment ? "" : UnknownKey(key);
+}
+
+std::string NearestSettingKey(std::string_view key) {
+  std::vector<std::string_view> known{kAdministratorPasswordKey, kLevelKey};
+  for (const auto& setting : kSettingKeys) known.push_back(setting.Key);
+  std::string_view nearest;
+  std::size_t least = key.size() / 3;
+  for (const std::string_view candidate : known) {
+    const std::size_t distance = EditDistance(key, candidate);
+    if (distance <= least) {
+      least = distance;
+      nearest = candidate;
+    }
+  }
+  return std::string(nearest);
+}
+
+std::string WithSettingChoices(std::string_view old, const GameSettings& settings) {
+  const std::string levelLine =
+      std::string(kLevelKey) + " " + std::string(kLevelNames[static_cast<int>(settings.Level)]);
+  const std::string howToPlayLine =
+      std::string(kHowToPlayKey) + " " + std::to_string(settings.HowToPlay != 0 ? 1 : 0);
+  const std::string_view lineEnd = old.find("\r\n") < old.find('\n') ? "\r\n" : "\n";
+  std::string text;
+  bool levelWritten = false;
+  bool howToPlayWritten = false;
+  while (!old.empty()) {
+    const std::size_t next = old.find('\n');
+    std::string_view line = old.substr(0, next);
+    const std::string_view end = next == std::string_view::npos ? "" : old.substr(next, 1);
+    old.remove_prefix(next == std::string_view::npos ? old.size() : next + 1);
+    const bool cr = line.ends_with('\r');
+    if (cr) line.remove_suffix(1);
+    const std::string key = LineKey(line);
+    if (key == kLevelKey) {
+      text += levelLine;
+      levelWritten = true;
+    } else if (key == kHowToPlayKey) {
+      text += howToPlayLine;
+      howToPlayWritten = true;
+    } else {
+      text += line;
+    }
+    text += cr ? "\r" : "";
+    text += end;
+  }
+  if (!text.empty() && !text.ends_with('\n')) text += lineEnd;
+  if (!levelWritten) text += levelLine + std::string(lineEnd);
+  if (!howToPlayWritten) text += howToPlayLine + std::string(lineEnd);
+  return text;
+}
+
+bool SaveSettingChoices(const std::string& fileName, const GameSettings& settings) {
+  constexpr char kNotKept[] =
+      "; the level and the How to play card are not kept for the next start";
+  std::error_code error;
+  const bool exists = std::filesystem::exists(fileName, error);
+  std::string old;
+  if (exists) {
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) error = std::make_error_code(std::errc::permission_denied);
+    old.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  if (error) {
+    ShowMessage("cannot read " + fileName + ": " + error.message() + kNotKept);
+    return false;
+  }
+  if (!ReplaceFileContent(fileName, WithSettingChoices(old, settings), &error)) {
+    ShowMessage(CannotWriteText(fileName, error) + kNotKept);
+    return false;
+  }
+  return true;
+}
+
+void LoadPlayerSettings(const std::string& fileName, GameSettings& settings) {
+  settings.ChoicesFile = fileName;
+  std::error_code error;
+  const bool firstStart = !std::filesystem::exists(fileName, error) && !error;
+  LoadSettings(fileName, settings);
+  if (!firstStart) return;
+  settings.Level = GameLevel::Cadet;
+  settings.HowToPlay = 1;
+  SaveSettingChoices(fileName, settings);
+}
+
+void KeepLevel(GameLevel level, GameSettings& settings) {
+  settings.Level = level;
+  if (!settings.ChoicesFile.empty()) SaveSettingChoices(settings.ChoicesFile, settings);
+}
+
+void MarkHowToPlaySeen(GameSettings& settings) {
+  settings.HowToPlay = 0;
+  if (!settings.ChoicesFile.empty()) SaveSettingChoices(settings.ChoicesFile, settings);
 }
 
 void LoadSettings(const std::string& fileName, GameSettings& settings) {
   GameSettings defaults;
   for (const auto& setting : kSettingKeys) setting.Field(settings) = setting.Field(defaults);
   settings.AdministratorPassword = defaults.AdministratorPassword;
+  settings.Level = defaults.Level;
   std::ifstream file(fileName, std::ios::binary);
   if (!file) return;
   std::string problems;
@@ -177,7 +318,8 @@ void LoadSettings(const std::string& fileName, GameSettings& settings) {
     const std::string problem = ReadSettingLine(line, settings);
     if (problem.empty() || ++wrongLines > kMostToldLines) continue;
     if (!problems.empty()) problems += "\n";
-    problems += fileName + " line " + std::to_string(number) + ": " + problem + ".";
+    problems += fileName + " line " + std::to_string(number) + ": " + problem;
+    if (!problem.ends_with('?')) problems += ".";
   }
   if (wrongLines > kMostToldLines) {
     problems += "\n... and " + std::to_string(wrongLines - kMostToldLines) + " more wrong lines.";

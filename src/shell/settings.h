@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/game_state.h"
 #include "world/particle_counts.h"
 
 namespace vnr5 {
@@ -20,8 +21,15 @@ struct GameSettings {
   // Non-zero draws the pilot aids over the views (stars, dust, target markers, aim and lead
   // points, health and rockets as numbers); 0 gives the game's original picture.
   int Assist = 1;
-  // Non-zero lets the test keys act: Q repairs the player's ship to 30, D destroys every body, E
-  // sprays wreck pieces, F lights a fire. Off, those keys are free to bind.
+  // The level of the first battle (key LEVEL, value NORMAL, EASY or CADET in any case): the last
+  // choice of the Easy button. A file without it means Normal; no file at all is a first start,
+  // at Cadet.
+  GameLevel Level = GameLevel::Normal;
+  // Non-zero (key HOWTOPLAY): the "How to play" card is still to be shown. A first start writes
+  // it as 1; MarkHowToPlaySeen clears it.
+  int HowToPlay = 0;
+  // Non-zero (key TESTKEYS) lets the test keys act: Q repairs the player's ship to 30, D destroys
+  // every body, E sprays wreck pieces, F lights a fire. Off, those keys are free to bind.
   int TestKeys = 0;
   // Guards clearing the player list. The file holds it only as an Argon2id string (key
   // ADMINISTRATORPASSWORD, value as `vnr5tool players admin-password` prints it), so reading the
@@ -31,6 +39,9 @@ struct GameSettings {
   // Command-line switches: the sound track of a won game, every frame as a picture.
   bool AudioCapture = false;
   bool VideoCapture = false;
+  // The file the level and the card's flag are written back to when they change: the settings
+  // file of the game at the window. Empty in the headless tool, which never writes it.
+  std::string ChoicesFile;
 };
 extern GameSettings Settings;
 void ResetSettings();
@@ -48,11 +59,31 @@ void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& s
 // earlier one. The lines that say something wrong are shown in one message, each by the file's
 // name, its line number and what is wrong.
 void LoadSettings(const std::string& fileName, GameSettings& settings);
+// The window's start: LoadSettings, or when the file does not exist, the player's first start:
+// the defaults at Cadet with the card to show, and the file written at once with them. Either
+// way the file becomes the ChoicesFile.
+void LoadPlayerSettings(const std::string& fileName, GameSettings& settings);
+// The Easy button's choice, kept for the next start in the ChoicesFile (if any).
+void KeepLevel(GameLevel level, GameSettings& settings);
+// The "How to play" card has been shown: HowToPlay cleared and kept in the ChoicesFile (if any).
+void MarkHowToPlaySeen(GameSettings& settings);
+// The text of a settings file whose old text is `old`, with the LEVEL and HOWTOPLAY lines of the
+// settings: each line of those keys replaced, a missing one appended; every other line, and the
+// line ends, as they were.
+std::string WithSettingChoices(std::string_view old, const GameSettings& settings);
+// Rewrites the file whole with WithSettingChoices. A file that exists but cannot be read is left
+// alone. Any failure is told in a message; the result says whether the file now holds them.
+bool SaveSettingChoices(const std::string& fileName, const GameSettings& settings);
+// The key of the settings file nearest to `key` in letters changed, added or dropped, when it is
+// near enough to be a misspelling of it; empty otherwise.
+std::string NearestSettingKey(std::string_view key);
 // One "KEY VALUE [anything]" line. The key is upper-cased and compared whole; the value is a
 // decimal real rounded half to even, or for the administrator password a text taken as it is.
 // Particle counts are kept within 0..1000; the frame rate is stored as read (the frame loop uses
-// it clamped). Unknown keys change nothing, and neither do values that are no number. Returns
-// what is wrong with the line (a value out of range, no number, a password in clear), or "".
+// it clamped); a switch is 0 or 1, any other number taking 1. Unknown keys change nothing, and
+// neither do values that are no number; a line whose first word does not start with a letter is
+// a comment. Returns what is wrong with the line (an unknown key, with the known key it may have
+// meant; a value out of range or no number; a password in clear), or "".
 std::string ReadSettingLine(std::string_view line, GameSettings& settings);
 
 }  // namespace vnr5

@@ -172,9 +172,11 @@ void DrawButtons() {
   if (DueWithColor(s.SoundButton, soundColor)) {
     DrawMenuButton(s.SoundButton, Moved(kShowPlace, w, kSecondRowDown), "Sound", soundColor);
   }
-  const int32_t easyColor = StateColor(Game.EasyLevel == kEasyOn);
+  const int32_t easyColor = StateColor(Game.Level != GameLevel::Normal);
+  const char* easyCaption = Game.Level == GameLevel::Cadet ? "Cadet" : "Easy";
+  if (s.EasyButton.Caption != easyCaption) s.EasyButton.Dirty = true;
   if (DueWithColor(s.EasyButton, easyColor)) {
-    DrawMenuButton(s.EasyButton, Moved(kShowPlace, w + kEasyRight, kSecondRowDown), "Easy",
+    DrawMenuButton(s.EasyButton, Moved(kShowPlace, w + kEasyRight, kSecondRowDown), easyCaption,
                    easyColor);
   }
   DrawLikePlay(s.HelpButton, "Help");

@@ -1,10 +1,14 @@
 // The status texts, measured through the installed canvas and centred on the main view.
 #include "shell/status_text.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "framework/canvas.h"
+#include "shell/settings.h"
+#include "shell/shell_config.h"
 #include "world/game_state.h"
 
 namespace vnr5 {
@@ -27,6 +31,10 @@ constexpr int32_t kPressEnterBelow = 50;
 constexpr int32_t kMedalTop = 150;
 constexpr int32_t kWinTextBelowMedal = 170;
 constexpr int32_t kWinPressBelowMedal = 210;
+// The battle's summary with the pilot aids on: smaller lines below "Press Enter".
+constexpr int32_t kSummaryPoints = 14;
+constexpr int32_t kSummaryBelowPress = 50;
+constexpr int32_t kSummaryLineHeight = 24;
 
 int32_t MeasuredWidth(const char* face, std::string_view text) {
   const TextFont font{.Face = face, .Style = kBold, .PixelHeight = kMeasurePixels};
@@ -40,6 +48,34 @@ constexpr int32_t kSeeThrough = -1;
 void Write(BMFast& picture, int32_t x, int32_t y, int32_t color, std::string_view text,
            int32_t background = kBlack) {
   picture.TextOut(x, y, kDrawPoints, kBold, background, color, text);
+}
+
+// The summary lines centred from row `top` down.
+void WriteSummary(BMFast& picture, int32_t mainWidth, int32_t top, int32_t color) {
+  const TextFont font{.Face = "", .PointSize = kSummaryPoints, .Style = kBold, .PixelHeight = 0};
+  for (const std::string& line : BattleSummary()) {
+    const int32_t width = InstalledCanvas().TextSize(font, line).Width;
+    picture.TextOut((mainWidth - width) / 2, top, kSummaryPoints, kBold, kBlack, color, line);
+    top += kSummaryLineHeight;
+  }
+}
+
+void RecordPendingResult() {
+  if (Game.ResultPending && !Game.ShowMode && StatusText.RecordResult) StatusText.RecordResult();
+}
+
+std::string CauseText(LossCause cause) {
+  switch (cause) {
+    case LossCause::Rammed:
+      return "Rammed by an enemy";
+    case LossCause::Rocket:
+      return "Hit by a rocket";
+    case LossCause::Gun:
+      return "Shot down";
+    case LossCause::None:
+      break;
+  }
+  return "";
 }
 
 const BMFast& Medal() {
@@ -58,6 +94,25 @@ void ResetStatusText() {
   StatusText = StatusTextState{};
 }
 
+std::vector<std::string> BattleSummary() {
+  std::vector<std::string> lines;
+  if (Game.GameResult == kResultOpen) return lines;
+  if (Game.GameResult == kResultLost && Game.Cause != LossCause::None) {
+    lines.push_back(CauseText(Game.Cause));
+  }
+  const int32_t down = std::max(Game.EnemyCount - Game.EnemiesAlive, 0);
+  lines.push_back("Enemies down: " + std::to_string(down) + " of " +
+                  std::to_string(Game.EnemyCount));
+  const int32_t rate = std::clamp(Settings.ForceFramesPerSecond, kMinFrameRate, kMaxFrameRate);
+  const int32_t seconds = Game.BattleSteps / rate;
+  char time[32];
+  std::snprintf(time, sizeof time, "Time: %d:%02d", static_cast<int>(seconds / 60),
+                static_cast<int>(seconds % 60));
+  lines.emplace_back(time);
+  if (NumberedBattle()) lines.push_back("Battle " + std::to_string(Game.GameNumber));
+  return lines;
+}
+
 void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
   const int32_t mw = mainWidth;
   BMFast& picture = StatusText.Picture;
@@ -70,8 +125,12 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
     Write(picture, (mw - MeasuredWidth(kMeasureFace, "LoseWWW")) / 2, middle, kStartColor, "Lose");
     Write(picture, (mw - MeasuredWidth(kMeasureFace, kPressEnter)) / 2, middle + kPressEnterBelow,
           kStartColor, kPressEnter);
+    RecordPendingResult();
+    if (Settings.Assist != 0) {
+      WriteSummary(picture, mw, middle + kPressEnterBelow + kSummaryBelowPress, kStartColor);
+    }
   } else {
-    if (Game.ResultPending && !Game.ShowMode && StatusText.RecordResult) StatusText.RecordResult();
+    RecordPendingResult();
     const BMFast& medal = Medal();
     medal.Draw(picture, (mw - medal.Width) / 2, kMedalTop);
     const std::string text = "Win " + std::to_string(Game.LastPoints);
@@ -79,6 +138,9 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
           medal.Height + kWinTextBelowMedal, kWhite, text);
     Write(picture, (mw - MeasuredWidth(kWinMeasureFace, kPressEnter)) / 2,
           medal.Height + kWinPressBelowMedal, kWhite, kPressEnter);
+    if (Settings.Assist != 0) {
+      WriteSummary(picture, mw, medal.Height + kWinPressBelowMedal + kSummaryBelowPress, kWhite);
+    }
   }
   picture.Draw(window, 0, 0);
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/bmfast.h"
 
@@ -21,16 +23,21 @@ struct StatusTextState {
   // menu is drawn at every idle call of the window, and a picture of that size made and freed
   // each time is needless work for the allocator.
   BMFast Picture{BMFastGroup::Shell};
-  // Records a won Play game of the logged-on player in the championship table, which clears
-  // Game.ResultPending and sets Game.LastPoints. Called when a won game with a pending result,
-  // not a Show game, is drawn; while unset, nothing is recorded.
+  // Records a finished Play game of the logged-on player in the championship table, which clears
+  // Game.ResultPending and sets Game.LastPoints. Called when a won or lost game with a pending
+  // result, not a Show game, is drawn; while unset, nothing is recorded.
   std::function<void()> RecordResult;
 };
 extern StatusTextState StatusText;
 void ResetStatusText();
 
+// What happened in the finished battle, one line each: what destroyed the player's ship (a lost
+// battle, when known), the enemies destroyed, the battle's time at the forced frame rate, and
+// the battle's number when it replays from it. Nothing while the battle has no result.
+std::vector<std::string> BattleSummary();
 // Paints the main view (mainWidth x mainHeight at the window's top-left corner) black and writes
-// the text of the game's state (Game) on it.
+// the text of the game's state (Game) on it; with the pilot aids on, the battle's summary below
+// the end text.
 void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight);
 // Writes "Pause" in the start text's colour centred on the upper half of the main view, whose
 // top-left corner is at (left, top) of the window; the view shows through around the letters.

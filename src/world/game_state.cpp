@@ -9,4 +9,12 @@ void ResetGameState() {
   Game = GameState();
 }
 
+bool EasyPilots() {
+  return Game.Level != GameLevel::Normal;
+}
+
+bool NumberedBattle() {
+  return Game.GameNumber != 0 && !Game.RandomGame;
+}
+
 }  // namespace vnr5

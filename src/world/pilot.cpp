@@ -41,9 +41,9 @@ constexpr float kEvadeYaw = PiOver(6);
 bool RocketChance(int32_t level) {
   switch (level) {
     case kLevelEnemyEasy:
-      return RandomInt(50) == 0 && RandomInt(Game.EasyLevel == kEasyOff ? 28 : 45) == 0;
+      return RandomInt(50) == 0 && RandomInt(EasyPilots() ? 45 : 28) == 0;
     case kLevelEnemy:
-      return RandomInt(20) == 0 && RandomInt(Game.EasyLevel == kEasyOff ? 38 : 45) == 0;
+      return RandomInt(20) == 0 && RandomInt(EasyPilots() ? 45 : 38) == 0;
     case kLevelPlayer:
       return RandomInt(2) == 0;
     default:
@@ -54,7 +54,7 @@ bool RocketChance(int32_t level) {
 // Levels 1 and 2 pull the trigger by chance once the target is in gun range; it then stays
 // pulled until the aim is lost or the target dropped. Other levels make no draw.
 void MaybePullTrigger(TTialo& ship) {
-  const bool easy = Game.EasyLevel == kEasyOn;
+  const bool easy = EasyPilots();
   int32_t odds = 0;
   if (ship.Level == kLevelEnemy) odds = easy ? 10 : 5;
   if (ship.Level == kLevelEnemyEasy) odds = easy ? 15 : 10;

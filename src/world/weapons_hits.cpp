@@ -24,6 +24,10 @@ constexpr int32_t kHitPieceDraw = 4;
 constexpr double kHitPieceSize = 1.0;
 // Steps of the won game's countdown.
 constexpr int32_t kWinCountdown = 40;
+// At Cadet: no ship rams the player's during the first steps of a battle (five seconds at the
+// game's 24 frames a second), and a ram or a rocket takes this much of its health.
+constexpr int32_t kCadetGraceSteps = 120;
+constexpr int32_t kCadetBlowDamage = 34;
 
 int32_t ShooterTeam(const HitShooter& s) {
   if (s.Body) return s.Body->Team;
@@ -35,13 +39,28 @@ int32_t ShooterTeam(const HitShooter& s) {
 // spares its own team.
 bool Spared(const HitShooter& s, const TTialo& ship, int32_t kind) {
   const bool sameTeam = (s.Body || s.Gun) && ShooterTeam(s) == ship.Team;
-  if (kind == kHitCollision) return sameTeam && ship.Team == kTeamPlayer;
+  if (kind == kHitCollision) {
+    const bool graced = Game.Level == GameLevel::Cadet && Game.BattleSteps <= kCadetGraceSteps &&
+                        (ship.Index == PlayerIndex || (s.Body && s.Body->Index == PlayerIndex));
+    return graced || (sameTeam && ship.Team == kTeamPlayer);
+  }
   if (kind == kHitRocket) return sameTeam && s.Body && s.Body->Age < kRocketSafeSteps;
   return false;
 }
 
 bool Touches(Vec3 p, const TTialo& ship, double r) {
   return VecLength(VecSub(p, ship.Position)) < r;
+}
+
+// What a ram or a rocket takes off the ship: all it has, but at Cadet only part of the player's.
+int32_t BlowDamage(int32_t slot) {
+  return Game.Level == GameLevel::Cadet && slot == PlayerIndex ? kCadetBlowDamage : kBlowDamage;
+}
+
+LossCause CauseOf(int32_t kind) {
+  if (kind == kHitCollision) return LossCause::Rammed;
+  if (kind == kHitRocket) return LossCause::Rocket;
+  return LossCause::Gun;
 }
 
 }  // namespace
@@ -68,7 +87,9 @@ void HitTest(Vec3 a, Vec3 b, int32_t& hitSlot, int32_t kind, HitShooter& shooter
     if (Spared(s, *ship, kind)) continue;
     hitSlot = i;
     const bool blow = kind == kHitCollision || kind == kHitRocket;
-    ship->Health = std::max(ship->Health - (blow ? kBlowDamage : damage), 0);
+    const int32_t healthBefore = ship->Health;
+    ship->Health = std::max(ship->Health - (blow ? BlowDamage(i) : damage), 0);
+    if (i == PlayerIndex && healthBefore > 0 && ship->Health == 0) Game.Cause = CauseOf(kind);
     if (ship->Health == 0 && s.Gun && s.Gun->Kind == kSmokeGun && ship->Piloted) {
       // The gun's ship has made its kill and looks for a new target.
       TTialo* gunner = World.At(s.Gun->Owner);

@@ -111,6 +111,7 @@ void TAll::Housekeep() {
 }
 
 void TAll::Step(TCamera& camera) {
+  if (Game.GameResult == kResultOpen) ++Game.BattleSteps;
   SeedStep();
   Housekeep();
   for (int32_t s = 1; s <= SlotCount; ++s) {

@@ -32,7 +32,7 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheOldTableAndSaysWhy) {
 
   tclist table;
   ASSERT_EQ(table.Open(), "");
-  ASSERT_TRUE(table.RecordResult(0, 1, false));
+  ASSERT_TRUE(table.RecordResult(true, 100));
   for (const int error : {ENOSPC, EROFS, EACCES}) {
     FileReplace.InjectedWriteError = error;
     std::error_code why;

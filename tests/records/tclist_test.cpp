@@ -54,38 +54,34 @@ TEST_F(TableTest, TheFiftyFirstPlayerReplacesSlotFifty) {
   EXPECT_EQ(table.Records[49].Name, "P49");
 }
 
-TEST_F(TableTest, ResultsScoreAsTheTableOfEnemiesLeftSays) {
+TEST_F(TableTest, AWinScoresItsPointsAndALossCountsWithoutPoints) {
   struct Case {
-    int32_t enemiesLeft;
-    int32_t ownLeft;
-    int32_t easyPoints;
+    bool won;
+    int32_t winPoints;
+    int32_t points;
   };
-  const Case cases[] = {{0, 1, 10},  {5, 1, 10},  {0, 0, 2},   {1, 0, 1},   {2, 0, 1},
-                        {3, 0, 0},   {6, 0, 0},   {7, 0, -1},  {13, 0, -1}, {14, 0, -2},
-                        {17, 0, -2}, {18, 0, -3}, {21, 0, -3}, {22, 0, -4}};
+  const Case cases[] = {
+      {true, 100, 100}, {true, 10, 10}, {true, 5, 5}, {false, 100, 0}, {false, 5, 0}};
   for (const auto& c : cases) {
-    for (const bool easy : {true, false}) {
-      tclist table;
-      ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
-      table.CurrentName = "pilot";
-      table.Records[1].Score = 1000;
-      const int32_t points = easy ? c.easyPoints : c.easyPoints * 10;
-      EXPECT_EQ(table.RecordResult(c.enemiesLeft, c.ownLeft, easy), points)
-          << c.enemiesLeft << " easy " << easy;
-      EXPECT_EQ(table.Records[1].Score, 1000 + points);
-      EXPECT_EQ(table.Records[1].Wins, c.ownLeft > 0 ? 1 : 0);
-      EXPECT_EQ(table.Records[1].Loses, c.ownLeft > 0 ? 0 : 1);
-      EXPECT_EQ(table.Records[1].Games, 1);
-    }
+    SCOPED_TRACE(std::to_string(c.winPoints) + (c.won ? " won" : " lost"));
+    tclist table;
+    ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
+    table.CurrentName = "pilot";
+    table.Records[1].Score = 1000;
+    EXPECT_EQ(table.RecordResult(c.won, c.winPoints), c.points);
+    EXPECT_EQ(table.Records[1].Score, 1000 + c.points);
+    EXPECT_EQ(table.Records[1].Wins, c.won ? 1 : 0);
+    EXPECT_EQ(table.Records[1].Loses, c.won ? 0 : 1);
+    EXPECT_EQ(table.Records[1].Games, 1);
   }
 }
 
-TEST_F(TableTest, ScoreNeverGoesBelowZeroWhileLossesCount) {
+TEST_F(TableTest, ALossOfAPlayerWithoutPointsCountsAndKeepsHimListed) {
   tclist table;
   ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
   table.CurrentName = "Pilot";
-  table.Records[1].Score = 5;
-  EXPECT_EQ(table.RecordResult(20, 0, false), -30);
+  EXPECT_EQ(table.RecordResult(false, 100), 0);
+  EXPECT_EQ(table.Count, 1);
   EXPECT_EQ(table.Records[1].Score, 0);
   EXPECT_EQ(table.Records[1].Loses, 1);
   EXPECT_EQ(table.Records[1].Games, 1);
@@ -97,7 +93,7 @@ TEST_F(TableTest, NobodyLoggedOnRecordsNothing) {
   table.Changes.clear();
   for (const char* current : {"", "Ghost"}) {
     table.CurrentName = current;
-    EXPECT_FALSE(table.RecordResult(0, 1, false));
+    EXPECT_FALSE(table.RecordResult(true, 100));
     EXPECT_EQ(table.Records[1].Games, 0);
     EXPECT_FALSE(table.Modified());
   }
@@ -107,7 +103,7 @@ TEST_F(TableTest, EqualScoresKeepTheirOrderThroughSorts) {
   tclist table;
   AddScored(table, {300, 200, 200, 200, 100});
   table.CurrentName = "P5";
-  table.RecordResult(0, 1, false);
+  table.RecordResult(true, 100);
   table.SortByScore();
   EXPECT_EQ(Names(table), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
   table.Records[2].Score = -1;

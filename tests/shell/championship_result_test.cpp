@@ -14,19 +14,30 @@ TEST(ChampionshipResult, AWinOfTheLoggedOnPlayerEndsThePendingResult) {
   tclist table;
   ASSERT_TRUE(table.AddPlayer("Vega", "pw"));
   Game.ResultPending = true;
-  RecordGameResult(table, 0, 1, true);
+  RecordGameResult(table, true, GameLevel::Easy);
   EXPECT_TRUE(Game.ResultPending);
   EXPECT_EQ(Game.LastPoints, 0);
   EXPECT_EQ(table.Records[1].Games, 0);
 
   table.CurrentName = "Vega";
   Game.ResultPending = true;
-  RecordGameResult(table, 7, 0, false);
+  RecordGameResult(table, false, GameLevel::Normal);
   EXPECT_FALSE(Game.ResultPending);
-  EXPECT_EQ(Game.LastPoints, -10);
-  RecordGameResult(table, 0, 1, false);
-  EXPECT_EQ(Game.LastPoints, 100);
-  EXPECT_EQ(table.Records[1].Score, 100);
+  EXPECT_EQ(Game.LastPoints, 0);
+  EXPECT_EQ(table.Records[1].Loses, 1);
+  struct Case {
+    GameLevel level;
+    int32_t points;
+  };
+  for (const Case c :
+       {Case{GameLevel::Normal, 100}, {GameLevel::Easy, 10}, {GameLevel::Cadet, 5}}) {
+    Game.ResultPending = true;
+    RecordGameResult(table, true, c.level);
+    EXPECT_FALSE(Game.ResultPending);
+    EXPECT_EQ(Game.LastPoints, c.points);
+  }
+  EXPECT_EQ(table.Records[1].Score, 115);
+  EXPECT_EQ(table.Records[1].Games, 4);
   ResetGameState();
   ResetPasswords();
 }

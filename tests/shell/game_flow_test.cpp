@@ -102,15 +102,19 @@ TEST_F(GameFlow, AnEnemyDrawnNearThePlayerIsPlacedAgain) {
   EXPECT_GT(VecLength(VecSub(placed, {-130.03f, 71.94f, -117.31f})), 1);
 }
 
-TEST_F(GameFlow, EasyEnemiesFlyAtLevelOne) {
-  Game.EasyLevel = 1;
-  Game.EnemyCount = 3;
-  CreateShips();
-  for (int32_t s = 2; s <= 4; ++s) {
-    EXPECT_EQ(World.At(s)->Level, 1);
-    EXPECT_EQ(World.At(s)->MaxSpeed, PilotTuningRow(1).TopSpeed);
+TEST_F(GameFlow, EasyAndCadetEnemiesFlyAtLevelOne) {
+  for (const GameLevel level : {GameLevel::Easy, GameLevel::Cadet}) {
+    World.Done();
+    World.Init();
+    Game.Level = level;
+    Game.EnemyCount = 3;
+    CreateShips();
+    for (int32_t s = 2; s <= 4; ++s) {
+      EXPECT_EQ(World.At(s)->Level, 1);
+      EXPECT_EQ(World.At(s)->MaxSpeed, PilotTuningRow(1).TopSpeed);
+    }
+    EXPECT_EQ(World.At(5), nullptr);
   }
-  EXPECT_EQ(World.At(5), nullptr);
 }
 
 TEST_F(GameFlow, AMissingShipModelMakesNoShipOfItsType) {

@@ -92,12 +92,16 @@ TEST_F(PanelClicksTest, EachElementDoesItsJob) {
 
   Game.ShowMode = false;
   PressInside(SidePanel.EasyButton.Rect);
-  EXPECT_EQ(Game.EasyLevel, 1);
+  EXPECT_EQ(Game.Level, GameLevel::Easy);
   EXPECT_FALSE(Game.ShowMode);
   EXPECT_EQ(Game.GameMode, kModeWaiting);
   EXPECT_EQ(World.At(2)->Level, 1);
   PressInside(SidePanel.EasyButton.Rect);
-  EXPECT_EQ(Game.EasyLevel, 2);
+  EXPECT_EQ(Game.Level, GameLevel::Cadet);
+  EXPECT_EQ(World.At(2)->Level, 1);
+  PressInside(SidePanel.EasyButton.Rect);
+  EXPECT_EQ(Game.Level, GameLevel::Normal);
+  EXPECT_EQ(World.At(2)->Level, 2);
   EXPECT_TRUE(host_.Calls.empty());
 
   SidePanel.FpsBox.Dirty = false;

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 
+#include "framework/file_replace.h"
 #include "records/password.h"
 #include "support/message_box_recorder.h"
+#include "support/read_all.h"
 #include "support/temp_folder.h"
 
 namespace vnr5 {
 namespace {
 
+using testing::ReadAll;
 using testing::TempFolder;
 
 TEST(Settings, DefaultsWhenTheFileIsMissing) {
@@ -38,6 +43,8 @@ constexpr Field kShipEngine = [](GameSettings& s) -> int& { return s.Particles.S
 constexpr Field kRocketEngine = [](GameSettings& s) -> int& { return s.Particles.RocketEngine; };
 constexpr Field kWreckSmoke = [](GameSettings& s) -> int& { return s.Particles.WreckSmoke; };
 constexpr Field kAssist = [](GameSettings& s) -> int& { return s.Assist; };
+constexpr Field kHowToPlay = [](GameSettings& s) -> int& { return s.HowToPlay; };
+constexpr Field kTestKeys = [](GameSettings& s) -> int& { return s.TestKeys; };
 
 TEST(Settings, LinesAreReadKeyThenValue) {
   struct Case {
@@ -123,11 +130,16 @@ TEST(Settings, ValuesAreKeptWithinWhatAPlayerMayMean) {
       {"FORSEFRAMESPERSECOND -1e308", kFps, INT32_MIN,
        "FORSEFRAMESPERSECOND -1e308" + rateRange + "10"},
       {"FORSEFRAMESPERSECOND 100", kFps, 100, ""},
-      // Any number but 0 switches it on.
-      {"FORSESOFTWAREVP -1", kSoftwareVP, -1, ""},
-      {"ASSIST 2", kAssist, 2, ""},
+      // A switch is 0 or 1; any other number is told and switches it on.
+      {"FORSESOFTWAREVP -1", kSoftwareVP, 1,
+       "FORSESOFTWAREVP -1 is out of range (0 to 1); 1 is used"},
+      {"ASSIST 7", kAssist, 1, "ASSIST 7 is out of range (0 to 1); 1 is used"},
+      {"ASSIST 0.4", kAssist, 0, ""},
+      {"TESTKEYS 5", kTestKeys, 1, "TESTKEYS 5 is out of range (0 to 1); 1 is used"},
+      {"testkeys 1", kTestKeys, 1, ""},
+      {"HOWTOPLAY 1", kHowToPlay, 1, ""},
+      {"HOWTOPLAY -2", kHowToPlay, 1, "HOWTOPLAY -2 is out of range (0 to 1); 1 is used"},
       {"ASSIST", kAssist, 1, "ASSIST has no value; the line is ignored"},
-      {"NUMPARTICLESGUN 5000", kGun, 6, ""},
   };
   for (const auto& c : cases) {
     GameSettings settings;
@@ -219,6 +231,167 @@ TEST(Settings, APasswordWrittenInClearIsTold) {
     EXPECT_FALSE(AdministratorPasswordMatches(c.value, settings));
     EXPECT_FALSE(AdministratorPasswordMatches("QXJ", settings));
   }
+}
+
+TEST(Settings, AnUnknownKeyIsToldWithTheKeyItMayMean) {
+  struct Case {
+    const char* line;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"ASIST 1", "ASIST is not a known setting; did you mean ASSIST?"},
+      {"NUMPARTICLESGUN 5000",
+       "NUMPARTICLESGUN is not a known setting; did you mean NUMPARICLESGUN?"},
+      {"levl cadet", "LEVL is not a known setting; did you mean LEVEL?"},
+      {"TESTKEY 1", "TESTKEY is not a known setting; did you mean TESTKEYS?"},
+      {"FORSEFRAMESPERSEC 30",
+       "FORSEFRAMESPERSEC is not a known setting; did you mean FORSEFRAMESPERSECOND?"},
+      {"garbage line without value", "GARBAGE is not a known setting; the line is ignored"},
+      // A line that does not start with a letter is a comment.
+      {"; the particles", ""},
+      {"# ASSIST 0", ""},
+      {"3 ASSIST", ""},
+      {"", ""},
+      {"   ", ""},
+  };
+  for (const auto& c : cases) {
+    GameSettings settings;
+    EXPECT_EQ(ReadSettingLine(c.line, settings), c.problem) << c.line;
+    EXPECT_EQ(settings.Assist, 1) << c.line;
+  }
+  TempFolder folder;
+  const std::string file = folder.WriteText("VNRSET.TXT", "ASSIST 0\n\nASIST 1\n");
+  ResetApplication();
+  testing::MessageBoxRecorder recorder;
+  GameSettings settings;
+  LoadSettings(file, settings);
+  EXPECT_EQ(recorder.Texts,
+            std::vector<std::string>{
+                file + " line 3: ASIST is not a known setting; did you mean ASSIST?"});
+}
+
+TEST(Settings, TheLevelIsReadByName) {
+  struct Case {
+    const char* line;
+    GameLevel level;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"LEVEL CADET", GameLevel::Cadet, ""},
+      {"level easy", GameLevel::Easy, ""},
+      {"Level Normal  kept since May", GameLevel::Normal, ""},
+      {"LEVEL HARD", GameLevel::Easy,
+       "LEVEL HARD is no level (NORMAL, EASY or CADET); the line is ignored"},
+      {"LEVEL 2", GameLevel::Easy,
+       "LEVEL 2 is no level (NORMAL, EASY or CADET); the line is ignored"},
+      {"LEVEL", GameLevel::Easy, "LEVEL has no value; the line is ignored"},
+  };
+  for (const auto& c : cases) {
+    GameSettings settings;
+    settings.Level = GameLevel::Easy;
+    EXPECT_EQ(ReadSettingLine(c.line, settings), c.problem) << c.line;
+    EXPECT_EQ(settings.Level, c.level) << c.line;
+  }
+  // A file without the key is a file of the time before the levels: Normal, no card.
+  TempFolder folder;
+  GameSettings settings;
+  settings.Level = GameLevel::Cadet;
+  settings.HowToPlay = 1;
+  LoadSettings(folder.WriteText("VNRSET.TXT", "ASSIST 0\n"), settings);
+  EXPECT_EQ(settings.Level, GameLevel::Normal);
+  EXPECT_EQ(settings.HowToPlay, 0);
+  EXPECT_EQ(settings.TestKeys, 0);
+}
+
+TEST(Settings, TheChoicesReplaceTheirLinesAndKeepEveryOther) {
+  const std::string longLine = "; " + std::string(300, 'x');
+  struct Case {
+    const char* what;
+    std::string old;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"no file", "", "LEVEL CADET\nHOWTOPLAY 1\n"},
+      {"appended after the user's lines, in the file's line ends",
+       "ASSIST 0\r\n; my note\r\nWHATEVER 3\r\n",
+       "ASSIST 0\r\n; my note\r\nWHATEVER 3\r\nLEVEL CADET\r\nHOWTOPLAY 1\r\n"},
+      {"replaced where they stand", "level easy  my choice\nASSIST 0\nhowtoplay 0\n",
+       "LEVEL CADET\nASSIST 0\nHOWTOPLAY 1\n"},
+      {"every line of a key", "LEVEL EASY\nLEVEL NORMAL\nHOWTOPLAY 1\n",
+       "LEVEL CADET\nLEVEL CADET\nHOWTOPLAY 1\n"},
+      {"a last line without its end", "ASSIST 0", "ASSIST 0\nLEVEL CADET\nHOWTOPLAY 1\n"},
+      {"a long line whole", longLine + "\n", longLine + "\nLEVEL CADET\nHOWTOPLAY 1\n"},
+      {"a key only in part of a word", "LEVELS 3\n", "LEVELS 3\nLEVEL CADET\nHOWTOPLAY 1\n"},
+  };
+  GameSettings settings;
+  settings.Level = GameLevel::Cadet;
+  settings.HowToPlay = 1;
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithSettingChoices(c.old, settings), c.written) << c.what;
+  }
+}
+
+TEST(Settings, AFirstStartIsAtCadetWithTheCardAndWritesTheFile) {
+  TempFolder folder;
+  const std::string file = folder.File("VNRSET.TXT");
+  GameSettings settings;
+  LoadPlayerSettings(file, settings);
+  EXPECT_EQ(settings.Level, GameLevel::Cadet);
+  EXPECT_EQ(settings.HowToPlay, 1);
+  EXPECT_EQ(settings.ChoicesFile, file);
+  EXPECT_EQ(ReadAll(file), "LEVEL CADET\nHOWTOPLAY 1\n");
+
+  MarkHowToPlaySeen(settings);
+  EXPECT_EQ(settings.HowToPlay, 0);
+  EXPECT_EQ(ReadAll(file), "LEVEL CADET\nHOWTOPLAY 0\n");
+
+  // The next start finds the file: the level chosen, no card.
+  folder.WriteText("VNRSET.TXT", "# mine\nLEVEL CADET\nHOWTOPLAY 0\nASSIST 0\n");
+  GameSettings next;
+  LoadPlayerSettings(file, next);
+  EXPECT_EQ(next.Level, GameLevel::Cadet);
+  EXPECT_EQ(next.HowToPlay, 0);
+  KeepLevel(GameLevel::Normal, next);
+  EXPECT_EQ(ReadAll(file), "# mine\nLEVEL NORMAL\nHOWTOPLAY 0\nASSIST 0\n");
+}
+
+TEST(Settings, AFolderOfTheTimeBeforeTheLevelsIsLeftAsItIs) {
+  TempFolder folder;
+  const std::string file = folder.WriteText("VNRSET.TXT", "ASSIST 0\r\n");
+  GameSettings settings;
+  LoadPlayerSettings(file, settings);
+  EXPECT_EQ(settings.Level, GameLevel::Normal);
+  EXPECT_EQ(settings.HowToPlay, 0);
+  EXPECT_EQ(ReadAll(file), "ASSIST 0\r\n");
+}
+
+TEST(Settings, OnlyTheGameAtTheWindowWritesTheFile) {
+  TempFolder folder;
+  const std::string file = folder.File("VNRSET.TXT");
+  GameSettings settings;
+  LoadSettings(file, settings);
+  EXPECT_EQ(settings.Level, GameLevel::Normal);
+  EXPECT_EQ(settings.HowToPlay, 0);
+  KeepLevel(GameLevel::Cadet, settings);
+  MarkHowToPlaySeen(settings);
+  EXPECT_EQ(settings.Level, GameLevel::Cadet);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(Settings, AFailedWriteIsToldAndLeavesTheFileAsItWas) {
+  TempFolder folder;
+  const std::string file = folder.WriteText("VNRSET.TXT", "ASSIST 0\n");
+  GameSettings settings;
+  LoadPlayerSettings(file, settings);
+  ResetApplication();
+  testing::MessageBoxRecorder recorder;
+  FileReplace.InjectedWriteError = ENOSPC;
+  KeepLevel(GameLevel::Easy, settings);
+  ResetFileReplace();
+  EXPECT_EQ(ReadAll(file), "ASSIST 0\n");
+  ASSERT_EQ(recorder.Texts.size(), 1u);
+  EXPECT_NE(recorder.Texts[0].find("cannot write"), std::string::npos) << recorder.Texts[0];
+  EXPECT_NE(recorder.Texts[0].find("not kept for the next start"), std::string::npos);
 }
 
 TEST(Settings, CommandLineSetsCaptureFlags) {

@@ -56,7 +56,7 @@ class SidePanelTest : public ::testing::Test {
 TEST_F(SidePanelTest, ElementsSitAtTheirRectanglesInTheWindow) {
   Game.ShowMode = false;
   SoundEvents.SoundOn = true;
-  Game.EasyLevel = 1;
+  Game.Level = GameLevel::Easy;
   SetFpsBoxCaption("24 fps");
   Update();
   EXPECT_EQ(SidePanel.Bitmap.Width, 344);
@@ -240,7 +240,9 @@ TEST_F(SidePanelTest, ElementsRedrawWhenTheirStateChanges) {
   };
   const Case cases[] = {
       {"sound off", [] { SoundEvents.SoundOn = false; }, {"Sound"}},
-      {"easy on", [] { Game.EasyLevel = 1; }, {"Easy"}},
+      {"easy on", [] { Game.Level = GameLevel::Easy; }, {"Easy"}},
+      {"cadet, as green as Easy", [] { Game.Level = GameLevel::Cadet; }, {"Cadet"}},
+      {"normal", [] { Game.Level = GameLevel::Normal; }, {"Easy"}},
       {"score", [this] { input.ScoreText = "1:9"; }, {"1:9"}},
       {"log on", [this] { input.CurrentName = "Ada"; }, {"Ada"}},
       {"log off", [this] { input.CurrentName.clear(); }, {"nobody"}},

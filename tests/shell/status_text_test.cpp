@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "shell/settings.h"
 #include "support/fake_canvas.h"
 #include "support/temp_folder.h"
 #include "world/game_state.h"
@@ -31,6 +32,7 @@ class StatusTextTest : public ::testing::Test {
   void TearDown() override {
     ResetStatusText();
     ResetGameState();
+    ResetSettings();
   }
   void Draw(int32_t mainWidth = 400) { DrawStatusText(window, mainWidth, 300); }
 
@@ -44,8 +46,9 @@ class StatusTextTest : public ::testing::Test {
 };
 
 // The fake canvas: 30 pixels high, a character is 15 pixels wide in "Arial" and in the default
-// face, 18 in "Courier New".
+// face, 18 in "Courier New". Without the pilot aids the texts are the game's original ones.
 TEST_F(StatusTextTest, TextsAreMeasuredAndCentredOnTheMainView) {
+  Settings.Assist = 0;
   struct Line {
     const char* text;
     int32_t x;
@@ -137,7 +140,7 @@ TEST_F(StatusTextTest, ViewIsClearedAndTheMedalSitsAboveTheWinText) {
   EXPECT_EQ(window.GetPixel(220, 174), 0);
 }
 
-TEST_F(StatusTextTest, OnlyAWonPendingPlayGameIsHandedOver) {
+TEST_F(StatusTextTest, OnlyAFinishedPendingPlayGameIsHandedOver) {
   struct Case {
     const char* name;
     bool show;
@@ -150,7 +153,8 @@ TEST_F(StatusTextTest, OnlyAWonPendingPlayGameIsHandedOver) {
       {"won play", false, 100, true, 1, "Win 10"},
       {"won show", true, 100, true, 0, "Win 3"},
       {"already recorded", false, 100, false, 0, "Win 3"},
-      {"lost play", false, -2, true, 0, "Lose"},
+      {"lost play", false, -2, true, 1, "Lose"},
+      {"lost show", true, -2, true, 0, "Lose"},
       {"waiting play", false, 0, true, 0, "Enter = Start"},
   };
   for (const auto& c : cases) {
@@ -172,6 +176,96 @@ TEST_F(StatusTextTest, OnlyAWonPendingPlayGameIsHandedOver) {
     ASSERT_FALSE(canvas.Drawn.empty());
     EXPECT_EQ(canvas.Drawn[0].Text, c.text);
   }
+}
+
+TEST_F(StatusTextTest, WithTheAidsOnTheEndTellsWhatHappened) {
+  struct Case {
+    const char* name;
+    int32_t result;
+    LossCause cause;
+    int32_t enemiesAlive;
+    int32_t steps;
+    int32_t number;
+    bool random;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"rammed in a numbered battle",
+       kResultLost,
+       LossCause::Rammed,
+       7,
+       1500,
+       17,
+       false,
+       {"Rammed by an enemy", "Enemies down: 3 of 10", "Time: 1:02", "Battle 17"}},
+      {"a rocket; a drawn number does not replay",
+       kResultLost,
+       LossCause::Rocket,
+       10,
+       23,
+       5,
+       true,
+       {"Hit by a rocket", "Enemies down: 0 of 10", "Time: 0:00"}},
+      {"shot down",
+       kResultLost,
+       LossCause::Gun,
+       1,
+       24 * 600,
+       0,
+       false,
+       {"Shot down", "Enemies down: 9 of 10", "Time: 10:00"}},
+      {"destroyed by the test key",
+       kResultLost,
+       LossCause::None,
+       4,
+       48,
+       0,
+       true,
+       {"Enemies down: 6 of 10", "Time: 0:02"}},
+      {"won",
+       kResultWon,
+       LossCause::None,
+       0,
+       2400,
+       3,
+       false,
+       {"Enemies down: 10 of 10", "Time: 1:40", "Battle 3"}},
+      {"no result yet", kResultOpen, LossCause::None, 10, 2400, 3, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game.GameResult = c.result;
+    Game.Cause = c.cause;
+    Game.EnemiesAlive = c.enemiesAlive;
+    Game.BattleSteps = c.steps;
+    Game.GameNumber = c.number;
+    Game.RandomGame = c.random;
+    EXPECT_EQ(BattleSummary(), c.lines);
+  }
+}
+
+TEST_F(StatusTextTest, TheSummaryIsDrawnSmallerBelowTheEndTextOnlyWithTheAidsOn) {
+  Game.GameResult = kResultLost;
+  Game.Cause = LossCause::Gun;
+  Game.EnemiesAlive = 10;
+  Settings.Assist = 1;
+  Draw();
+  ASSERT_EQ(canvas.Drawn.size(), 5u);
+  EXPECT_EQ(canvas.Drawn[1].Text, "Press Enter");
+  const struct {
+    const char* text;
+    int32_t y;
+  } summary[] = {{"Shot down", 235}, {"Enemies down: 0 of 10", 259}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& call = canvas.Drawn[2 + i];
+    EXPECT_EQ(call.Text, summary[i].text);
+    EXPECT_EQ(call.Y, summary[i].y);
+    EXPECT_EQ(call.Font.PointSize, 14);
+  }
+  Settings.Assist = 0;
+  canvas.Drawn.clear();
+  Draw();
+  EXPECT_EQ(canvas.Drawn.size(), 2u);
 }
 
 class CurrentFolder {

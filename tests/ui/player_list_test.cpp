@@ -271,7 +271,7 @@ TEST_F(PlayerListTest, AdministratorPasswordFromTheSettings) {
 TEST_F(PlayerListTest, AllRecordsView) {
   TPLForm form;
   Register(form, {"Vega"});
-  Championship.Table->RecordResult(0, 1, false);
+  Championship.Table->RecordResult(true, 100);
   Script.push_back(Fill<TShowStatDlg>([](TShowStatDlg& d) {
     ASSERT_EQ(d.ListBox1->count(), 3);
     EXPECT_EQ(Line(*d.ListBox1, 0),

@@ -324,23 +324,24 @@ TEST_F(Pilot, GunTriggerByLevelAndEasySetting) {
   const struct {
     const char* name;
     int32_t level;
-    int32_t easy;
+    GameLevel game;
     // Seeds whose one draw sits on either side of the level's odds: `pulls` draws 0 out of n
     // but 1 out of n + 1; `holds` draws 1 out of n but 0 out of n - 1.
     uint32_t pulls;
     uint32_t holds;
   } cases[] = {
-      {"level 2 (1 in 5)", 2, 2, 4011866658u, 2706798551u},
-      {"level 2 on Easy (1 in 10)", 2, 1, 1797839332u, 1677944709u},
-      {"level 1 (1 in 10)", 1, 2, 1797839332u, 1677944709u},
-      {"level 1 on Easy (1 in 15)", 1, 1, 4138751795u, 2333921949u},
+      {"level 2 (1 in 5)", 2, GameLevel::Normal, 4011866658u, 2706798551u},
+      {"level 2 on Easy (1 in 10)", 2, GameLevel::Easy, 1797839332u, 1677944709u},
+      {"level 1 (1 in 10)", 1, GameLevel::Normal, 1797839332u, 1677944709u},
+      {"level 1 on Easy (1 in 15)", 1, GameLevel::Easy, 4138751795u, 2333921949u},
+      {"level 1 at Cadet (1 in 15)", 1, GameLevel::Cadet, 4138751795u, 2333921949u},
   };
   for (const auto& c : cases) {
     for (const bool pulls : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (pulls ? ", pulls" : ", holds"));
       World.Done();
       World.Init();
-      Game.EasyLevel = c.easy;
+      Game.Level = c.game;
       TTialo& ship = Ship(1, {0, 0, 0}, kTeamEnemy, c.level);
       Ship(2, {0, 0, 700}, kTeamPlayer, 3);
       ship.Target = 2;
@@ -413,7 +414,7 @@ TEST_F(Pilot, RocketLaunchChances) {
   const struct {
     const char* name;
     int32_t level;
-    int32_t easy;
+    GameLevel game;
     double distance;
     // A seed whose draws sit just inside (or just outside) the level's odds: "0 of 20 (1 of 21)"
     // is a draw of 0 out of 20 that would be 1 out of 21.
@@ -421,22 +422,28 @@ TEST_F(Pilot, RocketLaunchChances) {
     int draws_made;  // when the chance fails
     bool launches;
   } cases[] = {
-      {"player's pilot: 0 of 2 (1 of 3)", 3, 2, 3000, 3079675153u, 1, true},
-      {"player's pilot misses: 1 of 2", 3, 2, 3000, 2796574515u, 1, false},
-      {"enemy: 0 of 20 (1 of 21), 0 of 38 (1 of 39)", 2, 2, 1500, 750720670u, 2, true},
-      {"enemy, first draw fails: 1 of 20 (0 of 19)", 2, 2, 1500, 3311001436u, 1, false},
-      {"enemy on Easy: 0 of 50 (1 of 51), 0 of 45 (1 of 46)", 1, 1, 1500, 2911156302u, 2, true},
-      {"Easy enemy with Easy off: 0 of 50 (1 of 51), 0 of 28 (1 of 29)", 1, 2, 1500, 3811666266u, 2,
+      {"player's pilot: 0 of 2 (1 of 3)", 3, GameLevel::Normal, 3000, 3079675153u, 1, true},
+      {"player's pilot misses: 1 of 2", 3, GameLevel::Normal, 3000, 2796574515u, 1, false},
+      {"enemy: 0 of 20 (1 of 21), 0 of 38 (1 of 39)", 2, GameLevel::Normal, 1500, 750720670u, 2,
        true},
-      {"Easy enemy on Easy: 0 of 50, 1 of 45 (0 of 28)", 1, 1, 1500, 2595737846u, 2, false},
-      {"too near", 2, 2, 1000, 1u, 0, false},
-      {"too far", 3, 2, 5000, 1u, 0, false},
+      {"enemy, first draw fails: 1 of 20 (0 of 19)", 2, GameLevel::Normal, 1500, 3311001436u, 1,
+       false},
+      {"enemy on Easy: 0 of 50 (1 of 51), 0 of 45 (1 of 46)", 1, GameLevel::Easy, 1500, 2911156302u,
+       2, true},
+      {"Easy enemy with Easy off: 0 of 50 (1 of 51), 0 of 28 (1 of 29)", 1, GameLevel::Normal, 1500,
+       3811666266u, 2, true},
+      {"Easy enemy on Easy: 0 of 50, 1 of 45 (0 of 28)", 1, GameLevel::Easy, 1500, 2595737846u, 2,
+       false},
+      {"Easy enemy at Cadet: 0 of 50, 1 of 45 (0 of 28)", 1, GameLevel::Cadet, 1500, 2595737846u, 2,
+       false},
+      {"too near", 2, GameLevel::Normal, 1000, 1u, 0, false},
+      {"too far", 3, GameLevel::Normal, 5000, 1u, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     World.Done();
     World.Init();
-    Game.EasyLevel = c.easy;
+    Game.Level = c.game;
     TTialo& ship = Ship(1, {0, 0, 0}, c.level == 3 ? kTeamPlayer : kTeamEnemy, c.level);
     Arm(ship);
     Ship(2, {0, 0, static_cast<float>(c.distance)}, c.level == 3 ? kTeamEnemy : kTeamPlayer, 2);

@@ -194,6 +194,14 @@ class Hits : public CombatTest {
     HitTest(a, b, slot, kind, shooter);
     return slot;
   }
+  // A fresh world and game: the player's ship in slot 1, an enemy in slot 2, far apart.
+  static void StartWithPlayerAndEnemy() {
+    World.Done();
+    World.Init();
+    ResetGameState();
+    ListShip(kTeamPlayer, {0, 0, -3000});
+    ListShip(kTeamEnemy, {0, 0, 3000});
+  }
 };
 
 TEST_F(Hits, TracersDealDamageByTheirPowerAndThrowOutPieces) {
@@ -363,11 +371,7 @@ TEST_F(Hits, TheLastEnemyDyingWinsAtOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    World.Done();
-    World.Init();
-    ResetGameState();
-    ListShip(kTeamPlayer, {0, 0, -3000});
-    ListShip(kTeamEnemy, {0, 0, 3000});
+    StartWithPlayerAndEnemy();
     Game.FriendsAlive = c.friends;
     Game.EnemiesAlive = c.enemies;
     const Vec3 at = World.At(c.slot)->Position;
@@ -375,6 +379,64 @@ TEST_F(Hits, TheLastEnemyDyingWinsAtOnce) {
     EXPECT_EQ(World.At(c.slot)->Health, 0);
     EXPECT_EQ(Game.GameResult, c.won ? kResultWon : kResultOpen);
     EXPECT_EQ(Game.EndCountdown, c.won ? 40 : 0);
+  }
+}
+
+TEST_F(Hits, AtCadetRamsSpareThePlayersShipAtFirstAndTakeOnlyPartOfItsHealth) {
+  struct Case {
+    const char* what;
+    GameLevel level;
+    int32_t battleSteps;
+    int32_t kind;
+    int32_t target;  // slot 1 the player's ship, 2 an enemy; the other one strikes
+    int32_t health;  // of the target after the hit
+  };
+  const Case cases[] = {
+      {"Normal: a ram takes all", GameLevel::Normal, 1, kHitCollision, 1, 0},
+      {"Easy: a ram takes all", GameLevel::Easy, 1, kHitCollision, 1, 0},
+      {"Cadet: no ram at the start", GameLevel::Cadet, 1, kHitCollision, 1, 100},
+      {"Cadet: nor at the last step of the grace", GameLevel::Cadet, 120, kHitCollision, 1, 100},
+      {"Cadet: the player's ship rams nobody then", GameLevel::Cadet, 120, kHitCollision, 2, 100},
+      {"Cadet: a ram after the grace takes a third", GameLevel::Cadet, 121, kHitCollision, 1, 66},
+      {"Cadet: the rammed enemy loses all", GameLevel::Cadet, 121, kHitCollision, 2, 0},
+      {"Cadet: a rocket takes a third at once", GameLevel::Cadet, 1, kHitRocket, 1, 66},
+      {"Cadet: a rocket still takes all of an enemy", GameLevel::Cadet, 1, kHitRocket, 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWithPlayerAndEnemy();
+    Game.Level = c.level;
+    Game.BattleSteps = c.battleSteps;
+    const Vec3 at = World.At(c.target)->Position;
+    const TTialo* striker = c.kind == kHitCollision ? World.At(3 - c.target) : nullptr;
+    EXPECT_EQ(Strike(at, at, c.kind, striker), c.health < 100 ? c.target : 0);
+    EXPECT_EQ(World.At(c.target)->Health, c.health);
+  }
+}
+
+TEST_F(Hits, WhatDestroysThePlayersShipIsKept) {
+  struct Case {
+    const char* what;
+    int32_t kind;
+    int32_t slot;
+    int32_t health;
+    LossCause cause;
+  };
+  const Case cases[] = {
+      {"rammed", kHitCollision, 1, 100, LossCause::Rammed},
+      {"a rocket", kHitRocket, 1, 100, LossCause::Rocket},
+      {"the gun's last hit", 201, 1, 5, LossCause::Gun},
+      {"a gun hit it survives", 201, 1, 100, LossCause::None},
+      {"a hit on a wreck already at 0 tells nothing new", kHitRocket, 1, 0, LossCause::None},
+      {"an enemy destroyed", kHitCollision, 2, 100, LossCause::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWithPlayerAndEnemy();
+    World.At(c.slot)->Health = c.health;
+    const Vec3 at = World.At(c.slot)->Position;
+    Strike(at, at, c.kind);
+    EXPECT_EQ(Game.Cause, c.cause);
   }
 }
 

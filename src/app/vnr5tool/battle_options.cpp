@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/vnr5tool/level_option.h"
+
 namespace vnr5::tool {
 
 void AddBattleOptions(CLI::App& command, const std::shared_ptr<HeadlessOptions>& battle,
@@ -13,6 +15,7 @@ void AddBattleOptions(CLI::App& command, const std::shared_ptr<HeadlessOptions>&
   auto* play = command.add_flag_callback(
       "--play", [battle] { battle->Show = false; }, playMeaning);
   show->excludes(play);
+  AddLevelOptions(command, battle->Level, "normal");
 }
 
 }  // namespace vnr5::tool

@@ -1,5 +1,5 @@
 // The battle a headless command plays, as both the render and the simulate command choose it:
-// --game N, and --show or --play.
+// --game N, --show or --play, and the level.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,8 @@ class App;
 
 namespace vnr5::tool {
 
-// Binds --game and the two exclusive mode flags to `battle`; `playMeaning` is the help text of
+// Binds --game, the two exclusive mode flags and the level options to `battle`; `playMeaning` is
+// the help text of
 // --play in this command.
 void AddBattleOptions(CLI::App& command, const std::shared_ptr<HeadlessOptions>& battle,
                       const std::string& playMeaning);

@@ -1,5 +1,6 @@
 #include "app/vnr5tool/battle_report.h"
 
+#include "app/vnr5tool/level_option.h"
 #include "world/game_state.h"
 #include "world/tialo.h"
 #include "world/world_digest.h"
@@ -27,11 +28,19 @@ int64_t PlayBattle(HeadlessGame& game, int64_t maxSteps) {
 }
 
 JsonLine BattleReport(const HeadlessOptions& battle, int64_t steps) {
-  return {{"game", battle.Game},          {"mode", battle.Show ? "show" : "play"},
-          {"easy", battle.Easy},          {"steps", steps},
-          {"result", Game.GameResult},    {"friends", Game.FriendsAlive},
-          {"enemies", Game.EnemiesAlive}, {"bodies", ListedBodies()},
-          {"digest", WorldDigest()}};
+  JsonLine line;
+  line["game"] = battle.Game;
+  line["mode"] = battle.Show ? "show" : "play";
+  line["easy"] = battle.Level == GameLevel::Easy;
+  // The lines of the older levels stay as they always were.
+  if (battle.Level == GameLevel::Cadet) line["level"] = LevelName(battle.Level);
+  line["steps"] = steps;
+  line["result"] = Game.GameResult;
+  line["friends"] = Game.FriendsAlive;
+  line["enemies"] = Game.EnemiesAlive;
+  line["bodies"] = ListedBodies();
+  line["digest"] = WorldDigest();
+  return line;
 }
 
 }  // namespace vnr5::tool

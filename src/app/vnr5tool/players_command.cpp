@@ -14,6 +14,7 @@
 
 #include "app/vnr5tool/commands.h"
 #include "app/vnr5tool/json_line.h"
+#include "app/vnr5tool/level_option.h"
 #include "framework/file_replace.h"
 #include "framework/text.h"
 #include "framework/western_text.h"
@@ -31,8 +32,7 @@ struct PlayersOptions {
   std::string Name;
   bool Won = false;
   bool Lost = false;
-  int32_t EnemiesLeft = 0;
-  bool Easy = false;
+  GameLevel Level = GameLevel::Normal;
 };
 
 int Fail(const std::string& text) {
@@ -128,8 +128,7 @@ int RunRecord(const PlayersOptions& options) {
     return Fail("nobody is logged on");
   }
   const std::string name = table->CurrentName;
-  RecordGameResult(*table, options.Won ? 0 : options.EnemiesLeft, options.Won ? 1 : 0,
-                   options.Easy);
+  RecordGameResult(*table, options.Won, options.Level);
   if (const int status = Save(*table, options.File)) return status;
   const TPlayerRecord record = table->Records[table->FindPlayer(name)];
   PrintJsonLine({{"name", JsonText(record.Name)},
@@ -160,10 +159,7 @@ CommandRunner DefinePlayers(CLI::App& command) {
       command.add_subcommand("record", "adds a finished game of the logged-on player");
   record->add_flag("--won", options->Won, "the battle was won");
   record->add_flag("--lost", options->Lost, "the battle was lost");
-  record->add_option("--enemies-left", options->EnemiesLeft, "enemy ships alive at a loss")
-      ->check(CLI::NonNegativeNumber)
-      ->capture_default_str();
-  record->add_flag("--easy", options->Easy, "the Easy level was on");
+  AddLevelOptions(*record, options->Level, "normal");
   CLI::App* admin = command.add_subcommand(
       "admin-password",
       "prints the settings line of the administrator password read from standard input");

@@ -34,7 +34,6 @@ CommandRunner DefineSimulate(CLI::App& command) {
   auto options = std::make_shared<SimulateOptions>();
   AddBattleOptions(command, std::shared_ptr<HeadlessOptions>(options, &options->Battle),
                    "the player's ship flies straight on");
-  command.add_flag("--easy", options->Battle.Easy, "the enemies fly their Easy pilot");
   command.add_option("--steps", options->Steps, "most world steps to run")
       ->check(CLI::Range(int64_t{1}, INT64_MAX / 2));
   return [options] { return RunSimulate(*options); };

@@ -49,10 +49,12 @@ TEST(PlayersCommand, RecordScoresTheLoggedOnPlayer) {
   ToolRun run = RunTool(folder, "players record --won");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "{\"name\":\"Orion\",\"points\":100,\"score\":100,\"rank\":1}\n");
-  run = RunTool(folder, "players record --lost --enemies-left 14 --easy");
-  EXPECT_EQ(run.out, "{\"name\":\"Orion\",\"points\":-2,\"score\":98,\"rank\":1}\n");
+  run = RunTool(folder, "players record --lost --easy");
+  EXPECT_EQ(run.out, "{\"name\":\"Orion\",\"points\":0,\"score\":100,\"rank\":1}\n");
+  run = RunTool(folder, "players record --won --level CADET");
+  EXPECT_EQ(run.out, "{\"name\":\"Orion\",\"points\":5,\"score\":105,\"rank\":1}\n");
   run = RunTool(folder, "players --file ChList.dat list");
-  EXPECT_NE(run.out.find("\"wins\":1,\"loses\":1,\"games\":2"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"wins\":2,\"loses\":1,\"games\":3"), std::string::npos) << run.out;
 }
 
 TEST(PlayersCommand, ErrorsUseTheDialogsTexts) {
@@ -106,7 +108,7 @@ TEST(PlayersCommand, TheGameAndTheToolLoseNoChangeOfTheOther) {
     testing::CurrentFolder current(folder.File(""));
     tclist game;
     ASSERT_EQ(game.Open(), "");
-    ASSERT_TRUE(game.RecordResult(0, 1, false));
+    ASSERT_TRUE(game.RecordResult(true, 100));
     ASSERT_EQ(RunTool(folder, "players record --won").status, 0);
     ASSERT_EQ(Add(folder, "Vega", "pw").status, 0);
     ASSERT_TRUE(game.Close());
