@@ -1,7 +1,7 @@
 // Drawing the pilot aids.
 #include "shell/pilot_aids.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +11,9 @@
 #include "engine/star_field.h"
 #include "engine/vector_font.h"
 #include "engine/view_projection.h"
-#include "shell/side_panel.h"
+#include "shell/aid_sizes.h"
+#include "shell/ship_numbers.h"
 #include "shell/target_marks.h"
-#include "shell/view_layout.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/gun_aim.h"
@@ -26,17 +26,10 @@ namespace {
 
 // Dust streaks show the viewed ship's move over this many steps.
 constexpr double kDustStreakSteps = 1;
-// Heights of the numbers (pixels) and the gap of the nearest enemy's second box.
-constexpr double kDistanceTextHeight = 9;
-constexpr double kShipTextHeight = 14;
-constexpr double kNearestGap = 4;
-constexpr double kCornerInset = 10;
-// Sizes of the aim cross, the lead diamond and the edge arrow (pixels).
+// Sizes of the aim cross and the lead diamond (pixels of the start-size view).
 constexpr double kAimSize = 9;
 constexpr double kAimGap = 3;
 constexpr double kLeadSize = 6;
-constexpr double kArrowLength = 18;
-constexpr double kArrowWidth = 8;
 constexpr GfxColorValue kAimColor{0.35f, 1.0f, 0.45f, 1};
 constexpr GfxColorValue kLeadColor{1.0f, 0.9f, 0.3f, 1};
 constexpr GfxColorValue kShipTextColor{0.85f, 0.95f, 1.0f, 1};
@@ -64,62 +57,76 @@ LineBatch& BatchOf(std::vector<std::pair<uint32_t, LineBatch>>& batches, uint32_
   return batches.emplace_back(color, LineBatch()).second;
 }
 
-void AddArrow(LineBatch& batch, const EdgeArrow& a) {
-  const double backX = a.X - a.DirectionX * kArrowLength;
-  const double backY = a.Y - a.DirectionY * kArrowLength;
+// The arrow as a triangle outlined three times, each pixel further inside, so it reads bold.
+void AddArrow(LineBatch& batch, const EdgeArrow& a, double scale) {
+  const double backX = a.X - a.DirectionX * a.Length;
+  const double backY = a.Y - a.DirectionY * a.Length;
   // Across the direction, half the width each side.
-  const double sideX = -a.DirectionY * kArrowWidth * 0.5;
-  const double sideY = a.DirectionX * kArrowWidth * 0.5;
-  const Vec3 tip = Pixel(a.X, a.Y);
-  const Vec3 left = Pixel(backX + sideX, backY + sideY);
-  const Vec3 right = Pixel(backX - sideX, backY - sideY);
-  batch.Add(tip, left);
-  batch.Add(left, right);
-  batch.Add(right, tip);
+  const double sideX = -a.DirectionY * a.Width * 0.5;
+  const double sideY = a.DirectionX * a.Width * 0.5;
+  const double corners[3][2] = {
+      {a.X, a.Y}, {backX + sideX, backY + sideY}, {backX - sideX, backY - sideY}};
+  const double middleX = (corners[0][0] + corners[1][0] + corners[2][0]) / 3;
+  const double middleY = (corners[0][1] + corners[1][1] + corners[2][1]) / 3;
+  // The share of the way to the middle one pixel inside takes at the three outlines.
+  const double step = scale / (a.Length * 2 / 3);
+  for (int outline = 0; outline < 3; ++outline) {
+    const double keep = 1 - step * outline;
+    Vec3 points[3];
+    for (int i = 0; i < 3; ++i) {
+      points[i] = Pixel(middleX + (corners[i][0] - middleX) * keep,
+                        middleY + (corners[i][1] - middleY) * keep);
+    }
+    for (int i = 0; i < 3; ++i) batch.Add(points[i], points[(i + 1) % 3]);
+  }
 }
 
-void AddTargetMarks(const TargetMarks& marks, std::vector<std::pair<uint32_t, LineBatch>>& out) {
+void AddDistanceText(LineBatch& batch, double distance, const ViewRect& label) {
+  AddVectorText(batch, DistanceText(distance), label.Left, label.Top, label.Bottom - label.Top);
+}
+
+void AddTargetMarks(const TargetMarks& marks, double scale,
+                    std::vector<std::pair<uint32_t, LineBatch>>& out) {
   for (const TargetBox& box : marks.Boxes) {
     const TTialo* body = World.At(box.Slot);
     LineBatch& batch = BatchOf(out, body->Colour);
     AddSquare(batch, box.X, box.Y, box.HalfSize);
-    if (box.Nearest) AddSquare(batch, box.X, box.Y, box.HalfSize + kNearestGap);
-    const std::string distance = std::to_string(std::lround(box.Distance));
-    const double textWidth = VectorTextWidth(distance.size(), kDistanceTextHeight);
-    AddVectorText(batch, distance, box.X - textWidth * 0.5, box.Y + box.HalfSize + kNearestGap + 3,
-                  kDistanceTextHeight);
+    if (box.Nearest) AddSquare(batch, box.X, box.Y, box.HalfSize + kNearestGap * scale);
+    if (box.Label) AddDistanceText(batch, box.Distance, *box.Label);
   }
-  if (marks.Arrow) AddArrow(BatchOf(out, World.At(marks.NearestSlot)->Colour), *marks.Arrow);
+  if (marks.Arrow) {
+    LineBatch& batch = BatchOf(out, World.At(marks.NearestSlot)->Colour);
+    AddArrow(batch, *marks.Arrow, scale);
+    AddDistanceText(batch, marks.Arrow->Distance, marks.Arrow->Label);
+  }
 }
 
-void AddAimCross(LineBatch& batch, const ViewPoint& p) {
+void AddAimCross(LineBatch& batch, const ViewPoint& p, double scale) {
   if (!p.InFront) return;
-  batch.Add(Pixel(p.X - kAimSize, p.Y), Pixel(p.X - kAimGap, p.Y));
-  batch.Add(Pixel(p.X + kAimGap, p.Y), Pixel(p.X + kAimSize, p.Y));
-  batch.Add(Pixel(p.X, p.Y - kAimSize), Pixel(p.X, p.Y - kAimGap));
-  batch.Add(Pixel(p.X, p.Y + kAimGap), Pixel(p.X, p.Y + kAimSize));
+  const double size = kAimSize * scale, gap = kAimGap * scale;
+  batch.Add(Pixel(p.X - size, p.Y), Pixel(p.X - gap, p.Y));
+  batch.Add(Pixel(p.X + gap, p.Y), Pixel(p.X + size, p.Y));
+  batch.Add(Pixel(p.X, p.Y - size), Pixel(p.X, p.Y - gap));
+  batch.Add(Pixel(p.X, p.Y + gap), Pixel(p.X, p.Y + size));
 }
 
 // The lead diamond, and a line to it from the enemy's own place.
-void AddLead(LineBatch& batch, const ViewPoint& lead, const ViewPoint& enemy) {
+void AddLead(LineBatch& batch, const ViewPoint& lead, const ViewPoint& enemy, double scale) {
   if (!lead.InFront) return;
-  const Vec3 corners[4] = {Pixel(lead.X, lead.Y - kLeadSize), Pixel(lead.X + kLeadSize, lead.Y),
-                           Pixel(lead.X, lead.Y + kLeadSize), Pixel(lead.X - kLeadSize, lead.Y)};
+  const double size = kLeadSize * scale;
+  const Vec3 corners[4] = {Pixel(lead.X, lead.Y - size), Pixel(lead.X + size, lead.Y),
+                           Pixel(lead.X, lead.Y + size), Pixel(lead.X - size, lead.Y)};
   for (int i = 0; i < 4; ++i) batch.Add(corners[i], corners[(i + 1) % 4]);
   if (enemy.InFront) batch.Add(Pixel(enemy.X, enemy.Y), Pixel(lead.X, lead.Y));
 }
 
-// Right-aligned at the view's right edge, the two lines centred on the speed dial beside it.
-void AddShipNumbers(LineBatch& batch, const TTialo& ship, int32_t width) {
-  const std::string lines[2] = {"H " + std::to_string(ship.Health),
-                                "R " + std::to_string(ship.AttachedCount)};
-  const double lineStep = kShipTextHeight * 1.5;
-  const double dialMiddle =
-      Layout.SidePanelY + SidePanel.SpeedDial.Height * 0.5 - Layout.MainOffsetY;
-  for (int i = 0; i < 2; ++i) {
-    const double x = width - kCornerInset - VectorTextWidth(lines[i].size(), kShipTextHeight);
-    const double y = dialMiddle - lineStep + kShipTextHeight * 0.25 + i * lineStep;
-    AddVectorText(batch, lines[i], x, y, kShipTextHeight);
+void AddShipNumbers(LineBatch& batch, const ShipNumbers& numbers) {
+  for (std::size_t i = 0; i < numbers.Lines.size(); ++i) {
+    const std::string& line = numbers.Lines[i];
+    const double x = numbers.RightAligned
+                         ? numbers.Block.Right - VectorTextWidth(line.size(), numbers.TextHeight)
+                         : numbers.Block.Left;
+    AddVectorText(batch, line, x, numbers.Block.Top + i * numbers.LineStep, numbers.TextHeight);
   }
 }
 
@@ -128,23 +135,28 @@ void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view
                        const Mat4& projection) {
   const int32_t width = Graphics.SourceRect.Width();
   const int32_t height = Graphics.SourceRect.Height();
-  const TargetMarks marks = FindTargetMarks(viewed, view, projection, width, height);
+  const double scale = AidScale(height);
+  const std::optional<ViewRect> shipBox = BodyBoxInView(viewed, view, projection, width, height);
+  const ShipNumbers shipNumbers = PlaceShipNumbers(viewed, shipBox, width, height);
+  std::vector<ViewRect> keepClear{shipNumbers.Block};
+  if (shipBox) keepClear.push_back(*shipBox);
+  const TargetMarks marks = FindTargetMarks(viewed, view, projection, width, height, keepClear);
   std::vector<std::pair<uint32_t, LineBatch>> enemyBatches;
-  AddTargetMarks(marks, enemyBatches);
+  AddTargetMarks(marks, scale, enemyBatches);
   LineBatch aim;
   LineBatch lead;
   if (!Game.ShowView) {
-    AddAimCross(aim, ProjectToView(GunAimPoint(viewed), view, projection, width, height));
+    AddAimCross(aim, ProjectToView(GunAimPoint(viewed), view, projection, width, height), scale);
     const TTialo* nearest = World.At(marks.NearestSlot);
     if (nearest && VecLength(VecSub(nearest->Position, viewed.Position)) <= GunReach(viewed)) {
       if (const auto point = LeadPoint(viewed, *nearest)) {
         AddLead(lead, ProjectToView(*point, view, projection, width, height),
-                ProjectToView(nearest->Position, view, projection, width, height));
+                ProjectToView(nearest->Position, view, projection, width, height), scale);
       }
     }
   }
   LineBatch numbers;
-  AddShipNumbers(numbers, viewed, width);
+  AddShipNumbers(numbers, shipNumbers);
 
   bool ok =
       GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 0)) &&
