@@ -1,6 +1,8 @@
 // Drawing the pilot aids.
 #include "shell/pilot_aids.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,28 +59,21 @@ LineBatch& BatchOf(std::vector<std::pair<uint32_t, LineBatch>>& batches, uint32_
   return batches.emplace_back(color, LineBatch()).second;
 }
 
-// The arrow as a triangle outlined three times, each pixel further inside, so it reads bold.
-void AddArrow(LineBatch& batch, const EdgeArrow& a, double scale) {
+// The arrow as a solid triangle: a fan of lines from the tip to every half pixel across the base.
+void AddArrow(LineBatch& batch, const EdgeArrow& a) {
   const double backX = a.X - a.DirectionX * a.Length;
   const double backY = a.Y - a.DirectionY * a.Length;
-  // Across the direction, half the width each side.
-  const double sideX = -a.DirectionY * a.Width * 0.5;
-  const double sideY = a.DirectionX * a.Width * 0.5;
-  const double corners[3][2] = {
-      {a.X, a.Y}, {backX + sideX, backY + sideY}, {backX - sideX, backY - sideY}};
-  const double middleX = (corners[0][0] + corners[1][0] + corners[2][0]) / 3;
-  const double middleY = (corners[0][1] + corners[1][1] + corners[2][1]) / 3;
-  // The share of the way to the middle one pixel inside takes at the three outlines.
-  const double step = scale / (a.Length * 2 / 3);
-  for (int outline = 0; outline < 3; ++outline) {
-    const double keep = 1 - step * outline;
-    Vec3 points[3];
-    for (int i = 0; i < 3; ++i) {
-      points[i] = Pixel(middleX + (corners[i][0] - middleX) * keep,
-                        middleY + (corners[i][1] - middleY) * keep);
-    }
-    for (int i = 0; i < 3; ++i) batch.Add(points[i], points[(i + 1) % 3]);
+  // Across the direction, the base's whole width.
+  const double acrossX = -a.DirectionY * a.Width;
+  const double acrossY = a.DirectionX * a.Width;
+  const Vec3 tip = Pixel(a.X, a.Y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(a.Width * 2)));
+  for (int i = 0; i <= steps; ++i) {
+    const double share = static_cast<double>(i) / steps - 0.5;
+    batch.Add(tip, Pixel(backX + acrossX * share, backY + acrossY * share));
   }
+  batch.Add(Pixel(backX - acrossX * 0.5, backY - acrossY * 0.5),
+            Pixel(backX + acrossX * 0.5, backY + acrossY * 0.5));
 }
 
 void AddDistanceText(LineBatch& batch, double distance, const ViewRect& label) {
@@ -96,7 +91,7 @@ void AddTargetMarks(const TargetMarks& marks, double scale,
   }
   if (marks.Arrow) {
     LineBatch& batch = BatchOf(out, World.At(marks.NearestSlot)->Colour);
-    AddArrow(batch, *marks.Arrow, scale);
+    AddArrow(batch, *marks.Arrow);
     AddDistanceText(batch, marks.Arrow->Distance, marks.Arrow->Label);
   }
 }
