@@ -133,15 +133,20 @@ void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view
   const double scale = AidScale(height);
   const std::optional<ViewRect> shipBox = BodyBoxInView(viewed, view, projection, width, height);
   const ShipNumbers shipNumbers = PlaceShipNumbers(viewed, shipBox, width, height);
+  // The distances keep clear of the ship, its numbers and, in Play, the aim cross.
   std::vector<ViewRect> keepClear{shipNumbers.Block};
   if (shipBox) keepClear.push_back(*shipBox);
+  const ViewPoint aimPoint = ProjectToView(GunAimPoint(viewed), view, projection, width, height);
+  if (!Game.ShowView && aimPoint.InFront) {
+    keepClear.push_back(SquareAround(aimPoint.X, aimPoint.Y, kAimSize * scale));
+  }
   const TargetMarks marks = FindTargetMarks(viewed, view, projection, width, height, keepClear);
   std::vector<std::pair<uint32_t, LineBatch>> enemyBatches;
   AddTargetMarks(marks, scale, enemyBatches);
   LineBatch aim;
   LineBatch lead;
   if (!Game.ShowView) {
-    AddAimCross(aim, ProjectToView(GunAimPoint(viewed), view, projection, width, height), scale);
+    AddAimCross(aim, aimPoint, scale);
     const TTialo* nearest = World.At(marks.NearestSlot);
     if (nearest && VecLength(VecSub(nearest->Position, viewed.Position)) <= GunReach(viewed)) {
       if (const auto point = LeadPoint(viewed, *nearest)) {
