@@ -25,7 +25,7 @@ struct TargetBox {
   double HalfSize = 0;  // of the square box (pixels)
   double Distance = 0;  // from the viewed ship (world units)
   bool Nearest = false;
-  // Where the distance is written; none when nearer marks leave it no room.
+  // Where the distance is written; none when the crowd leaves it no room.
   std::optional<ViewRect> Label;
 };
 
