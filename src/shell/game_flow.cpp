@@ -17,6 +17,7 @@
 #include "shell/frame_loop.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
+#include "shell/status_text.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/needed_models.h"
@@ -102,7 +103,7 @@ void SetMode(int32_t mode) {
   ClearSoundRecording();
 }
 
-bool BattleCanStart() {
+std::vector<std::string> MissingSide() {
   const TTialo* player = World.At(PlayerIndex);
   const bool hasPlayer = player && player->Kind == kKindShip && player->Team == kTeamPlayer;
   bool hasEnemy = false;
@@ -110,12 +111,20 @@ bool BattleCanStart() {
     const TTialo* body = World.At(s);
     hasEnemy = body && body->Kind == kKindShip && body->Team == kTeamEnemy;
   }
-  if (hasPlayer && hasEnemy) return true;
-  const char* file = hasPlayer ? kEnemyShipFile : kPlayerShipFile;
-  std::string text = hasPlayer ? kNoBattleWithoutEnemies : kNoBattleWithoutPlayer;
-  const std::string failure = NeededModelFailure(file);
-  if (!failure.empty()) text += ": the model file " + failure;
-  ShowMessage(text + ".");
+  if (hasPlayer && hasEnemy) return {};
+  std::vector<std::string> lines = {hasPlayer ? kNoBattleWithoutEnemies : kNoBattleWithoutPlayer};
+  const std::string failure = NeededModelFailure(hasPlayer ? kEnemyShipFile : kPlayerShipFile);
+  if (!failure.empty()) lines.push_back("the model file " + failure);
+  return lines;
+}
+
+bool BattleCanStart() {
+  const std::vector<std::string> missing = MissingSide();
+  if (missing.empty()) return true;
+  std::string text = missing.front();
+  if (missing.size() > 1) text += ": " + missing.back();
+  // Said once: the waiting text keeps saying it.
+  ShowMessageOnce(text, text + ".");
   return false;
 }
 
@@ -144,6 +153,7 @@ void DeleteCaptureFiles(bool sounds, bool frames) {
 void CreateShips() {
   CreateShip(kShipPlayer);
   for (int32_t i = 0; i < Game.EnemyCount; ++i) CreateShip(kShipEnemy);
+  StatusText.MissingSide = MissingSide();
 }
 
 void CreateShip(int32_t type) {

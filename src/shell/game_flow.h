@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vnr5 {
 
@@ -23,8 +25,11 @@ void NewGame(bool show, int32_t mode);
 // Enters `mode` and forgets the sounds recorded so far. A battle that cannot start (see
 // BattleCanStart) stays waiting instead of running.
 void SetMode(int32_t mode);
-// Whether the world holds both sides of a battle: the player's ship in its slot and an enemy
-// ship. When not, the player is told why, naming the model file that failed to load.
+// What keeps the world from a battle: nothing when it holds the player's ship in its slot and an
+// enemy ship; else which side is missing and, when its model file failed to load, the file and
+// why, a line each.
+std::vector<std::string> MissingSide();
+// Whether the world holds both sides of a battle. When not, the player is told why, once.
 bool BattleCanStart();
 // Deletes the sound tracks (".wav") and frame pictures (".bmp"), in any case of letters, from
 // the capture folder.

@@ -1,7 +1,9 @@
 // Drawing the pilot aids.
 #include "shell/pilot_aids.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +13,9 @@
 #include "engine/star_field.h"
 #include "engine/vector_font.h"
 #include "engine/view_projection.h"
-#include "shell/side_panel.h"
+#include "shell/aid_sizes.h"
+#include "shell/ship_numbers.h"
 #include "shell/target_marks.h"
-#include "shell/view_layout.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/gun_aim.h"
@@ -26,17 +28,10 @@ namespace {
 
 // Dust streaks show the viewed ship's move over this many steps.
 constexpr double kDustStreakSteps = 1;
-// Heights of the numbers (pixels) and the gap of the nearest enemy's second box.
-constexpr double kDistanceTextHeight = 9;
-constexpr double kShipTextHeight = 14;
-constexpr double kNearestGap = 4;
-constexpr double kCornerInset = 10;
-// Sizes of the aim cross, the lead diamond and the edge arrow (pixels).
+// Sizes of the aim cross and the lead diamond (pixels of the start-size view).
 constexpr double kAimSize = 9;
 constexpr double kAimGap = 3;
 constexpr double kLeadSize = 6;
-constexpr double kArrowLength = 18;
-constexpr double kArrowWidth = 8;
 constexpr GfxColorValue kAimColor{0.35f, 1.0f, 0.45f, 1};
 constexpr GfxColorValue kLeadColor{1.0f, 0.9f, 0.3f, 1};
 constexpr GfxColorValue kShipTextColor{0.85f, 0.95f, 1.0f, 1};
@@ -64,62 +59,69 @@ LineBatch& BatchOf(std::vector<std::pair<uint32_t, LineBatch>>& batches, uint32_
   return batches.emplace_back(color, LineBatch()).second;
 }
 
+// The arrow as a solid triangle: a fan of lines from the tip to every half pixel across the base.
 void AddArrow(LineBatch& batch, const EdgeArrow& a) {
-  const double backX = a.X - a.DirectionX * kArrowLength;
-  const double backY = a.Y - a.DirectionY * kArrowLength;
-  // Across the direction, half the width each side.
-  const double sideX = -a.DirectionY * kArrowWidth * 0.5;
-  const double sideY = a.DirectionX * kArrowWidth * 0.5;
+  const double backX = a.X - a.DirectionX * a.Length;
+  const double backY = a.Y - a.DirectionY * a.Length;
+  // Across the direction, the base's whole width.
+  const double acrossX = -a.DirectionY * a.Width;
+  const double acrossY = a.DirectionX * a.Width;
   const Vec3 tip = Pixel(a.X, a.Y);
-  const Vec3 left = Pixel(backX + sideX, backY + sideY);
-  const Vec3 right = Pixel(backX - sideX, backY - sideY);
-  batch.Add(tip, left);
-  batch.Add(left, right);
-  batch.Add(right, tip);
+  const int steps = std::max(1, static_cast<int>(std::ceil(a.Width * 2)));
+  for (int i = 0; i <= steps; ++i) {
+    const double share = static_cast<double>(i) / steps - 0.5;
+    batch.Add(tip, Pixel(backX + acrossX * share, backY + acrossY * share));
+  }
+  batch.Add(Pixel(backX - acrossX * 0.5, backY - acrossY * 0.5),
+            Pixel(backX + acrossX * 0.5, backY + acrossY * 0.5));
 }
 
-void AddTargetMarks(const TargetMarks& marks, std::vector<std::pair<uint32_t, LineBatch>>& out) {
+void AddDistanceText(LineBatch& batch, double distance, const ViewRect& label) {
+  AddVectorText(batch, DistanceText(distance), label.Left, label.Top, label.Bottom - label.Top);
+}
+
+void AddTargetMarks(const TargetMarks& marks, double scale,
+                    std::vector<std::pair<uint32_t, LineBatch>>& out) {
   for (const TargetBox& box : marks.Boxes) {
     const TTialo* body = World.At(box.Slot);
     LineBatch& batch = BatchOf(out, body->Colour);
     AddSquare(batch, box.X, box.Y, box.HalfSize);
-    if (box.Nearest) AddSquare(batch, box.X, box.Y, box.HalfSize + kNearestGap);
-    const std::string distance = std::to_string(std::lround(box.Distance));
-    const double textWidth = VectorTextWidth(distance.size(), kDistanceTextHeight);
-    AddVectorText(batch, distance, box.X - textWidth * 0.5, box.Y + box.HalfSize + kNearestGap + 3,
-                  kDistanceTextHeight);
+    if (box.Nearest) AddSquare(batch, box.X, box.Y, box.HalfSize + kNearestGap * scale);
+    if (box.Label) AddDistanceText(batch, box.Distance, *box.Label);
   }
-  if (marks.Arrow) AddArrow(BatchOf(out, World.At(marks.NearestSlot)->Colour), *marks.Arrow);
+  if (marks.Arrow) {
+    LineBatch& batch = BatchOf(out, World.At(marks.NearestSlot)->Colour);
+    AddArrow(batch, *marks.Arrow);
+    AddDistanceText(batch, marks.Arrow->Distance, marks.Arrow->Label);
+  }
 }
 
-void AddAimCross(LineBatch& batch, const ViewPoint& p) {
+void AddAimCross(LineBatch& batch, const ViewPoint& p, double scale) {
   if (!p.InFront) return;
-  batch.Add(Pixel(p.X - kAimSize, p.Y), Pixel(p.X - kAimGap, p.Y));
-  batch.Add(Pixel(p.X + kAimGap, p.Y), Pixel(p.X + kAimSize, p.Y));
-  batch.Add(Pixel(p.X, p.Y - kAimSize), Pixel(p.X, p.Y - kAimGap));
-  batch.Add(Pixel(p.X, p.Y + kAimGap), Pixel(p.X, p.Y + kAimSize));
+  const double size = kAimSize * scale, gap = kAimGap * scale;
+  batch.Add(Pixel(p.X - size, p.Y), Pixel(p.X - gap, p.Y));
+  batch.Add(Pixel(p.X + gap, p.Y), Pixel(p.X + size, p.Y));
+  batch.Add(Pixel(p.X, p.Y - size), Pixel(p.X, p.Y - gap));
+  batch.Add(Pixel(p.X, p.Y + gap), Pixel(p.X, p.Y + size));
 }
 
 // The lead diamond, and a line to it from the enemy's own place.
-void AddLead(LineBatch& batch, const ViewPoint& lead, const ViewPoint& enemy) {
+void AddLead(LineBatch& batch, const ViewPoint& lead, const ViewPoint& enemy, double scale) {
   if (!lead.InFront) return;
-  const Vec3 corners[4] = {Pixel(lead.X, lead.Y - kLeadSize), Pixel(lead.X + kLeadSize, lead.Y),
-                           Pixel(lead.X, lead.Y + kLeadSize), Pixel(lead.X - kLeadSize, lead.Y)};
+  const double size = kLeadSize * scale;
+  const Vec3 corners[4] = {Pixel(lead.X, lead.Y - size), Pixel(lead.X + size, lead.Y),
+                           Pixel(lead.X, lead.Y + size), Pixel(lead.X - size, lead.Y)};
   for (int i = 0; i < 4; ++i) batch.Add(corners[i], corners[(i + 1) % 4]);
   if (enemy.InFront) batch.Add(Pixel(enemy.X, enemy.Y), Pixel(lead.X, lead.Y));
 }
 
-// Right-aligned at the view's right edge, the two lines centred on the speed dial beside it.
-void AddShipNumbers(LineBatch& batch, const TTialo& ship, int32_t width) {
-  const std::string lines[2] = {"H " + std::to_string(ship.Health),
-                                "R " + std::to_string(ship.AttachedCount)};
-  const double lineStep = kShipTextHeight * 1.5;
-  const double dialMiddle =
-      Layout.SidePanelY + SidePanel.SpeedDial.Height * 0.5 - Layout.MainOffsetY;
-  for (int i = 0; i < 2; ++i) {
-    const double x = width - kCornerInset - VectorTextWidth(lines[i].size(), kShipTextHeight);
-    const double y = dialMiddle - lineStep + kShipTextHeight * 0.25 + i * lineStep;
-    AddVectorText(batch, lines[i], x, y, kShipTextHeight);
+void AddShipNumbers(LineBatch& batch, const ShipNumbers& numbers) {
+  for (std::size_t i = 0; i < numbers.Lines.size(); ++i) {
+    const std::string& line = numbers.Lines[i];
+    const double x = numbers.RightAligned
+                         ? numbers.Block.Right - VectorTextWidth(line.size(), numbers.TextHeight)
+                         : numbers.Block.Left;
+    AddVectorText(batch, line, x, numbers.Block.Top + i * numbers.LineStep, numbers.TextHeight);
   }
 }
 
@@ -128,23 +130,33 @@ void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view
                        const Mat4& projection) {
   const int32_t width = Graphics.SourceRect.Width();
   const int32_t height = Graphics.SourceRect.Height();
-  const TargetMarks marks = FindTargetMarks(viewed, view, projection, width, height);
+  const double scale = AidScale(height);
+  const std::optional<ViewRect> shipBox = BodyBoxInView(viewed, view, projection, width, height);
+  const ShipNumbers shipNumbers = PlaceShipNumbers(viewed, shipBox, width, height);
+  // The distances keep clear of the ship, its numbers and, in Play, the aim cross.
+  std::vector<ViewRect> keepClear{shipNumbers.Block};
+  if (shipBox) keepClear.push_back(*shipBox);
+  const ViewPoint aimPoint = ProjectToView(GunAimPoint(viewed), view, projection, width, height);
+  if (!Game.ShowView && aimPoint.InFront) {
+    keepClear.push_back(SquareAround(aimPoint.X, aimPoint.Y, kAimSize * scale));
+  }
+  const TargetMarks marks = FindTargetMarks(viewed, view, projection, width, height, keepClear);
   std::vector<std::pair<uint32_t, LineBatch>> enemyBatches;
-  AddTargetMarks(marks, enemyBatches);
+  AddTargetMarks(marks, scale, enemyBatches);
   LineBatch aim;
   LineBatch lead;
   if (!Game.ShowView) {
-    AddAimCross(aim, ProjectToView(GunAimPoint(viewed), view, projection, width, height));
+    AddAimCross(aim, aimPoint, scale);
     const TTialo* nearest = World.At(marks.NearestSlot);
     if (nearest && VecLength(VecSub(nearest->Position, viewed.Position)) <= GunReach(viewed)) {
       if (const auto point = LeadPoint(viewed, *nearest)) {
         AddLead(lead, ProjectToView(*point, view, projection, width, height),
-                ProjectToView(nearest->Position, view, projection, width, height));
+                ProjectToView(nearest->Position, view, projection, width, height), scale);
       }
     }
   }
   LineBatch numbers;
-  AddShipNumbers(numbers, viewed, width);
+  AddShipNumbers(numbers, shipNumbers);
 
   bool ok =
       GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 0)) &&

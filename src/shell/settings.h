@@ -28,8 +28,8 @@ struct GameSettings {
   // Non-zero (key HOWTOPLAY): the "How to play" card is still to be shown. A first start writes
   // it as 1; MarkHowToPlaySeen clears it.
   int HowToPlay = 0;
-  // Non-zero lets the test keys act: Q repairs the player's ship to 30, D destroys every body, E
-  // sprays wreck pieces, F lights a fire. Off, those keys are free to bind.
+  // Non-zero (key TESTKEYS) lets the test keys act: Q repairs the player's ship to 30, D destroys
+  // every body, E sprays wreck pieces, F lights a fire. Off, those keys are free to bind.
   int TestKeys = 0;
   // Guards clearing the player list. The file holds it only as an Argon2id string (key
   // ADMINISTRATORPASSWORD, value as `vnr5tool players admin-password` prints it), so reading the

@@ -2,6 +2,7 @@
 #include "shell/shell_host.h"
 
 #include "shell/frame_loop.h"
+#include "shell/settings.h"
 
 namespace vnr5 {
 
@@ -25,6 +26,8 @@ void ShowMemo(ShellMemo memo, ShellHost& host) {
 }
 
 void HideMemos(ShellHost& host) {
+  // The first start's card has been read once it is put away.
+  if (Shell.VisibleMemo == ShellMemo::HowToPlay && Settings.HowToPlay) MarkHowToPlaySeen(Settings);
   Shell.VisibleMemo = ShellMemo::None;
   host.HideMemos();
   Shell.IdleHooksInstalled = true;

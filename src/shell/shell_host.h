@@ -54,7 +54,8 @@ void ResetShell();
 void WithoutHooks(const std::function<void()>& dialog);
 // The memo shown, the hooks removed: the views stand still under it until HideMemos.
 void ShowMemo(ShellMemo memo, ShellHost& host);
-// Every memo hidden and the hooks installed again, whichever was shown.
+// Every memo hidden and the hooks installed again, whichever was shown. The first start's card
+// put away is not shown at the next start.
 void HideMemos(ShellHost& host);
 // The Player List with the hooks removed while it is open; the panel then shows whoever is
 // logged on.

@@ -50,10 +50,11 @@ void Write(BMFast& picture, int32_t x, int32_t y, int32_t color, std::string_vie
   picture.TextOut(x, y, kDrawPoints, kBold, background, color, text);
 }
 
-// The summary lines centred from row `top` down.
-void WriteSummary(BMFast& picture, int32_t mainWidth, int32_t top, int32_t color) {
+// Smaller lines centred from row `top` down.
+void WriteLines(BMFast& picture, int32_t mainWidth, int32_t top, int32_t color,
+                const std::vector<std::string>& lines) {
   const TextFont font{.Face = "", .PointSize = kSummaryPoints, .Style = kBold, .PixelHeight = 0};
-  for (const std::string& line : BattleSummary()) {
+  for (const std::string& line : lines) {
     const int32_t width = InstalledCanvas().TextSize(font, line).Width;
     picture.TextOut((mainWidth - width) / 2, top, kSummaryPoints, kBold, kBlack, color, line);
     top += kSummaryLineHeight;
@@ -118,7 +119,13 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
   BMFast& picture = StatusText.Picture;
   picture.Init(mw, mainHeight, 4);
   const int32_t middle = (mainHeight - kMeasurePixels) / 2;
-  if (Game.GameResult == kResultOpen) {
+  if (Game.GameResult == kResultOpen && !StatusText.MissingSide.empty()) {
+    // Enter could only be refused: the text says why instead.
+    constexpr char kNoBattle[] = "No battle";
+    Write(picture, (mw - MeasuredWidth(kMeasureFace, kNoBattle)) / 2, middle, kStartColor,
+          kNoBattle);
+    WriteLines(picture, mw, middle + kPressEnterBelow, kStartColor, StatusText.MissingSide);
+  } else if (Game.GameResult == kResultOpen) {
     const char* text = Game.ShowMode ? "Enter = Show" : "Enter = Start";
     Write(picture, (mw - MeasuredWidth(kMeasureFace, text)) / 2, middle, kStartColor, text);
   } else if (Game.GameResult == kResultLost) {
@@ -127,7 +134,8 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
           kStartColor, kPressEnter);
     RecordPendingResult();
     if (Settings.Assist != 0) {
-      WriteSummary(picture, mw, middle + kPressEnterBelow + kSummaryBelowPress, kStartColor);
+      WriteLines(picture, mw, middle + kPressEnterBelow + kSummaryBelowPress, kStartColor,
+                 BattleSummary());
     }
   } else {
     RecordPendingResult();
@@ -139,7 +147,8 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
     Write(picture, (mw - MeasuredWidth(kWinMeasureFace, kPressEnter)) / 2,
           medal.Height + kWinPressBelowMedal, kWhite, kPressEnter);
     if (Settings.Assist != 0) {
-      WriteSummary(picture, mw, medal.Height + kWinPressBelowMedal + kSummaryBelowPress, kWhite);
+      WriteLines(picture, mw, medal.Height + kWinPressBelowMedal + kSummaryBelowPress, kWhite,
+                 BattleSummary());
     }
   }
   picture.Draw(window, 0, 0);

@@ -27,6 +27,9 @@ struct StatusTextState {
   // Game.ResultPending and sets Game.LastPoints. Called when a won or lost game with a pending
   // result, not a Show game, is drawn; while unset, nothing is recorded.
   std::function<void()> RecordResult;
+  // Why the waiting world can hold no battle (a side missing, its model file and why), a line
+  // each; empty when it can. Said instead of "Enter = Show".
+  std::vector<std::string> MissingSide;
 };
 extern StatusTextState StatusText;
 void ResetStatusText();

@@ -22,6 +22,7 @@
 #include "shell/frame_loop.h"
 #include "shell/memo_texts.h"
 #include "shell/prepare_game.h"
+#include "shell/settings.h"
 #include "shell/start_game.h"
 #include "shell/status_text.h"
 #include "shell/view_layout.h"
@@ -305,6 +306,10 @@ void TForm1::FormActivate() {
   // Keyed by its text: the same cut or damaged file is read again at every activation.
   if (!message.empty()) vnr5::ShowMessageOnce(message, message);
   if (!bindingProblems_.empty()) vnr5::ShowMessageOnce(bindingProblems_, bindingProblems_);
+  // The first start's card waits over the fresh world until a key puts it away.
+  if (Settings.HowToPlay && Shell.VisibleMemo == ShellMemo::None) {
+    vnr5::ShowMemo(ShellMemo::HowToPlay, *this);
+  }
   // The focus coming back from that message is no new activation.
   activation_.Settle(windowHandle());
   activating_ = false;

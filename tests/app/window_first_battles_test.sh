@@ -111,7 +111,7 @@ sleep 1
 expect_text "$(main_view_text "$pictures/window_help.png")" "J - Gun" "W or Num" "F1 - Help"
 xdotool key F1
 sleep 1
-expect_text "$(main_view_text)" "How to play" "hold J"
+expect_text "$(main_view_text)" "How to play" "slower: W or Num"
 xdotool key F1
 sleep 1
 stop

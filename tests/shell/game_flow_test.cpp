@@ -12,6 +12,7 @@
 #include "framework/clock.h"
 #include "shell/cameras.h"
 #include "shell/settings.h"
+#include "shell/status_text.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/fixed_clock.h"
@@ -164,11 +165,17 @@ TEST_F(GameFlow, NoBattleStartsWithoutBothSidesAndThePlayerIsToldWhy) {
     EXPECT_EQ(Game.GameMode, kModeWaiting);
     SetMode(kModeRunning);
     EXPECT_EQ(Game.GameMode, kModeWaiting);
-    EXPECT_EQ(recorder.Texts, (std::vector<std::string>{c.loadMessage, c.refusal, c.refusal}));
+    // Enter again says nothing more: the waiting text tells what is missing.
+    SetMode(kModeRunning);
+    EXPECT_EQ(recorder.Texts, (std::vector<std::string>{c.loadMessage, c.refusal}));
+    const std::vector<std::string>& missing = StatusText.MissingSide;
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0] + ": " + missing[1] + ".", c.refusal);
   }
   WriteBattleModels(folder_);
   NewGame(true, kModeRunning);
   EXPECT_EQ(Game.GameMode, kModeRunning);
+  EXPECT_TRUE(StatusText.MissingSide.empty());
 }
 
 TEST_F(GameFlow, ATemplateThatCannotLoadIsToldOnce) {

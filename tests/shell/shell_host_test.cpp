@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/settings.h"
 #include "support/shell_game.h"
+#include "support/temp_folder.h"
 
 namespace vnr5 {
 namespace {
@@ -25,6 +27,26 @@ class Hooks : public ::testing::Test {
   }
   testing::RecordingHost host_;
 };
+
+TEST_F(Hooks, TheFirstStartCardPutAwayIsSeenForGood) {
+  testing::TempFolder folder;
+  const std::string file = folder.File(kSettingsFileName);
+  ResetSettings();
+  LoadPlayerSettings(file, Settings);
+  ASSERT_EQ(Settings.HowToPlay, 1);
+  // Help over the card does not count as read; putting the card away does.
+  ShowMemo(ShellMemo::HowToPlay, host_);
+  ShowMemo(ShellMemo::Help, host_);
+  HideMemos(host_);
+  EXPECT_EQ(Settings.HowToPlay, 1);
+  ShowMemo(ShellMemo::HowToPlay, host_);
+  HideMemos(host_);
+  EXPECT_EQ(Settings.HowToPlay, 0);
+  GameSettings next;
+  LoadPlayerSettings(file, next);
+  EXPECT_EQ(next.HowToPlay, 0);
+  ResetSettings();
+}
 
 TEST_F(Hooks, AMemoTakesTheHooksAwayUntilTheMemosAreHidden) {
   ShowMemo(ShellMemo::Help, host_);

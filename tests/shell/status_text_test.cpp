@@ -126,6 +126,16 @@ TEST_F(StatusTextTest, TextsAreMeasuredAndCentredOnTheMainView) {
   }
 }
 
+TEST_F(StatusTextTest, AWorldWithoutBothSidesSaysWhatIsMissingInsteadOfEnter) {
+  StatusText.MissingSide = {"No battle can start without enemy ships",
+                            "the model file SHIP2109_1.DES: no such file"};
+  Draw();
+  std::vector<std::string> texts;
+  for (const auto& call : canvas.Drawn) texts.push_back(call.Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"No battle", StatusText.MissingSide[0],
+                                             StatusText.MissingSide[1]}));
+}
+
 TEST_F(StatusTextTest, ViewIsClearedAndTheMedalSitsAboveTheWinText) {
   UseMedal();
   Game.GameResult = 100;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/camera.h"
+#include "engine/vector_font.h"
+#include "shell/aid_sizes.h"
 #include "support/combat_fixture.h"
 
 namespace vnr5 {
@@ -34,8 +37,8 @@ class TargetMarksTest : public CombatTest {
     return VecFromDoubles(across * depth * tangent * kWidth / kHeight, up * depth * tangent, depth);
   }
 
-  TargetMarks Find() const {
-    return FindTargetMarks(*World.At(1), view_, projection_, kWidth, kHeight);
+  TargetMarks Find(std::span<const ViewRect> keepClear = {}) const {
+    return FindTargetMarks(*World.At(1), view_, projection_, kWidth, kHeight, keepClear);
   }
 
   Mat4 view_;
@@ -119,6 +122,114 @@ TEST_F(TargetMarksTest, WithNoEnemyInViewAnArrowAtTheEdgePointsToTheNearest) {
     EXPECT_NEAR(marks.Arrow->DirectionX, c.dx, 1e-6);
     EXPECT_NEAR(marks.Arrow->DirectionY, c.dy, 1e-6);
   }
+}
+
+// The arrow and its distance grow with the view's height, never below their start size, and
+// the distance stands behind the arrow, inside the view.
+TEST_F(TargetMarksTest, TheEdgeArrowWritesTheDistanceBesideItAndGrowsWithTheView) {
+  struct Case {
+    int32_t width, height;
+    Vec3 enemy;
+    double scale;
+  };
+  const Case cases[] = {
+      {kWidth, kHeight, {-500, 0, -100}, 1},  {kWidth, kHeight, {0, 800, 10}, 1},
+      {kWidth, kHeight, {0, 0, -1000}, 1},    {kWidth, kHeight, {-700, -700, -10}, 1},
+      {600, 400, {9000, 0, -100}, 1},         {1331, 1002, {-500, 0, -100}, 1.5},
+      {1331, 1002, {4000, -3000, -200}, 1.5}, {2000, 1336, {0, 800, 10}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.enemy.x << " "
+                                      << c.enemy.y << " " << c.enemy.z);
+    World.Done();
+    World.Init();
+    ListShip(kTeamPlayer, {0, 0, -300});
+    ListShip(kTeamEnemy, c.enemy);
+    const Mat4 projection =
+        PerspectiveFovLH(kFieldOfView, static_cast<double>(c.width) / c.height, 0.1, 100000);
+    const TargetMarks marks =
+        FindTargetMarks(*World.At(1), view_, projection, c.width, c.height, {});
+    ASSERT_TRUE(marks.Arrow);
+    const EdgeArrow& a = *marks.Arrow;
+    EXPECT_DOUBLE_EQ(AidScale(c.height), c.scale);
+    EXPECT_DOUBLE_EQ(a.Length, kArrowLength * c.scale);
+    EXPECT_DOUBLE_EQ(a.Width, kArrowWidth * c.scale);
+    EXPECT_NEAR(a.Distance, VecLength(VecSub(c.enemy, VecFromDoubles(0, 0, -300))), 1e-6);
+    // The tip keeps its margin from the nearest edge.
+    const double edge = std::min({a.X, a.Y, c.width - a.X, c.height - a.Y});
+    EXPECT_NEAR(edge, kArrowMargin * c.scale, 1e-6);
+    // The label is the distance's text at the arrow's label height, inside the view.
+    const double textHeight = kArrowLabelHeight * c.scale;
+    EXPECT_NEAR(a.Label.Bottom - a.Label.Top, textHeight, 1e-9);
+    EXPECT_NEAR(a.Label.Right - a.Label.Left,
+                VectorTextWidth(DistanceText(a.Distance).size(), textHeight), 1e-9);
+    EXPECT_GE(a.Label.Left, 0);
+    EXPECT_GE(a.Label.Top, 0);
+    EXPECT_LE(a.Label.Right, c.width);
+    EXPECT_LE(a.Label.Bottom, c.height);
+    // Every corner of the label lies behind the arrow's base, seen along its direction.
+    for (const double x : {a.Label.Left, a.Label.Right}) {
+      for (const double y : {a.Label.Top, a.Label.Bottom}) {
+        const double ahead = (x - a.X) * a.DirectionX + (y - a.Y) * a.DirectionY;
+        EXPECT_LE(ahead, -a.Length);
+      }
+    }
+  }
+}
+
+TEST_F(TargetMarksTest, DistanceIsWrittenInWholeUnits) {
+  EXPECT_EQ(DistanceText(0), "0");
+  EXPECT_EQ(DistanceText(1234.4), "1234");
+  EXPECT_EQ(DistanceText(1234.5), "1235");
+}
+
+// A crowd ahead, the nearest in the middle of it: every enemy keeps its box, the nearest keeps
+// its label, and no label covers another or what the caller keeps clear.
+TEST_F(TargetMarksTest, InACrowdTheLabelsKeepClearAndTheNearestKeepsItsOwn) {
+  const ViewRect ship{393, 380, 493, 480};
+  const ViewRect numbers{500, 410, 560, 450};
+  const std::vector<ViewRect> keepClear{ship, numbers};
+  std::vector<int32_t> slots;
+  for (const Vec3 place :
+       {InView(0, 0.05, 3000), InView(0.02, 0.02, 3100), InView(-0.03, 0.0, 3200),
+        InView(0.0, -0.04, 3050), InView(0.05, 0.06, 3300), InView(-0.05, -0.05, 3400)}) {
+    slots.push_back(ListShip(kTeamEnemy, place, 400));
+  }
+  // One right above the ship's box, where its label could only go over the ship.
+  slots.push_back(ListShip(kTeamEnemy, InView(0, -0.18, 3600), 400));
+  const int32_t nearest = ListShip(kTeamEnemy, InView(0.01, 0.01, 2800), 400);
+  const TargetMarks marks = Find(keepClear);
+  ASSERT_EQ(marks.Boxes.size(), slots.size() + 1);
+  int32_t labelled = 0;
+  for (std::size_t i = 0; i < marks.Boxes.size(); ++i) {
+    const TargetBox& box = marks.Boxes[i];
+    SCOPED_TRACE(box.Slot);
+    EXPECT_TRUE(box.Slot != nearest || box.Label);
+    if (!box.Label) continue;
+    ++labelled;
+    EXPECT_FALSE(Overlaps(*box.Label, ship));
+    EXPECT_FALSE(Overlaps(*box.Label, numbers));
+    for (std::size_t j = i + 1; j < marks.Boxes.size(); ++j) {
+      const auto& other = marks.Boxes[j].Label;
+      EXPECT_FALSE(other && Overlaps(*box.Label, *other)) << marks.Boxes[j].Slot;
+    }
+  }
+  // The crowd is too thick for every label.
+  EXPECT_LT(labelled, static_cast<int32_t>(marks.Boxes.size()));
+}
+
+TEST_F(TargetMarksTest, ABodysBoxInViewHugsItsHullInFrontOfTheCamera) {
+  const int32_t ahead = ListShip(kTeamEnemy, {0, 0, 1000}, 200);
+  const int32_t behind = ListShip(kTeamEnemy, {0, 0, -1000}, 200);
+  const auto box = BodyBoxInView(*World.At(ahead), view_, projection_, kWidth, kHeight);
+  ASSERT_TRUE(box);
+  const double focal = projection_[5] * kHeight / 2;
+  const double half = kBoxRadiusShare * 200 * focal / 1000;
+  EXPECT_NEAR(box->Left, kWidth / 2.0 - 0.5 - half, 1e-6);
+  EXPECT_NEAR(box->Right, kWidth / 2.0 - 0.5 + half, 1e-6);
+  EXPECT_NEAR(box->Top, kHeight / 2.0 - 0.5 - half, 1e-6);
+  EXPECT_NEAR(box->Bottom, kHeight / 2.0 - 0.5 + half, 1e-6);
+  EXPECT_FALSE(BodyBoxInView(*World.At(behind), view_, projection_, kWidth, kHeight));
 }
 
 TEST_F(TargetMarksTest, NoEnemyNoMarks) {

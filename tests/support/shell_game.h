@@ -44,7 +44,8 @@ namespace vnr5::testing {
 class RecordingHost final : public ShellHost {
  public:
   void ShowMemo(ShellMemo memo) override {
-    Calls.push_back(memo == ShellMemo::Help ? "ShowMemo Help" : "ShowMemo About");
+    constexpr const char* kNames[] = {"None", "Help", "About", "HowToPlay"};
+    Calls.push_back(std::string("ShowMemo ") + kNames[static_cast<int>(memo)]);
   }
   void HideMemos() override { Calls.push_back("HideMemos"); }
   void ShowPlayerList() override {
