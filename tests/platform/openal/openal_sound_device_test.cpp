@@ -87,8 +87,7 @@ TEST(OpenAlWithoutOutput, SetUpFailsWithNoDriver) {
   }
   OpenAlSoundDevice device;
   EXPECT_EQ(SetUpSound(device, {}), kSoundNoDriver);
-  EXPECT_NE(device.SetUpAdvice().find("ALSOFT_DRIVERS=null"),
-            std::string::npos);
+  EXPECT_NE(device.SetUpAdvice().find("ALSOFT_DRIVERS=null"), std::string::npos);
   std::unique_ptr<SoundBuffer> buffer;
   EXPECT_EQ(device.CreateBuffer(10, buffer), kSoundInvalidCall);
 }
