@@ -11,6 +11,7 @@
 #include "shell/devices.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
+#include "shell/render_scale.h"
 #include "shell/settings.h"
 #include "shell/view_layout.h"
 #include "world/game_state.h"
@@ -23,8 +24,9 @@ namespace vnr5 {
 
 bool StartUp(const StartUpOptions& options) {
   ReadCommandLine(options.Parameters, Settings);
-  LayoutViews(options.ClientWidth, options.ClientHeight);
+  // The layout depends on whether the pilot aids are on.
   LoadSettings(kSettingsFileName, Settings);
+  LayoutViews(options.ClientWidth, options.ClientHeight);
   PrepareCaptureFolder(Settings);
   EmitterParticles = Settings.Particles;
   DevicePlatforms platforms;
@@ -33,6 +35,7 @@ bool StartUp(const StartUpOptions& options) {
   platforms.Input = options.Input;
   const bool devicesUp = InitDevices(platforms, Layout.Sizes.MainWidth, Layout.Sizes.MainHeight,
                                      Settings.ForceSoftwareVP != 0);
+  ApplyRenderScale();
   World.Done();
   StartFrameCounters();
   InitPilotTuning();

@@ -13,6 +13,7 @@
 #include "framework/text.h"
 #include "records/password.h"
 #include "shell/frame_loop.h"
+#include "shell/render_scale.h"
 #include "shell/shell_config.h"
 
 namespace vnr5 {
@@ -44,7 +45,7 @@ struct SettingKey {
 };
 
 // The keys as the settings file spells them.
-constexpr std::array<SettingKey, 8> kSettingKeys{{
+constexpr std::array<SettingKey, 9> kSettingKeys{{
     {"NUMPARTICLESSHIPENGINE", [](GameSettings& s) -> int& { return s.Particles.ShipEngine; },
      Range::Clamped, 0, kMostParticles},
     {"NUMPARTICLESROCKETENGINE", [](GameSettings& s) -> int& { return s.Particles.RocketEngine; },
@@ -60,6 +61,8 @@ constexpr std::array<SettingKey, 8> kSettingKeys{{
     {"FORSEFRAMESPERSECOND", [](GameSettings& s) -> int& { return s.ForceFramesPerSecond; },
      Range::UsedClamped, kMinFrameRate, kMaxFrameRate},
     {"ASSIST", [](GameSettings& s) -> int& { return s.Assist; }, Range::Switch, 0, 1},
+    {"RENDERSCALE", [](GameSettings& s) -> int& { return s.RenderScale; }, Range::Clamped, 0,
+     kFullRenderScale},
 }};
 
 // A whole decimal real ("60", "-3", "60.5", "1e2", "inf"); anything else is not a number. A

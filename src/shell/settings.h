@@ -20,6 +20,9 @@ struct GameSettings {
   // Non-zero draws the pilot aids over the views (stars, dust, target markers, aim and lead
   // points, health and rockets as numbers); 0 gives the game's original picture.
   int Assist = 1;
+  // The 3D views' render resolution in percent of the main view's (render_scale.h): 0 chooses it
+  // from the achieved frame rate; 1..100 fixes it, used within 50..100.
+  int RenderScale = 0;
   // Guards clearing the player list. The file holds it only as an Argon2id string (key
   // ADMINISTRATORPASSWORD, value as `vnr5tool players admin-password` prints it), so reading the
   // data folder does not reveal it; empty means the built-in default.

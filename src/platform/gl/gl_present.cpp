@@ -1,5 +1,6 @@
-// Present: a rectangle of the frame read back into a rectangle of a picture, stretched by area
-// averaging on the GPU when the sizes differ, and cut to the picture.
+// Present: a rectangle of the frame read back into a rectangle of a picture, shrunk by area
+// averaging or enlarged by linear filtering on the GPU when the sizes differ, and cut to the
+// picture.
 #include <algorithm>
 
 #include "platform/gl/gl_device.h"
@@ -56,13 +57,20 @@ GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination
     RestartStreams();
     return kGfxOk;
   }
-  // Another size: averaged on the GPU, so only the small picture is read back.
+  // Another size: averaged on the GPU, so only the small picture is read back; a frame rendered
+  // smaller than its view is enlarged by a blit.
   Shape(stretched_, destination.Width(), destination.Height());
-  const bool shrunk = shrink_.Run(colorTexture_, source.Left, height_ - source.Bottom,
-                                  source.Width(), source.Height(), destination.Width(),
-                                  destination.Height(), stretched_.Bits.data());
+  const bool enlarged =
+      destination.Width() >= source.Width() && destination.Height() >= source.Height();
+  const bool stretched = enlarged
+                             ? shrink_.Enlarge(framebuffer_, source.Left, height_ - source.Bottom,
+                                               source.Width(), source.Height(), destination.Width(),
+                                               destination.Height(), stretched_.Bits.data())
+                             : shrink_.Run(colorTexture_, source.Left, height_ - source.Bottom,
+                                           source.Width(), source.Height(), destination.Width(),
+                                           destination.Height(), stretched_.Bits.data());
   RestoreDrawing();
-  if (!shrunk) return kGfxNotAvailable;
+  if (!stretched) return kGfxNotAvailable;
   RestartStreams();
   stretched_.Draw(target, destination.Left, destination.Top);
   return kGfxOk;
