@@ -38,6 +38,7 @@ constexpr Field kShipEngine = [](GameSettings& s) -> int& { return s.Particles.S
 constexpr Field kRocketEngine = [](GameSettings& s) -> int& { return s.Particles.RocketEngine; };
 constexpr Field kWreckSmoke = [](GameSettings& s) -> int& { return s.Particles.WreckSmoke; };
 constexpr Field kAssist = [](GameSettings& s) -> int& { return s.Assist; };
+constexpr Field kRenderScale = [](GameSettings& s) -> int& { return s.RenderScale; };
 
 TEST(Settings, LinesAreReadKeyThenValue) {
   struct Case {
@@ -128,6 +129,12 @@ TEST(Settings, ValuesAreKeptWithinWhatAPlayerMayMean) {
       {"ASSIST 2", kAssist, 2, ""},
       {"ASSIST", kAssist, 1, "ASSIST has no value; the line is ignored"},
       {"NUMPARTICLESGUN 5000", kGun, 6, ""},
+      // 0 is the automatic choice; 1..49 are kept and used as 50.
+      {"RENDERSCALE 0", kRenderScale, 0, ""},
+      {"renderscale 70.4", kRenderScale, 70, ""},
+      {"RENDERSCALE 30", kRenderScale, 30, ""},
+      {"RENDERSCALE 150", kRenderScale, 100, "RENDERSCALE 150 is out of range (0 to 100); 100 is used"},
+      {"RENDERSCALE -5", kRenderScale, 0, "RENDERSCALE -5 is out of range (0 to 100); 0 is used"},
   };
   for (const auto& c : cases) {
     GameSettings settings;
