@@ -82,10 +82,12 @@ GlGfxDevice::~GlGfxDevice() {
   glDeleteRenderbuffers(1, &depthBuffer_);
 }
 
+bool GlGfxDevice::FrameSizeAllowed(int32_t width, int32_t height) const {
+  return width >= 1 && height >= 1 && width <= largestFrame_ && height <= largestFrame_;
+}
+
 GfxResult GlGfxDevice::MakeFrame(int32_t width, int32_t height) {
-  if (width < 1 || height < 1 || width > largestFrame_ || height > largestFrame_) {
-    return kGfxInvalidCall;
-  }
+  if (!FrameSizeAllowed(width, height)) return kGfxInvalidCall;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &colorTexture_);
   glDeleteRenderbuffers(1, &depthBuffer_);
@@ -157,13 +159,13 @@ GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
 }
 
 GfxResult GlGfxDevice::ResizeFrame(int32_t width, int32_t height) {
-  if (inScene_) return kGfxInvalidCall;
+  if (inScene_ || !FrameSizeAllowed(width, height)) return kGfxInvalidCall;
   if (width == width_ && height == height_) return kGfxOk;
   if (!context_->MakeCurrent()) return kGfxDeviceLost;
   const int32_t oldWidth = width_;
   const int32_t oldHeight = height_;
-  GfxResult result = MakeFrame(width, height);
-  // A size OpenGL refuses leaves the frame as it was.
+  const GfxResult result = MakeFrame(width, height);
+  // A frame OpenGL has no memory for: the old size again, cleared.
   if (result != kGfxOk && MakeFrame(oldWidth, oldHeight) != kGfxOk) return kGfxDeviceLost;
   SetPixelOffset();
   RestoreDrawing();

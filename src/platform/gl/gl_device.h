@@ -78,6 +78,7 @@ class GlGfxDevice : public GfxDevice {
     int32_t Textured = -1;
   };
 
+  bool FrameSizeAllowed(int32_t width, int32_t height) const;
   // The frame's colour texture, depth buffer and framebuffer made anew at width x height and
   // bound, cleared; kGfxInvalidCall for a size beyond largestFrame_.
   GfxResult MakeFrame(int32_t width, int32_t height);
