@@ -2,6 +2,7 @@
 #include "shell/render_scale.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics_state.h"
 #include "framework/numbers.h"
@@ -34,7 +35,13 @@ AutomaticRenderScale NextRenderScale(const AutomaticRenderScale& now, int32_t ac
   if (achieved < wanted * kShortShare) {
     next.KeptUp = 0;
     if (now.Percent > kLeastRenderScale) {
-      next.Percent = std::max(now.Percent - kRenderScaleStep, kLeastRenderScale);
+      // A frame's work grows with its pixels, the square of the scale: the scale that would
+      // give the wanted rate, a step down at least.
+      const double fits =
+          now.Percent * std::sqrt(std::max(achieved, 0) / static_cast<double>(wanted));
+      const int32_t step = RoundHalfEven(fits / kRenderScaleStep) * kRenderScaleStep;
+      next.Percent =
+          std::clamp(step, kLeastRenderScale, std::max(now.Percent - kRenderScaleStep, 0));
       next.TooSlowAt = now.Percent;
     }
     return next;

@@ -32,10 +32,11 @@ struct RenderScaleState {
 extern RenderScaleState RenderScale;
 void ResetRenderScale();
 
-// The automatic choice after a measurement of `achieved` frames per second where `wanted` were
-// asked for: a step down when fewer than nine tenths of them came, a step up after a few
+// The automatic choice after a measurement of `achieved` frames per second where `wanted` (more
+// than 0) were asked for: when fewer than nine tenths of them came, down to the step nearest the
+// scale whose pixels would take the wanted rate (a step at least); a step up after a few
 // measurements in a row that kept up (many more when the step up leads back to a scale found too
-// slow), else as it was.
+// slow); else as it was.
 AutomaticRenderScale NextRenderScale(const AutomaticRenderScale& now, int32_t achieved,
                                      int32_t wanted);
 // The scale in use for a setting: 0 takes the automatic choice; any other is used within

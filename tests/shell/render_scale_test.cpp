@@ -15,7 +15,7 @@
 namespace vnr5 {
 namespace {
 
-TEST(RenderScale, EachMeasurementMovesTheAutomaticChoiceAtMostAStep) {
+TEST(RenderScale, EachMeasurementMovesTheAutomaticChoice) {
   struct Case {
     const char* what;
     AutomaticRenderScale now;
@@ -25,6 +25,9 @@ TEST(RenderScale, EachMeasurementMovesTheAutomaticChoiceAtMostAStep) {
   };
   const Case cases[] = {
       {"short of nine tenths: a step down", {100, 0, 2}, 21, 24, {90, 100, 0}},
+      {"a quarter of the rate: half the scale", {100, 0, 0}, 6, 24, {50, 100, 0}},
+      {"two thirds: where the pixels would fit", {90, 0, 0}, 16, 24, {70, 90, 0}},
+      {"nothing at all: the least", {80, 0, 0}, 0, 24, {50, 80, 0}},
       {"at the least scale it stays", {50, 60, 0}, 5, 24, {50, 60, 0}},
       {"nine tenths but short of the rate: held", {80, 0, 2}, 22, 24, {80, 0, 0}},
       {"keeping up: counted", {80, 0, 0}, 24, 24, {80, 0, 1}},
@@ -52,7 +55,7 @@ TEST(RenderScale, TheAutomaticChoiceSettlesWhereTheMachineKeepsUp) {
     scale = NextRenderScale(scale, achieved, kWanted);
   }
   EXPECT_EQ(scale.Percent, 70);
-  // Three seconds to get down, then one short second for every retry of 80 percent.
+  // Two seconds to get down, then one short second for every retry of 80 percent.
   EXPECT_LE(shortSeconds, 3 + kSeconds / 30);
 }
 
@@ -103,10 +106,10 @@ TEST_F(RenderScaleDevice, TheFrameIsMadeAnewOnlyWhenItsSizeChanges) {
 TEST_F(RenderScaleDevice, MeasurementsMoveTheFrameOnlyUnderTheAutomaticChoice) {
   Settings.ForceFramesPerSecond = 24;
   Settings.RenderScale = 100;
-  MeasuredFrameRate(5);
+  MeasuredFrameRate(20);
   EXPECT_TRUE(device_.Calls.empty());
   Settings.RenderScale = kAutomaticRenderScale;
-  MeasuredFrameRate(5);
+  MeasuredFrameRate(20);
   EXPECT_EQ(device_.Calls, (std::vector<std::string>{"ResizeFrame 900x540"}));
   // The wanted rate is the forced one as the frame loop uses it: 500 runs at 100.
   Settings.ForceFramesPerSecond = 500;
