@@ -133,7 +133,8 @@ TEST(Settings, ValuesAreKeptWithinWhatAPlayerMayMean) {
       {"RENDERSCALE 0", kRenderScale, 0, ""},
       {"renderscale 70.4", kRenderScale, 70, ""},
       {"RENDERSCALE 30", kRenderScale, 30, ""},
-      {"RENDERSCALE 150", kRenderScale, 100, "RENDERSCALE 150 is out of range (0 to 100); 100 is used"},
+      {"RENDERSCALE 150", kRenderScale, 100,
+       "RENDERSCALE 150 is out of range (0 to 100); 100 is used"},
       {"RENDERSCALE -5", kRenderScale, 0, "RENDERSCALE -5 is out of range (0 to 100); 0 is used"},
   };
   for (const auto& c : cases) {

@@ -106,9 +106,9 @@ TEST_F(ViewLayoutTest, TwiceTheStartSizeDrawsThePanelAtTwiceItsSize) {
   WriteSpeedDial(164, 84);
   const auto rects = [] {
     const SidePanelState& s = SidePanel;
-    return std::vector<PanelRect>{s.ShowButton.Rect,  s.PlayButton.Rect,  s.FpsBox.Rect,
-                                  s.SoundButton.Rect, s.EasyButton.Rect,  s.PlayerLabel.Rect,
-                                  s.HelpButton.Rect,  s.AboutButton.Rect, s.ScoreLabel.Rect,
+    return std::vector<PanelRect>{s.ShowButton.Rect,   s.PlayButton.Rect,  s.FpsBox.Rect,
+                                  s.SoundButton.Rect,  s.EasyButton.Rect,  s.PlayerLabel.Rect,
+                                  s.HelpButton.Rect,   s.AboutButton.Rect, s.ScoreLabel.Rect,
                                   s.VolumeSlider.Rect, s.HealthBar};
   };
   LayOut(kStartClientWidth, kStartClientHeight);
