@@ -35,8 +35,8 @@ AutomaticRenderScale NextRenderScale(const AutomaticRenderScale& now, int32_t ac
   if (achieved < wanted * kShortShare) {
     next.KeptUp = 0;
     if (now.Percent > kLeastRenderScale) {
-      // A frame's work grows with its pixels, the square of the scale: the scale that would
-      // give the wanted rate, a step down at least.
+      // A frame's work grows with its pixels, the square of the scale: the step nearest the
+      // scale that would give the wanted rate, a step down at least.
       const double fits =
           now.Percent * std::sqrt(std::max(achieved, 0) / static_cast<double>(wanted));
       const int32_t step = RoundHalfEven(fits / kRenderScaleStep) * kRenderScaleStep;

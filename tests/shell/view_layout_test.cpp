@@ -72,8 +72,8 @@ TEST_F(ViewLayoutTest, EveryPanelElementFitsAtEverySizeTheWindowAllows) {
           s.EasyButton.Rect, s.PlayerLabel.Rect, s.HelpButton.Rect, s.AboutButton.Rect,
           s.ScoreLabel.Rect, s.VolumeSlider.Rect, s.HealthBar}) {
       // Each element's inside, within its one-pixel frame, lies on the panel. (Panel pictures
-      // are a multiple of four pixels wide: at the start size too the fps box's right frame line
-      // falls one column past the panel.)
+      // are a multiple of four pixels wide: without the pilot aids the fps box's right frame
+      // line falls one column past the panel at the start size too.)
       EXPECT_LE(rect.Right - 1, s.Bitmap.Width) << label;
       EXPECT_LE(rect.Bottom - 1, s.Bitmap.Height) << label;
     }
