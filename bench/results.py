@@ -37,6 +37,10 @@ FIGURES = [
      False),
     ("rate_100", "achieved / forced frame rate in the window at 100 (V capture on)", "", None,
      False),
+    ("rate_design", "achieved frame rate at 24, window at 1232 x 672 on a 1600 x 1000 screen",
+     "frames/s", None, None),
+    ("rate_full", "achieved frame rate at 24, full screen 1600 x 1000", "frames/s", None, None),
+    ("full_screen_ratio", "full screen / start size, achieved frame rate at 24", "", 0.9, False),
 ]
 
 
@@ -74,6 +78,13 @@ def collect(bench_json, window_dir, out, label):
         found = re.search(r"\(([\d.]+) of the forced rate\)", text)
         if found:
             figures[f"rate_{rate}"] = float(found.group(1))
+    for size in ("design", "full"):
+        text = open(f"{window_dir}/rate_{size}.txt").read()
+        found = re.search(r"achieved ([\d.]+) frames/s", text)
+        if found:
+            figures[f"rate_{size}"] = float(found.group(1))
+    if figures.get("rate_design") and figures.get("rate_full"):
+        figures["full_screen_ratio"] = figures["rate_full"] / figures["rate_design"]
     cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
                 if line.startswith("model name")), platform.processor())
     context = json.load(open(bench_json))["context"]
@@ -123,8 +134,11 @@ def page(before_json, after_json, out):
     lines += ["", "Commands: `bench/run` (Release build in `build/`, the benchmarks, then the "
               "window under `xvfb-run`: `tests/app/window_soak_test.sh build/bin/vnr5 build/data "
               "60` for the memory and `bench/window_rate.sh build/bin/vnr5 build/data 20 RATE` "
-              "for the frame rates).", ""]
-    # The level figures come from bench/cadet_levels.sh, not from this run: they stay.
+              "for the frame rates; on a 1600 x 1000 screen `bench/window_rate.sh build/bin/vnr5 "
+              "build/data 20 24` and the same with `full` after the rate for start size against "
+              "full screen).", ""]
+    # The level figures (bench/cadet_levels.sh) and the full-screen comparison below them are
+    # not made by this run: they stay.
     kept = ""
     if os.path.exists(out):
         old = open(out).read()

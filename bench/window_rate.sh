@@ -2,17 +2,27 @@
 # The frame rate the game's window holds under an X server (run it inside xvfb-run): one Show
 # battle at a forced frame rate with the frame capture (V) on, in a copy of the data folder, for
 # SECONDS seconds after Enter; the window is then closed. Prints the forced and the achieved rate,
-# the achieved one from the times the captured frames were written.
-# Arguments: the game, the data folder, the seconds to play, the forced frame rate (10 to 100).
+# the achieved one from the times the captured frames were written. With "full" after the rate
+# the window first fills the screen (F11, under openbox, which the script starts).
+# Arguments: the game, the data folder, the seconds to play, the forced frame rate (10 to 100),
+# optionally "full".
 set -u
 game=$(realpath "$1")
 data=$2
 seconds=$3
 rate=$4
+full=${5:-}
 x11=(/usr/bin/python3 "$(cd "$(dirname "$0")/.." && pwd)/tests/app/window_x11.py")
 work=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+manager=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$manager" ] && kill "$manager" 2>/dev/null
+rm -rf "$work"' EXIT
+if [ "$full" = full ]; then
+  openbox --sm-disable 2>/dev/null &
+  manager=$!
+  sleep 1
+fi
 cp -r "$data" "$work/data"
 echo "FORSEFRAMESPERSECOND $rate" >"$work/data/VNRSET.TXT"
 # Builds from before the game made its capture folder itself need it there.
@@ -25,6 +35,11 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name '^VNR5$' | head 
 [ -n "$window" ] || { echo "no window" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 1
+if [ "$full" = full ]; then
+  xdotool key F11
+  sleep 2
+  echo "window: $(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
+fi
 xdotool key Return
 sleep "$seconds"
 "${x11[@]}" close "$window"

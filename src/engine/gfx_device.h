@@ -150,6 +150,10 @@ class GfxDevice {
   // Frame: a scene is begun, the whole frame cleared, drawn into, ended, then a rectangle of it
   // presented into a rectangle of the window's back surface (stretched when the sizes differ).
   virtual GfxResult BeginScene() = 0;
+  // Makes the frame width x height pixels (at least 1 x 1), outside a scene; what it showed is
+  // lost, buffers, textures and states stay. A size the device cannot have is refused and leaves
+  // the frame as it was.
+  virtual GfxResult ResizeFrame(int32_t width, int32_t height) = 0;
   // Clears colour (0x00RRGGBB) and depth (0 near .. 1 far) of the whole frame.
   virtual GfxResult Clear(uint32_t color, float depth) = 0;
   virtual GfxResult EndScene() = 0;

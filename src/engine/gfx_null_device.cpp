@@ -114,6 +114,11 @@ GfxResult RecordingGfxDevice::Run(const std::string& operation, const std::strin
   return Record(operation, arguments, call());
 }
 
+GfxResult RecordingGfxDevice::ResizeFrame(int32_t width, int32_t height) {
+  return Run("ResizeFrame", Size(width, height),
+             [&] { return NullGfxDevice::ResizeFrame(width, height); });
+}
+
 GfxResult RecordingGfxDevice::BeginScene() {
   return Run("BeginScene", "", [] { return kGfxOk; });
 }

@@ -33,6 +33,9 @@ class NullGfxBuffer : public GfxBuffer {
 
 class NullGfxDevice : public GfxDevice {
  public:
+  GfxResult ResizeFrame(int32_t width, int32_t height) override {
+    return width < 1 || height < 1 ? kGfxInvalidCall : kGfxOk;
+  }
   GfxResult BeginScene() override { return kGfxOk; }
   GfxResult Clear(uint32_t, float) override { return kGfxOk; }
   GfxResult EndScene() override { return kGfxOk; }
@@ -73,6 +76,7 @@ class RecordingGfxDevice : public NullGfxDevice {
   std::string FailOperation;
   GfxResult FailResult = kGfxInvalidCall;
 
+  GfxResult ResizeFrame(int32_t width, int32_t height) override;
   GfxResult BeginScene() override;
   GfxResult Clear(uint32_t color, float depth) override;
   GfxResult EndScene() override;

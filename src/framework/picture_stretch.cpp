@@ -114,15 +114,20 @@ void StretchPixels(const uint8_t* source, int32_t sourceWidth, int32_t sourceHei
   // One target row at a time. The weights separate: the source rows it covers are first summed
   // down into one row (at most sourceHeight x 255 per byte; a contiguous loop the compiler
   // vectorises), then that row across into the target's pixels.
+  // Every target row covers at least one source row: the first is written into `down`, the
+  // others added, so the row needs no clearing.
   std::vector<uint32_t> down(sourceRow);
   for (int32_t y = 0; y < targetHeight; ++y) {
-    std::fill(down.begin(), down.end(), uint32_t{0});
     const auto r = static_cast<std::size_t>(y);
     for (std::size_t w = rows.Start[r]; w < rows.Start[r + 1]; ++w) {
       const uint8_t* in =
           source + (static_cast<std::size_t>(rows.First[r]) + w - rows.Start[r]) * sourceRow;
       const uint32_t rowWeight = rows.Weights[w];
-      for (std::size_t i = 0; i < sourceRow; ++i) down[i] += rowWeight * in[i];
+      if (w == rows.Start[r]) {
+        for (std::size_t i = 0; i < sourceRow; ++i) down[i] = rowWeight * in[i];
+      } else {
+        for (std::size_t i = 0; i < sourceRow; ++i) down[i] += rowWeight * in[i];
+      }
     }
     uint8_t* out = target + r * targetRow;
     if (pixel == 4) {

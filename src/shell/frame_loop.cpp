@@ -15,6 +15,7 @@
 #include "shell/game_flow.h"
 #include "shell/map_counters.h"
 #include "shell/pilot_aids.h"
+#include "shell/render_scale.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
@@ -82,6 +83,7 @@ void StepWorld() {
     SetFpsBoxCaption(std::to_string(FrameLoop.MeasuredFps) + " fps");
     FrameLoop.FpsMark = FrameLoop.ElapsedSec;
     FrameLoop.FpsFrames = 0;
+    MeasuredFrameRate(FrameLoop.MeasuredFps);
   }
 }
 

@@ -5,6 +5,8 @@
 #include "shell/game_flow.h"
 #include "shell/prepare_game.h"
 #include "shell/program_state.h"
+#include "shell/render_scale.h"
+#include "shell/settings.h"
 #include "world/game_state.h"
 #include "world/needed_models.h"
 
@@ -34,6 +36,10 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs
   startUp.ClientHeight = options.ClientHeight;
   ready_ = StartUp(startUp);
   if (!ready_) return;
+  // The clock steps a second per frame here, which says nothing of the machine: the views are
+  // rendered at the main view's own size.
+  Settings.RenderScale = kFullRenderScale;
+  ApplyRenderScale();
   ChooseBattle(options);
   PrepareGame();
   // A model file the game needs has been reported; the battle would not be the game's.

@@ -1,8 +1,12 @@
-// Map panel counters, one text row each, 50 pixels from the panel's right edge.
+// Map panel counters, one text row each, 50 pixels from the panel's right edge; places and sizes
+// grow with the layout's panel scale.
 #include "shell/map_counters.h"
 
 #include <string>
 #include <string_view>
+
+#include "framework/numbers.h"
+#include "shell/view_layout.h"
 
 namespace vnr5 {
 
@@ -20,8 +24,11 @@ constexpr int32_t kGrey = 0x808080;
 constexpr int32_t kRowHeight = 20;
 
 void DrawCounter(BMFast& map, int32_t row, std::string_view text) {
-  map.FillRect(map.Width - kFromRightEdge, row, map.Width - 1, row + kRowHeight - 1, 0);
-  map.TextOut(map.Width - kFromRightEdge, row, kPointSize, TextStyle{}, 0, kGrey, text);
+  const auto scaled = [](int32_t designed) { return RoundHalfEven(designed * Layout.PanelScale); };
+  const int32_t left = map.Width - scaled(kFromRightEdge);
+  const int32_t top = scaled(row);
+  map.FillRect(left, top, map.Width - 1, top + scaled(kRowHeight) - 1, 0);
+  map.TextOut(left, top, scaled(kPointSize), TextStyle{}, 0, kGrey, text);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "framework/numbers.h"
+
 namespace vnr5 {
 
 namespace {
@@ -22,12 +24,13 @@ void FillPanelRect(BMFast& panel, const PanelRect& rect, int32_t color) {
   panel.FillRect(left, top, right - 1, bottom - 1, color);
 }
 
-void DrawPanelButton(BMFast& panel, PanelButton& button) {
+void DrawPanelButton(BMFast& panel, PanelButton& button, double scale) {
   const PanelRect& r = button.Rect;
   FillPanelRect(panel, r, button.BorderColor);
   FillPanelRect(panel, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, button.BackColor);
-  panel.TextOut(r.Left + kCaptionInset, r.Top + kCaptionInset, button.FontSize, TextStyle{},
-                button.BackColor, button.TextColor, button.Caption);
+  const int32_t inset = RoundHalfEven(kCaptionInset * scale);
+  panel.TextOut(r.Left + inset, r.Top + inset, button.FontSize, TextStyle{}, button.BackColor,
+                button.TextColor, button.Caption);
   button.Dirty = false;
 }
 

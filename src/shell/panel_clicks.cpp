@@ -24,9 +24,9 @@ void ResetPanelClicks() {
 
 namespace {
 
-// The thumb's width, which the slider's range leaves room for at both ends (pixels).
+// The thumb's width, which the slider's range leaves room for at both ends, and how far right of
+// the point its value is measured from the screen x of a held thumb lies (designed panel pixels).
 constexpr int32_t kThumbWidth = 6;
-// Screen x of a held thumb lies this far right of the point its value is measured from.
 constexpr int32_t kThumbGrip = 12;
 
 constexpr char kFrameRateCaption[] = "Enter value";
@@ -109,11 +109,13 @@ void PanelButtonUp(int32_t screenX, ShellHost& host) {
 
 void DragVolumeSlider(int32_t screenX, int32_t windowLeft) {
   const PanelRect& slider = SidePanel.VolumeSlider.Rect;
-  const int64_t w = int64_t{slider.Right} - slider.Left - kThumbWidth;
+  const int32_t thumb = PanelPixels(kThumbWidth);
+  const int64_t w = int64_t{slider.Right} - slider.Left - thumb;
   // A track no wider than the thumb (no speed-dial picture) has no range to set.
-  if (w <= kThumbWidth) return;
-  const int64_t from = int64_t{slider.Left} + SidePanel.HitArea.Left + windowLeft + kThumbGrip;
-  const int64_t x = std::clamp(int64_t{screenX} - from, int64_t{0}, w - kThumbWidth);
+  if (w <= thumb) return;
+  const int64_t from =
+      int64_t{slider.Left} + SidePanel.HitArea.Left + windowLeft + PanelPixels(kThumbGrip);
+  const int64_t x = std::clamp(int64_t{screenX} - from, int64_t{0}, w - thumb);
   SoundEvents.SoundVolume = static_cast<double>(x) * kSoundVolumeMax / static_cast<double>(w);
 }
 

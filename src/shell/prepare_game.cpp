@@ -11,6 +11,7 @@
 #include "shell/devices.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
+#include "shell/render_scale.h"
 #include "shell/settings.h"
 #include "shell/view_layout.h"
 #include "world/game_state.h"
@@ -23,13 +24,14 @@ namespace vnr5 {
 
 bool StartUp(const StartUpOptions& options) {
   ReadCommandLine(options.Parameters, Settings);
-  LayoutViews(options.ClientWidth, options.ClientHeight);
+  // The layout depends on whether the pilot aids are on.
   if (options.KeepsSettings) {
     LoadPlayerSettings(kSettingsFileName, Settings);
   } else {
     LoadSettings(kSettingsFileName, Settings);
   }
   Game.Level = Settings.Level;
+  LayoutViews(options.ClientWidth, options.ClientHeight);
   PrepareCaptureFolder(Settings);
   EmitterParticles = Settings.Particles;
   DevicePlatforms platforms;
@@ -38,6 +40,7 @@ bool StartUp(const StartUpOptions& options) {
   platforms.Input = options.Input;
   const bool devicesUp = InitDevices(platforms, Layout.Sizes.MainWidth, Layout.Sizes.MainHeight,
                                      Settings.ForceSoftwareVP != 0);
+  ApplyRenderScale();
   World.Done();
   StartFrameCounters();
   InitPilotTuning();

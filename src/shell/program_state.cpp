@@ -23,6 +23,7 @@
 #include "shell/cameras.h"
 #include "shell/frame_loop.h"
 #include "shell/panel_clicks.h"
+#include "shell/render_scale.h"
 #include "shell/settings.h"
 #include "shell/shell_host.h"
 #include "shell/side_panel.h"
@@ -49,6 +50,7 @@ void ResetProgramState() {
   ResetSidePanel();
   ResetPanelClicks();
   ResetViewLayout();
+  ResetRenderScale();
   ResetCameras();
   ResetSettings();
   // world

@@ -17,6 +17,7 @@
 #include "framework/text.h"
 #include "records/password.h"
 #include "shell/frame_loop.h"
+#include "shell/render_scale.h"
 #include "shell/shell_config.h"
 
 namespace vnr5 {
@@ -48,7 +49,7 @@ struct SettingKey {
 };
 
 // The keys as the settings file spells them.
-constexpr std::array<SettingKey, 10> kSettingKeys{{
+constexpr std::array<SettingKey, 11> kSettingKeys{{
     {"NUMPARTICLESSHIPENGINE", [](GameSettings& s) -> int& { return s.Particles.ShipEngine; },
      Range::Clamped, 0, kMostParticles},
     {"NUMPARTICLESROCKETENGINE", [](GameSettings& s) -> int& { return s.Particles.RocketEngine; },
@@ -66,6 +67,8 @@ constexpr std::array<SettingKey, 10> kSettingKeys{{
     {"ASSIST", [](GameSettings& s) -> int& { return s.Assist; }, Range::Switch, 0, 1},
     {"HOWTOPLAY", [](GameSettings& s) -> int& { return s.HowToPlay; }, Range::Switch, 0, 1},
     {"TESTKEYS", [](GameSettings& s) -> int& { return s.TestKeys; }, Range::Switch, 0, 1},
+    {"RENDERSCALE", [](GameSettings& s) -> int& { return s.RenderScale; }, Range::Clamped, 0,
+     kFullRenderScale},
 }};
 
 constexpr std::string_view kLevelKey = "LEVEL";

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/numbers.h"
+#include "framework/picture_codecs.h"
 #include "shell/settings.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
@@ -30,6 +31,8 @@ constexpr int32_t kHealthAimColor = 0x0080F0;
 constexpr int32_t kSliderOnColor = 0x808000;
 constexpr int32_t kSliderOffColor = 0x404000;
 constexpr int32_t kThumbWidth = 6;
+// The track is the slider's rectangle less this at its top and bottom.
+constexpr int32_t kTrackInset = 2;
 // Right edge of the fps box and bottom of the score label, from the speed dial's right and bottom.
 constexpr int32_t kFpsBoxRight = 181;
 constexpr int32_t kScoreLabelBottom = 62;
@@ -58,6 +61,18 @@ constexpr int32_t kHealthBarHeight = 6;
 constexpr int32_t kNeedleTop = 10;
 constexpr int32_t kNeedleBottomGap = 11;
 
+// The speed dial's size on a panel of `scale`.
+PanelSize ScaledDialSize(int32_t width, int32_t height, double scale) {
+  if (scale == 1) return {width, height};
+  return {RoundHalfEven(width * scale) / kPanelWidthMultiple * kPanelWidthMultiple,
+          RoundHalfEven(height * scale)};
+}
+
+PanelRect Scaled(const PanelRect& place) {
+  return {PanelPixels(place.Left), PanelPixels(place.Top), PanelPixels(place.Right),
+          PanelPixels(place.Bottom)};
+}
+
 int32_t StateColor(bool on) {
   return on ? kButtonOnColor : 0;
 }
@@ -74,10 +89,10 @@ bool DueWithColor(PanelButton& button, int32_t stateColor) {
 
 void DrawSpeedNeedle(const MenuPanelInput& input) {
   BMFast& panel = SidePanel.Bitmap;
-  const int32_t w = SidePanel.SpeedDial.Width;
-  const int32_t h = SidePanel.SpeedDial.Height;
+  const int32_t w = SidePanel.Dial.Width;
+  const int32_t h = SidePanel.Dial.Height;
   const int32_t x = RoundHalfEven(w * input.HudSpeed / kSpeedDialMax);
-  panel.Line(x, kNeedleTop, x, h - kNeedleBottomGap, kWhite);
+  panel.Line(x, PanelPixels(kNeedleTop), x, h - PanelPixels(kNeedleBottomGap), kWhite);
 }
 
 void DrawScoreLabel(const MenuPanelInput& input) {
@@ -87,8 +102,8 @@ void DrawScoreLabel(const MenuPanelInput& input) {
   label.BackColor = 0;
   label.TextColor = kWhite;
   label.BorderColor = 0;
-  label.FontSize = kLabelFontSize;
-  DrawPanelButton(SidePanel.Bitmap, label);
+  label.FontSize = PanelPixels(kLabelFontSize);
+  DrawPanelButton(SidePanel.Bitmap, label, SidePanel.Scale);
 }
 
 // With the pilot aids on, the number of a running battle that replays from it, beside the score;
@@ -103,8 +118,8 @@ void DrawBattleLabel() {
   label.Dirty = false;
   if (caption.empty() && !wasShown) return;
   label.TextColor = kWhite;
-  label.FontSize = kLabelFontSize;
-  DrawPanelButton(SidePanel.Bitmap, label);
+  label.FontSize = PanelPixels(kLabelFontSize);
+  DrawPanelButton(SidePanel.Bitmap, label, SidePanel.Scale);
 }
 
 void DrawHealthBar(const MenuPanelInput& input) {
@@ -130,8 +145,8 @@ void DrawPlayerLabel(const MenuPanelInput& input) {
   label.BackColor = 0;
   label.TextColor = kPlayerTextColor;
   label.BorderColor = kFrameColor;
-  label.FontSize = kLabelFontSize;
-  DrawPanelButton(SidePanel.Bitmap, label);
+  label.FontSize = PanelPixels(kLabelFontSize);
+  DrawPanelButton(SidePanel.Bitmap, label, SidePanel.Scale);
 }
 
 void DrawVolumeSlider() {
@@ -146,8 +161,9 @@ void DrawVolumeSlider() {
   if (!slider.Dirty) return;
   BMFast& panel = SidePanel.Bitmap;
   FillPanelRect(panel, r, 0);
-  FillPanelRect(panel, {r.Left, r.Top + 2, r.Right, r.Bottom - 2}, track);
-  SidePanel.SliderThumb = {thumbLeft, r.Top, thumbLeft + kThumbWidth, r.Bottom};
+  const int32_t trackInset = PanelPixels(kTrackInset);
+  FillPanelRect(panel, {r.Left, r.Top + trackInset, r.Right, r.Bottom - trackInset}, track);
+  SidePanel.SliderThumb = {thumbLeft, r.Top, thumbLeft + PanelPixels(kThumbWidth), r.Bottom};
   FillPanelRect(panel, SidePanel.SliderThumb, track);
   slider.BackColor = track;
   slider.Dirty = false;
@@ -161,8 +177,8 @@ void DrawMenuButton(PanelButton& button, const PanelRect& rect, const char* capt
   button.BackColor = backColor;
   button.TextColor = kButtonTextColor;
   button.BorderColor = kFrameColor;
-  button.FontSize = kButtonFontSize;
-  DrawPanelButton(SidePanel.Bitmap, button);
+  button.FontSize = PanelPixels(kButtonFontSize);
+  DrawPanelButton(SidePanel.Bitmap, button, SidePanel.Scale);
 }
 
 // Help and About take every field of the Play button at the moment they are redrawn.
@@ -172,39 +188,41 @@ void DrawLikePlay(PanelButton& button, const char* caption) {
   button = SidePanel.PlayButton;
   button.Rect = rect;
   button.Caption = caption;
-  DrawPanelButton(SidePanel.Bitmap, button);
+  DrawPanelButton(SidePanel.Bitmap, button, SidePanel.Scale);
 }
 
 void DrawButtons() {
   SidePanelState& s = SidePanel;
-  const int32_t w = s.SpeedDial.Width;
+  const int32_t w = s.Dial.Width;
+  const PanelRect show = Scaled(kShowPlace);
+  const int32_t secondRow = PanelPixels(kSecondRowDown);
   const int32_t showColor = StateColor(Game.ShowMode);
   if (DueWithColor(s.ShowButton, showColor)) {
-    DrawMenuButton(s.ShowButton, Moved(kShowPlace, w, 0), "Show", showColor);
+    DrawMenuButton(s.ShowButton, Moved(show, w, 0), "Show", showColor);
   }
   const int32_t playColor = StateColor(!Game.ShowMode);
   if (DueWithColor(s.PlayButton, playColor)) {
-    DrawMenuButton(s.PlayButton, Moved(kPlayPlace, w, 0), "Play", playColor);
+    DrawMenuButton(s.PlayButton, Moved(Scaled(kPlayPlace), w, 0), "Play", playColor);
   }
   const int32_t soundColor = StateColor(SoundEvents.SoundOn);
   if (DueWithColor(s.SoundButton, soundColor)) {
-    DrawMenuButton(s.SoundButton, Moved(kShowPlace, w, kSecondRowDown), "Sound", soundColor);
+    DrawMenuButton(s.SoundButton, Moved(show, w, secondRow), "Sound", soundColor);
   }
   const int32_t easyColor = StateColor(Game.Level != GameLevel::Normal);
   const char* easyCaption = Game.Level == GameLevel::Cadet ? "Cadet" : "Easy";
   if (s.EasyButton.Caption != easyCaption) s.EasyButton.Dirty = true;
   if (DueWithColor(s.EasyButton, easyColor)) {
-    DrawMenuButton(s.EasyButton, Moved(kShowPlace, w + kEasyRight, kSecondRowDown), easyCaption,
+    DrawMenuButton(s.EasyButton, Moved(show, w + PanelPixels(kEasyRight), secondRow), easyCaption,
                    easyColor);
   }
   DrawLikePlay(s.HelpButton, "Help");
   DrawLikePlay(s.AboutButton, "About");
   if (s.FpsBox.Dirty) {
-    s.FpsBox.Rect = Moved(kFpsBoxPlace, w, 0);
+    s.FpsBox.Rect = Moved(Scaled(kFpsBoxPlace), w, 0);
     s.FpsBox.TextColor = kButtonTextColor;
     s.FpsBox.BorderColor = kFrameColor;
-    s.FpsBox.FontSize = kButtonFontSize;
-    DrawPanelButton(s.Bitmap, s.FpsBox);
+    s.FpsBox.FontSize = PanelPixels(kButtonFontSize);
+    DrawPanelButton(s.Bitmap, s.FpsBox, s.Scale);
   }
 }
 
@@ -225,27 +243,47 @@ void ResetSidePanel() {
   SidePanel = SidePanelState{};
 }
 
-PanelSize NeededPanelSize(int32_t dialWidth, int32_t dialHeight) {
-  return {dialWidth + kFpsBoxRight, dialHeight + kScoreLabelBottom};
+PanelSize NeededPanelSize(int32_t dialWidth, int32_t dialHeight, double scale) {
+  const PanelSize dial = ScaledDialSize(dialWidth, dialHeight, scale);
+  return {dial.Width + RoundHalfEven(kFpsBoxRight * scale),
+          dial.Height + RoundHalfEven(kScoreLabelBottom * scale)};
 }
 
-void RebuildSidePanel(int32_t width, int32_t height) {
-  SidePanel.Bitmap.Done();
-  SidePanel.Bitmap.Init(width, height, 4);
-  SidePanel.SpeedDial.Draw(SidePanel.Bitmap, 0, 0);
+void RebuildSidePanel(int32_t width, int32_t height, double scale) {
+  SidePanelState& s = SidePanel;
+  s.Scale = scale;
+  const BMFast& read = s.SpeedDial;
+  const PanelSize dial = ScaledDialSize(read.Width, read.Height, scale);
+  if (dial.Width == read.Width && dial.Height == read.Height) {
+    s.Dial.Assign(read);
+  } else {
+    s.Dial.Init(dial.Width, dial.Height, 4);
+    if (read.BytesPerPixel == 4 && s.Dial.Width == dial.Width) {
+      StretchPixels(read.Bits.data(), read.Width, read.Height, s.Dial.Bits.data(), dial.Width,
+                    dial.Height, 4);
+    }
+  }
+  s.Bitmap.Done();
+  s.Bitmap.Init(width, height, 4);
+  s.Dial.Draw(s.Bitmap, 0, 0);
+}
+
+int32_t PanelPixels(int32_t designed) {
+  return RoundHalfEven(designed * SidePanel.Scale);
 }
 
 void SetPanelRects(const PanelRect& hitArea) {
   SidePanelState& s = SidePanel;
-  const int32_t w = s.SpeedDial.Width;
-  const int32_t h = s.SpeedDial.Height;
-  s.PlayerLabel.Rect = {0, h + kPlayerLabelTop, w, h + kPlayerLabelBottom};
-  s.VolumeSlider.Rect = {0, h + kSliderTop, w, h + kSliderBottom};
-  s.HealthBar = {0, h, w - 1, h + kHealthBarHeight};
-  s.HelpButton.Rect = Moved(kHelpPlace, w, h);
-  s.AboutButton.Rect = Moved(kAboutPlace, w, h);
-  s.ScoreLabel.Rect = Moved(kScoreLabelPlace, 0, h);
-  s.BattleLabel.Rect = Moved(kBattleLabelPlace, 0, h);
+  const int32_t w = s.Dial.Width;
+  const int32_t h = s.Dial.Height;
+  s.PlayerLabel.Rect = {0, h + PanelPixels(kPlayerLabelTop), w,
+                        h + PanelPixels(kPlayerLabelBottom)};
+  s.VolumeSlider.Rect = {0, h + PanelPixels(kSliderTop), w, h + PanelPixels(kSliderBottom)};
+  s.HealthBar = {0, h, w - 1, h + PanelPixels(kHealthBarHeight)};
+  s.HelpButton.Rect = Moved(Scaled(kHelpPlace), w, h);
+  s.AboutButton.Rect = Moved(Scaled(kAboutPlace), w, h);
+  s.ScoreLabel.Rect = Moved(Scaled(kScoreLabelPlace), 0, h);
+  s.BattleLabel.Rect = Moved(Scaled(kBattleLabelPlace), 0, h);
   s.HitArea = hitArea;
   MarkAllDirty();
 }
@@ -262,7 +300,7 @@ void DrawMenuPanel(const MenuPanelInput& input, BMFast& window, int32_t x, int32
     FillPanelRect(panel, {0, 0, panel.Width, panel.Height}, 0);
     MarkAllDirty();
   }
-  SidePanel.SpeedDial.Draw(panel, 0, 0);
+  SidePanel.Dial.Draw(panel, 0, 0);
   DrawSpeedNeedle(input);
   DrawScoreLabel(input);
   DrawBattleLabel();

@@ -1,7 +1,9 @@
 // The side column's panel: the speed dial and its needle, the health bar, the player's name, the
 // volume slider, the score, the battle's number and the menu buttons. Every element is placed
 // relative to the speed-dial picture (W x H pixels) and redrawn only when dirty or when its state
-// changed; the panel reaches the window as one block copy at every update.
+// changed; the panel reaches the window as one block copy at every update. The panel is drawn at a
+// scale: the dial stretched, every place, font and gap multiplied; at scale 1 it is the panel as
+// designed.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,8 @@
 namespace vnr5 {
 
 inline constexpr char kSpeedDialFileName[] = "kilometraj.bmp";
+// Panel pictures are kept a multiple of this many pixels wide.
+inline constexpr int32_t kPanelWidthMultiple = 4;
 // The speed dial's scale runs from 0 at its left edge to this at its right edge.
 inline constexpr double kSpeedDialMax = 330;
 // The top of the volume slider's range.
@@ -34,8 +38,12 @@ struct MenuPanelInput {
 };
 
 struct SidePanelState {
-  // The speed-dial picture; its size places every element.
+  // The speed-dial picture as read, and stretched to the panel's scale; the stretched one's size
+  // places every element.
   BMFast SpeedDial{BMFastGroup::Shell};
+  BMFast Dial{BMFastGroup::Shell};
+  // Panel pixels per designed pixel.
+  double Scale = 1;
   // The panel itself, 4 bytes per pixel.
   BMFast Bitmap{BMFastGroup::Shell};
   PanelButton ShowButton;
@@ -60,11 +68,14 @@ struct SidePanelState {
 extern SidePanelState SidePanel;
 void ResetSidePanel();
 
-// The least panel that holds every element placed around a speed dial of the size given: the fps
-// box reaches furthest right, the score label furthest down.
-PanelSize NeededPanelSize(int32_t dialWidth, int32_t dialHeight);
-// Re-creates the panel (width x height) and copies the speed dial to its top-left corner.
-void RebuildSidePanel(int32_t width, int32_t height);
+// The least panel that holds every element placed at `scale` around a speed dial of the size
+// given: the fps box reaches furthest right, the score label furthest down.
+PanelSize NeededPanelSize(int32_t dialWidth, int32_t dialHeight, double scale);
+// Re-creates the panel (width x height) for `scale`, stretches the speed dial to it and copies
+// the dial to the panel's top-left corner.
+void RebuildSidePanel(int32_t width, int32_t height, double scale);
+// A length of the designed panel at the panel's scale.
+int32_t PanelPixels(int32_t designed);
 // Places the elements whose rectangles never change, keeps the panel's area on the window and
 // marks every element dirty.
 void SetPanelRects(const PanelRect& hitArea);

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "framework/canvas.h"
+#include "framework/numbers.h"
 #include "shell/settings.h"
 #include "shell/shell_config.h"
+#include "shell/view_layout.h"
 #include "world/game_state.h"
 
 namespace vnr5 {
@@ -36,8 +38,13 @@ constexpr int32_t kSummaryPoints = 14;
 constexpr int32_t kSummaryBelowPress = 50;
 constexpr int32_t kSummaryLineHeight = 24;
 
+// Sizes and places grow with the layout's panel scale.
+int32_t Scaled(int32_t designed) {
+  return RoundHalfEven(designed * Layout.PanelScale);
+}
+
 int32_t MeasuredWidth(const char* face, std::string_view text) {
-  const TextFont font{.Face = face, .Style = kBold, .PixelHeight = kMeasurePixels};
+  const TextFont font{.Face = face, .Style = kBold, .PixelHeight = Scaled(kMeasurePixels)};
   return InstalledCanvas().TextSize(font, text).Width;
 }
 
@@ -47,17 +54,18 @@ constexpr int32_t kSeeThrough = -1;
 
 void Write(BMFast& picture, int32_t x, int32_t y, int32_t color, std::string_view text,
            int32_t background = kBlack) {
-  picture.TextOut(x, y, kDrawPoints, kBold, background, color, text);
+  picture.TextOut(x, y, Scaled(kDrawPoints), kBold, background, color, text);
 }
 
 // Smaller lines centred from row `top` down.
 void WriteLines(BMFast& picture, int32_t mainWidth, int32_t top, int32_t color,
                 const std::vector<std::string>& lines) {
-  const TextFont font{.Face = "", .PointSize = kSummaryPoints, .Style = kBold, .PixelHeight = 0};
+  const int32_t points = Scaled(kSummaryPoints);
+  const TextFont font{.Face = "", .PointSize = points, .Style = kBold, .PixelHeight = 0};
   for (const std::string& line : lines) {
     const int32_t width = InstalledCanvas().TextSize(font, line).Width;
-    picture.TextOut((mainWidth - width) / 2, top, kSummaryPoints, kBold, kBlack, color, line);
-    top += kSummaryLineHeight;
+    picture.TextOut((mainWidth - width) / 2, top, points, kBold, kBlack, color, line);
+    top += Scaled(kSummaryLineHeight);
   }
 }
 
@@ -118,37 +126,37 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
   const int32_t mw = mainWidth;
   BMFast& picture = StatusText.Picture;
   picture.Init(mw, mainHeight, 4);
-  const int32_t middle = (mainHeight - kMeasurePixels) / 2;
+  const int32_t middle = (mainHeight - Scaled(kMeasurePixels)) / 2;
   if (Game.GameResult == kResultOpen && !StatusText.MissingSide.empty()) {
     // Enter could only be refused: the text says why instead.
     constexpr char kNoBattle[] = "No battle";
     Write(picture, (mw - MeasuredWidth(kMeasureFace, kNoBattle)) / 2, middle, kStartColor,
           kNoBattle);
-    WriteLines(picture, mw, middle + kPressEnterBelow, kStartColor, StatusText.MissingSide);
+    WriteLines(picture, mw, middle + Scaled(kPressEnterBelow), kStartColor, StatusText.MissingSide);
   } else if (Game.GameResult == kResultOpen) {
     const char* text = Game.ShowMode ? "Enter = Show" : "Enter = Start";
     Write(picture, (mw - MeasuredWidth(kMeasureFace, text)) / 2, middle, kStartColor, text);
   } else if (Game.GameResult == kResultLost) {
     Write(picture, (mw - MeasuredWidth(kMeasureFace, "LoseWWW")) / 2, middle, kStartColor, "Lose");
-    Write(picture, (mw - MeasuredWidth(kMeasureFace, kPressEnter)) / 2, middle + kPressEnterBelow,
-          kStartColor, kPressEnter);
+    Write(picture, (mw - MeasuredWidth(kMeasureFace, kPressEnter)) / 2,
+          middle + Scaled(kPressEnterBelow), kStartColor, kPressEnter);
     RecordPendingResult();
     if (Settings.Assist != 0) {
-      WriteLines(picture, mw, middle + kPressEnterBelow + kSummaryBelowPress, kStartColor,
+      WriteLines(picture, mw, middle + Scaled(kPressEnterBelow + kSummaryBelowPress), kStartColor,
                  BattleSummary());
     }
   } else {
     RecordPendingResult();
     const BMFast& medal = Medal();
-    medal.Draw(picture, (mw - medal.Width) / 2, kMedalTop);
+    medal.Draw(picture, (mw - medal.Width) / 2, Scaled(kMedalTop));
     const std::string text = "Win " + std::to_string(Game.LastPoints);
     Write(picture, (mw - MeasuredWidth(kWinMeasureFace, text + "WW")) / 2,
-          medal.Height + kWinTextBelowMedal, kWhite, text);
+          medal.Height + Scaled(kWinTextBelowMedal), kWhite, text);
     Write(picture, (mw - MeasuredWidth(kWinMeasureFace, kPressEnter)) / 2,
-          medal.Height + kWinPressBelowMedal, kWhite, kPressEnter);
+          medal.Height + Scaled(kWinPressBelowMedal), kWhite, kPressEnter);
     if (Settings.Assist != 0) {
-      WriteLines(picture, mw, medal.Height + kWinPressBelowMedal + kSummaryBelowPress, kWhite,
-                 BattleSummary());
+      WriteLines(picture, mw, medal.Height + Scaled(kWinPressBelowMedal + kSummaryBelowPress),
+                 kWhite, BattleSummary());
     }
   }
   picture.Draw(window, 0, 0);
@@ -159,7 +167,7 @@ void DrawPauseText(BMFast& window, int32_t left, int32_t top, int32_t mainWidth,
   constexpr char kPause[] = "Pause";
   // A quarter down the view: the chase camera keeps the ship in the middle.
   Write(window, left + (mainWidth - MeasuredWidth(kMeasureFace, kPause)) / 2,
-        top + (mainHeight / 2 - kMeasurePixels) / 2, kStartColor, kPause, kSeeThrough);
+        top + (mainHeight / 2 - Scaled(kMeasurePixels)) / 2, kStartColor, kPause, kSeeThrough);
 }
 
 }  // namespace vnr5

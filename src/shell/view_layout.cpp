@@ -8,6 +8,8 @@
 #include "engine/graphics_state.h"
 #include "framework/message_box.h"
 #include "framework/numbers.h"
+#include "shell/render_scale.h"
+#include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "world/world_map.h"
 
@@ -39,14 +41,24 @@ void FrameAround(BMFast& window, int32_t x, int32_t y, int32_t width, int32_t he
 
 }  // namespace
 
-ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight, const PanelSize& panel) {
+double PanelScaleFor(int32_t clientWidth, int32_t clientHeight) {
+  const double across = static_cast<double>(clientWidth) / kStartClientWidth;
+  const double down = static_cast<double>(clientHeight) / kStartClientHeight;
+  return std::max(std::min(across, down), 1.0);
+}
+
+ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight, const PanelSize& panel,
+                           bool framesInside) {
   ViewSizes s;
   s.ClientWidth = clientWidth;
   s.ClientHeight = clientHeight;
   s.MainHeight = clientHeight - 4;
+  const int32_t panelWidth = framesInside ? (panel.Width + kPanelWidthMultiple - 1) /
+                                                kPanelWidthMultiple * kPanelWidthMultiple
+                                          : panel.Width;
   s.SideWidth =
-      std::max(RoundHalfEven(clientWidth * kSideShare), std::min(panel.Width, clientWidth / 2));
-  s.MainWidth = clientWidth - s.SideWidth;
+      std::max(RoundHalfEven(clientWidth * kSideShare), std::min(panelWidth, clientWidth / 2));
+  s.MainWidth = clientWidth - s.SideWidth - (framesInside ? 1 : 0);
   s.SecondHeight = RoundHalfEven(static_cast<double>(s.SideWidth) * s.MainHeight / s.MainWidth - 1);
   // The panel lies between the second view and the map panel: MH - 2 x SH - 4 rows.
   const int32_t roomLeft = (s.MainHeight - 4 - panel.Height) / 2;
@@ -62,9 +74,10 @@ void LayoutViews(int32_t clientWidth, int32_t clientHeight) {
     ShowMessageOnce(kSpeedDialFileName,
                     "Cannot use a picture: " + why + ". The speed dial is not drawn.");
   }
-  const ViewSizes s =
-      ComputeViewSizes(clientWidth, clientHeight,
-                       NeededPanelSize(SidePanel.SpeedDial.Width, SidePanel.SpeedDial.Height));
+  l.PanelScale = PanelScaleFor(clientWidth, clientHeight);
+  const PanelSize panel =
+      NeededPanelSize(SidePanel.SpeedDial.Width, SidePanel.SpeedDial.Height, l.PanelScale);
+  const ViewSizes s = ComputeViewSizes(clientWidth, clientHeight, panel, Settings.Assist != 0);
   l.Sizes = s;
   const int32_t sw = s.SideWidth, mw = s.MainWidth, mh = s.MainHeight, sh = s.SecondHeight;
 
@@ -96,13 +109,14 @@ void LayoutViews(int32_t clientWidth, int32_t clientHeight) {
 
   l.MapPanel.Done();
   l.MapPanel.Init(sw - 2, sh - 2, 4);
-  RebuildSidePanel(sw, mh - 2 * sh - 4);
+  RebuildSidePanel(sw, mh - 2 * sh - 4, l.PanelScale);
   SetPanelRects({mw + 2, sh + 2, clientWidth, mh - sh});
 }
 
 bool Relayout(int32_t clientWidth, int32_t clientHeight) {
   if (clientWidth < kMinClientWidth || clientHeight < kMinClientHeight) return false;
   LayoutViews(clientWidth, clientHeight);
+  ApplyRenderScale();
   return true;
 }
 

@@ -1,7 +1,9 @@
 // The window's geometry: the main 3D view on the left, the side column on the right with the
 // second view at its top, the side panel in the middle and the map panel at the bottom, all
 // derived from the client size. The client area is one picture, the back surface, which the
-// views are presented into and the panels copied into; the window paints it as it is.
+// views are presented into and the panels copied into; the window paints it as it is. A client
+// area larger than the start size (more device pixels per point, a larger window, full screen)
+// draws the side panel and the texts at a scale, so that they keep their share of the window.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,8 @@ struct ViewSizes {
 
 struct ViewLayoutState {
   ViewSizes Sizes;
+  // Client pixels per designed pixel of the side panel and the texts (PanelScaleFor).
+  double PanelScale = 1;
   // The views' rectangles and where they are presented on the window.
   GfxRect MainRect;
   int32_t MainOffsetX = 1;
@@ -57,17 +61,28 @@ struct ViewLayoutState {
 extern ViewLayoutState Layout;
 void ResetViewLayout();
 
+// The scale of the side panel and the texts for a client area: how many times the start size fits
+// into it (the smaller of the two ratios), never below 1, so that the start size is drawn as
+// designed and smaller windows keep the designed panel.
+double PanelScaleFor(int32_t clientWidth, int32_t clientHeight);
 // SW, MW, MH and SH of a client area whose side panel must hold `panel`. The side column takes
 // its share of the width, and more (up to half the width) where the panel needs it; the second
 // view and the map panel give up rows where the panel needs them, down to kLeastSecondHeight. At
 // the start size the panel fits its share exactly, so nothing moves there.
-ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight, const PanelSize& panel = {});
+// The designed geometry takes one column more than the client area has, and the panel picture's
+// width, a multiple of four pixels, one column less than the panel asks for: the frames' right
+// lines and the fps box's right edge are cut. With `framesInside` the main view gives up that
+// column and the side column widens to the panel picture's next multiple of four.
+ViewSizes ComputeViewSizes(int32_t clientWidth, int32_t clientHeight, const PanelSize& panel = {},
+                           bool framesInside = false);
 // Lays the window out for its client size: the rectangles, a black back surface with the frames
-// of the second view and the map panel, the map panel and its projection, the side panel with the
-// speed dial and room for every element around it, and the panel elements' places.
+// of the second view and the map panel, the map panel and its projection, the side panel at its
+// scale with the speed dial and room for every element around it, and the panel elements'
+// places. The frames are kept inside the client area while the pilot aids are on; without them
+// the geometry is the game's original one.
 void LayoutViews(int32_t clientWidth, int32_t clientHeight);
-// A new size from the window: laid out again when it is at least the minimum, otherwise the old
-// layout stays. True when laid out.
+// A new size from the window: laid out again, and the render frame made for the new main view,
+// when it is at least the minimum; otherwise the old layout stays. True when laid out.
 bool Relayout(int32_t clientWidth, int32_t clientHeight);
 // The picture frames are saved in, a window of windowWidth x windowHeight (outer size) shrunk
 // by 1.5.

@@ -54,6 +54,30 @@ constexpr int32_t kHelpMemoColor = 0x008080;
 constexpr int32_t kAboutMemoColor = 0x808080;
 constexpr int32_t kHowToPlayColor = 0x80D0F0;
 
+// Room the start size leaves around the window in the screen's available area for a window
+// manager's title bar and borders (points).
+constexpr int kDecorationWidth = 16;
+constexpr int kDecorationHeight = 48;
+
+// The client size the window opens with: the start size, made smaller where the screen's
+// available area cannot hold it with its decorations (a small screen, or few points on a screen
+// of many pixels per point).
+QSize OpeningSize(const QScreen* screen) {
+  QSize size(kStartClientWidth, kStartClientHeight);
+  if (!screen) return size;
+  const QSize room =
+      screen->availableGeometry().size() - QSize(kDecorationWidth, kDecorationHeight);
+  return size.boundedTo(room).expandedTo(QSize(1, 1));
+}
+
+// The least client size in points: the layout's least size in device pixels, and never more
+// than the window opens with.
+QSize LeastSize(double pixelRatio, QSize opening) {
+  const QSize least(static_cast<int>(std::ceil(kMinClientWidth / pixelRatio)),
+                    static_cast<int>(std::ceil(kMinClientHeight / pixelRatio)));
+  return least.boundedTo(opening);
+}
+
 bool IsMouseEvent(const QEvent& event) {
   const QEvent::Type type = event.type();
   return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
@@ -87,11 +111,11 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(kMinClientWidth, kMinClientHeight);
-  resize(kStartClientWidth, kStartClientHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize opening = OpeningSize(screen);
+  setMinimumSize(LeastSize(PixelRatio(), opening));
+  resize(opening);
+  if (screen) move(screen->availableGeometry().center() - rect().center());
   Dialogs.MainWindow = this;
   ReadBindings read = LoadBindings(kBindingsFileName);
   bindings_ = read.Bindings;
@@ -113,8 +137,8 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
   options.Graphics = devices.Graphics;
   options.Sound = devices.Sound;
   options.Input = input_.get();
-  options.ClientWidth = static_cast<int32_t>(std::lround(kStartClientWidth * PixelRatio()));
-  options.ClientHeight = static_cast<int32_t>(std::lround(kStartClientHeight * PixelRatio()));
+  options.ClientWidth = static_cast<int32_t>(std::lround(opening.width() * PixelRatio()));
+  options.ClientHeight = static_cast<int32_t>(std::lround(opening.height() * PixelRatio()));
   options.KeepsSettings = true;
   StartUp(options);
   StatusText.RecordResult = RecordPlayedGame;
@@ -293,9 +317,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::FormActivate() {
   activating_ = true;
-  const QRect frame = frameGeometry();
-  CreateCaptureBitmap(static_cast<int32_t>(std::lround(frame.width() * PixelRatio())),
-                      static_cast<int32_t>(std::lround(frame.height() * PixelRatio())));
+  // Frames are saved at the start size with its decorations, whatever the window's size and
+  // pixels per point.
+  const QSize decorations = frameGeometry().size() - size();
+  CreateCaptureBitmap(kStartClientWidth + decorations.width(),
+                      kStartClientHeight + decorations.height());
   // Read once: the list is written back only at the close, so reading it again at every
   // activation would throw away what the Game List dialog has just changed.
   if (!GameForm.Form) LoadGameList();

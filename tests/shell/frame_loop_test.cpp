@@ -121,6 +121,9 @@ TEST_F(FrameRoutine, FramesStartOnlyAfterTheThresholdHasPassed) {
 }
 
 TEST_F(FrameRoutine, AFrameRendersBothViewsInTheOrderOfTheGame) {
+  // The game's original geometry, without the pilot aids.
+  Settings.Assist = 0;
+  Relayout(1232, 672);
   for (const bool show : {true, false}) {
     SCOPED_TRACE(show);
     NewGame(show, kModeRunning);
@@ -302,6 +305,8 @@ TEST_F(FrameRoutine, CapturedFramesAreSavedShrunkInTheCaptureFolder) {
 }
 
 TEST(ViewLayout, TheStartSizeLaysOutAsDesigned) {
+  // Without the pilot aids, which keep the frames inside the window.
+  Settings.Assist = 0;
   const ViewSizes s = ComputeViewSizes(1232, 672);
   EXPECT_EQ(s.SideWidth, 345);
   EXPECT_EQ(s.MainWidth, 887);
@@ -319,6 +324,7 @@ TEST(ViewLayout, TheStartSizeLaysOutAsDesigned) {
   EXPECT_TRUE(Relayout(1000, 600));
   EXPECT_EQ(Layout.Sizes.ClientWidth, 1000);
   ResetViewLayout();
+  ResetSettings();
   ResetGraphics();
 }
 

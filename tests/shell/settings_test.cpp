@@ -45,6 +45,7 @@ constexpr Field kWreckSmoke = [](GameSettings& s) -> int& { return s.Particles.W
 constexpr Field kAssist = [](GameSettings& s) -> int& { return s.Assist; };
 constexpr Field kHowToPlay = [](GameSettings& s) -> int& { return s.HowToPlay; };
 constexpr Field kTestKeys = [](GameSettings& s) -> int& { return s.TestKeys; };
+constexpr Field kRenderScale = [](GameSettings& s) -> int& { return s.RenderScale; };
 
 TEST(Settings, LinesAreReadKeyThenValue) {
   struct Case {
@@ -140,6 +141,13 @@ TEST(Settings, ValuesAreKeptWithinWhatAPlayerMayMean) {
       {"HOWTOPLAY 1", kHowToPlay, 1, ""},
       {"HOWTOPLAY -2", kHowToPlay, 1, "HOWTOPLAY -2 is out of range (0 to 1); 1 is used"},
       {"ASSIST", kAssist, 1, "ASSIST has no value; the line is ignored"},
+      // 0 is the automatic choice; 1..49 are kept and used as 50.
+      {"RENDERSCALE 0", kRenderScale, 0, ""},
+      {"renderscale 70.4", kRenderScale, 70, ""},
+      {"RENDERSCALE 30", kRenderScale, 30, ""},
+      {"RENDERSCALE 150", kRenderScale, 100,
+       "RENDERSCALE 150 is out of range (0 to 100); 100 is used"},
+      {"RENDERSCALE -5", kRenderScale, 0, "RENDERSCALE -5 is out of range (0 to 100); 0 is used"},
   };
   for (const auto& c : cases) {
     GameSettings settings;

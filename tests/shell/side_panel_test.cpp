@@ -28,7 +28,7 @@ class SidePanelTest : public ::testing::Test {
     ResetSidePanel();
     SidePanel.SpeedDial.Init(W, H, 4);
     SidePanel.SpeedDial.FillRect(0, 0, W - 1, H - 1, kDialColor);
-    RebuildSidePanel(345, 260);
+    RebuildSidePanel(345, 260, 1);
     SetPanelRects({kPanelX + 1, kPanelY + 1, 700, 400});
     window.Init(700, 400, 4);
     input.ScoreText = "1:10";
@@ -283,7 +283,7 @@ TEST_F(SidePanelTest, WildValuesAndTinyPicturesDrawSafely) {
     SCOPED_TRACE(dial);
     SoundEvents.SoundVolume = dial == 0 ? -1e12 : 1e12;
     SidePanel.SpeedDial.Init(dial, dial, 4);
-    RebuildSidePanel(20, 10);
+    RebuildSidePanel(20, 10, 1);
     SetPanelRects({});
     window.Init(700, 400, 4);
     Update();

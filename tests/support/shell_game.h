@@ -100,7 +100,7 @@ class ShellGame : public ::testing::Test {
     Game.RandomGame = false;
     NewGame(true, kModeWaiting);
     SidePanel.SpeedDial.Init(W, H, 4);
-    RebuildSidePanel(345, 260);
+    RebuildSidePanel(345, 260, 1);
     SetPanelRects({kHitX, kHitY, 1232, 470});
     window_.Init(1232, 672, 4);
     DrawMenuPanel(MenuPanelInput(), window_, kPanelX, kPanelY);

@@ -82,16 +82,17 @@ GlGfxDevice::~GlGfxDevice() {
   glDeleteRenderbuffers(1, &depthBuffer_);
 }
 
-GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
-  GLint largest = 0;
-  GLint largestTexture = 0;
-  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
-  largest = std::min(largest, largestTexture);
-  if (width < 1 || height < 1 || width > largest || height > largest) return kGfxInvalidCall;
+bool GlGfxDevice::FrameSizeAllowed(int32_t width, int32_t height) const {
+  return width >= 1 && height >= 1 && width <= largestFrame_ && height <= largestFrame_;
+}
+
+GfxResult GlGfxDevice::MakeFrame(int32_t width, int32_t height) {
+  if (!FrameSizeAllowed(width, height)) return kGfxInvalidCall;
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &colorTexture_);
+  glDeleteRenderbuffers(1, &depthBuffer_);
   width_ = width;
   height_ = height;
-
   // Colour holds blue, green, red in its first three channels, the byte order of the pictures it
   // is read back into. It keeps an alpha channel only because reading back four bytes is
   // fastest; that stays 0 (never written) and blending reads destination alpha as 1.
@@ -110,12 +111,26 @@ GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
   glViewport(0, 0, width, height);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return kGfxOk;
+}
+
+void GlGfxDevice::SetPixelOffset() const {
+  glProgramUniform2f(program_.Name, program_.PixelOffset, 1.0f / static_cast<float>(width_),
+                     -1.0f / static_cast<float>(height_));
+}
+
+GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
+  GLint largest = 0;
+  GLint largestTexture = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+  largestFrame_ = std::min(largest, largestTexture);
+  if (const GfxResult result = MakeFrame(width, height); result != kGfxOk) return result;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 
   if (const GfxResult result = BuildProgram(program_); result != kGfxOk) return result;
   glUseProgram(program_.Name);
-  glUniform2f(program_.PixelOffset, 1.0f / static_cast<float>(width),
-              -1.0f / static_cast<float>(height));
+  SetPixelOffset();
 
   vertexStream_ = std::make_unique<GlStream>(kVertexStreamBytes);
   indexStream_ = std::make_unique<GlStream>(kIndexStreamBytes);
@@ -141,6 +156,20 @@ GfxResult GlGfxDevice::Init(int32_t width, int32_t height) {
   view_ = kIdentityTransform;
   projection_ = kIdentityTransform;
   return ErrorResult();
+}
+
+GfxResult GlGfxDevice::ResizeFrame(int32_t width, int32_t height) {
+  if (inScene_ || !FrameSizeAllowed(width, height)) return kGfxInvalidCall;
+  if (width == width_ && height == height_) return kGfxOk;
+  if (!context_->MakeCurrent()) return kGfxDeviceLost;
+  const int32_t oldWidth = width_;
+  const int32_t oldHeight = height_;
+  const GfxResult result = MakeFrame(width, height);
+  // A frame OpenGL has no memory for: the old size again, cleared.
+  if (result != kGfxOk && MakeFrame(oldWidth, oldHeight) != kGfxOk) return kGfxDeviceLost;
+  SetPixelOffset();
+  RestoreDrawing();
+  return result;
 }
 
 GfxResult GlGfxDevice::BeginScene() {

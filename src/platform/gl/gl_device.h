@@ -30,6 +30,7 @@ class GlGfxDevice : public GfxDevice {
   // lacks what the device needs.
   GfxResult Init(int32_t width, int32_t height);
 
+  GfxResult ResizeFrame(int32_t width, int32_t height) override;
   GfxResult BeginScene() override;
   GfxResult Clear(uint32_t color, float depth) override;
   GfxResult EndScene() override;
@@ -77,6 +78,12 @@ class GlGfxDevice : public GfxDevice {
     int32_t Textured = -1;
   };
 
+  bool FrameSizeAllowed(int32_t width, int32_t height) const;
+  // The frame's colour texture, depth buffer and framebuffer made anew at width x height and
+  // bound, cleared; kGfxInvalidCall for a size beyond largestFrame_.
+  GfxResult MakeFrame(int32_t width, int32_t height);
+  // The half-pixel shift of the program's positions for the frame's size.
+  void SetPixelOffset() const;
   // Buffers live in main memory whatever usage and pool the caller asks for.
   GfxResult MakeBuffer(GlBufferKind kind, int32_t length, std::unique_ptr<GfxBuffer>& buffer);
   // Checks shared by both draws: inside a scene, the vertex format set, a vertex buffer selected.
@@ -101,6 +108,8 @@ class GlGfxDevice : public GfxDevice {
   std::shared_ptr<GlContext> context_;
   int32_t width_ = 0;
   int32_t height_ = 0;
+  // The widest and highest frame OpenGL renders.
+  int32_t largestFrame_ = 0;
   GLuint framebuffer_ = 0;
   // A texture, so Present can shrink the frame on the GPU.
   GLuint colorTexture_ = 0;

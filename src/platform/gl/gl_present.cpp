@@ -1,5 +1,6 @@
-// Present: a rectangle of the frame read back into a rectangle of a picture, stretched by area
-// averaging on the GPU when the sizes differ, and cut to the picture.
+// Present: a rectangle of the frame read back into a rectangle of a picture, shrunk by area
+// averaging or enlarged by linear filtering on the GPU when the sizes differ, and cut to the
+// picture.
 #include <algorithm>
 
 #include "platform/gl/gl_device.h"
@@ -56,15 +57,32 @@ GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination
     RestartStreams();
     return kGfxOk;
   }
-  // Another size: averaged on the GPU, so only the small picture is read back.
-  Shape(stretched_, destination.Width(), destination.Height());
-  const bool shrunk = shrink_.Run(colorTexture_, source.Left, height_ - source.Bottom,
-                                  source.Width(), source.Height(), destination.Width(),
-                                  destination.Height(), stretched_.Bits.data());
+  // Another size: averaged on the GPU, so only the small picture is read back; a frame rendered
+  // smaller than its view is enlarged by a blit. A destination wholly inside the picture is read
+  // straight into it, any other through a picture of its own that is then cut to the target.
+  const bool inside = visible == destination;
+  uint8_t* out = nullptr;
+  int32_t rowPixels = destination.Width();
+  if (inside) {
+    out = target.Bits.data() + target.Offset(destination.Left, destination.Bottom - 1);
+    rowPixels = target.Width;
+  } else {
+    Shape(stretched_, destination.Width(), destination.Height());
+    out = stretched_.Bits.data();
+  }
+  const bool enlarged =
+      destination.Width() >= source.Width() && destination.Height() >= source.Height();
+  const bool stretched =
+      enlarged
+          ? shrink_.Enlarge(framebuffer_, source.Left, height_ - source.Bottom, source.Width(),
+                            source.Height(), destination.Width(), destination.Height(), out,
+                            rowPixels)
+          : shrink_.Run(colorTexture_, source.Left, height_ - source.Bottom, source.Width(),
+                        source.Height(), destination.Width(), destination.Height(), out, rowPixels);
   RestoreDrawing();
-  if (!shrunk) return kGfxNotAvailable;
+  if (!stretched) return kGfxNotAvailable;
   RestartStreams();
-  stretched_.Draw(target, destination.Left, destination.Top);
+  if (!inside) stretched_.Draw(target, destination.Left, destination.Top);
   return kGfxOk;
 }
 

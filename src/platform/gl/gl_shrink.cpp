@@ -79,7 +79,7 @@ bool GlShrink::Prepare(int32_t targetWidth, int32_t targetHeight) {
 }
 
 bool GlShrink::Run(GLuint frame, int32_t left, int32_t bottom, int32_t width, int32_t height,
-                   int32_t targetWidth, int32_t targetHeight, uint8_t* out) {
+                   int32_t targetWidth, int32_t targetHeight, uint8_t* out, int32_t outRowPixels) {
   if (!Prepare(targetWidth, targetHeight)) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, targetWidth, targetHeight);
@@ -96,11 +96,27 @@ bool GlShrink::Run(GLuint frame, int32_t left, int32_t bottom, int32_t width, in
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(0, 0, targetWidth, targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, out);
+  ReadTarget(out, outRowPixels);
   glBindTextureUnit(1, 0);
   return glGetError() == GL_NO_ERROR;
+}
+
+bool GlShrink::Enlarge(GLuint frame, int32_t left, int32_t bottom, int32_t width, int32_t height,
+                       int32_t targetWidth, int32_t targetHeight, uint8_t* out,
+                       int32_t outRowPixels) {
+  if (!Prepare(targetWidth, targetHeight)) return false;
+  glBlitNamedFramebuffer(frame, framebuffer_, left, bottom, left + width, bottom + height, 0, 0,
+                         targetWidth, targetHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  ReadTarget(out, outRowPixels);
+  return glGetError() == GL_NO_ERROR;
+}
+
+void GlShrink::ReadTarget(uint8_t* out, int32_t rowPixels) const {
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ROW_LENGTH, rowPixels);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
 }  // namespace vnr5

@@ -422,6 +422,43 @@ TEST_F(GlDeviceTest, PresentStretchesIntoASmallerRectangleCutToThePicture) {
   EXPECT_EQ(Device().Present({0, 0, kSize + 1, kSize}, {0, 0, 10, 10}, target), kGfxInvalidCall);
 }
 
+TEST_F(GlDeviceTest, AFrameMadeSmallerThanItsViewIsEnlargedIntoIt) {
+  // The frame a third as wide and a quarter as high: its left half white, drawn as above.
+  ASSERT_EQ(Device().ResizeFrame(kSize / 3, kSize / 4), kGfxOk);
+  UseIdentityTransforms();
+  const Vec3 n = {0, 0, -1};
+  const std::vector<Vertex> vertices = {
+      {{-2, -2, 0.5f}, n}, {{0, -2, 0.5f}, n}, {{0, 2, 0.5f}, n}, {{-2, 2, 0.5f}, n}};
+  Begin();
+  // Inside a scene the frame keeps its size.
+  EXPECT_EQ(Device().ResizeFrame(kSize, kSize), kGfxInvalidCall);
+  Draw(vertices, {0, 1, 2, 0, 2, 3}, Glowing(1, 1, 1));
+  ASSERT_EQ(Device().EndScene(), kGfxOk);
+  const GfxRect frame = {0, 0, kSize / 3, kSize / 4};
+  // Sizes it cannot have leave the frame as it was.
+  for (const auto& [w, h] : {std::pair{0, 5}, {5, -1}, {1 << 20, 4}}) {
+    EXPECT_EQ(Device().ResizeFrame(w, h), kGfxInvalidCall) << w << "x" << h;
+  }
+  BMFast target = Picture(kSize, kSize / 2, 0x33);
+  EXPECT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, target), kGfxInvalidCall);
+  ASSERT_EQ(Device().Present(frame, {0, 0, kSize, kSize / 2}, target), kGfxOk);
+  for (int32_t y : {0, kSize / 4, kSize / 2 - 1}) {
+    EXPECT_EQ(PixelAt(target, 2, y), kWhite) << y;
+    EXPECT_EQ(PixelAt(target, kSize / 2 - 4, y), kWhite) << y;
+    EXPECT_EQ(PixelAt(target, kSize / 2 + 3, y), kBlack) << y;
+    EXPECT_EQ(PixelAt(target, kSize - 1, y), kBlack) << y;
+  }
+  // The frame made again at the size the other tests draw at: a drawing fills all of it.
+  ASSERT_EQ(Device().ResizeFrame(kSize, kSize), kGfxOk);
+  Begin();
+  Draw(vertices, {0, 1, 2, 0, 2, 3}, Glowing(1, 1, 1));
+  ASSERT_EQ(Device().EndScene(), kGfxOk);
+  BMFast whole = Picture(kSize, kSize);
+  ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, whole), kGfxOk);
+  EXPECT_EQ(PixelAt(whole, kSize / 2 - 1, kSize - 1), kWhite);
+  EXPECT_EQ(PixelAt(whole, kSize / 2, 0), kBlack);
+}
+
 TEST_F(GlDeviceTest, ShrinkingAveragesAreasAsThePictureStretchDoesAndDrawingGoesOn) {
   UseIdentityTransforms();
   const Vec3 n = {0, 0, -1};

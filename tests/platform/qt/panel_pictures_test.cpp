@@ -74,7 +74,7 @@ TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
   const ViewLayoutState& l = Layout;
   const ViewSizes& sizes = l.Sizes;
   MakeSpeedDial(SidePanel.SpeedDial);
-  RebuildSidePanel(sizes.SideWidth, sizes.MainHeight - 2 * sizes.SecondHeight - 4);
+  RebuildSidePanel(sizes.SideWidth, sizes.MainHeight - 2 * sizes.SecondHeight - 4, 1);
   SetPanelRects(SidePanel.HitArea);
   MakeMedal(StatusText.Medal);
   StatusText.MedalLoaded = true;
