@@ -332,10 +332,6 @@ void TForm1::FormActivate() {
   // Keyed by its text: the same cut or damaged file is read again at every activation.
   if (!message.empty()) vnr5::ShowMessageOnce(message, message);
   if (!bindingProblems_.empty()) vnr5::ShowMessageOnce(bindingProblems_, bindingProblems_);
-  // The first start's card waits over the fresh world until a key puts it away.
-  if (Settings.HowToPlay && Shell.VisibleMemo == ShellMemo::None) {
-    vnr5::ShowMemo(ShellMemo::HowToPlay, *this);
-  }
   // The focus coming back from that message is no new activation.
   activation_.Settle(windowHandle());
   activating_ = false;
@@ -364,6 +360,13 @@ void TForm1::Idle() {
   ReadPad();
   bool done = true;
   AppIdle(done);
+  // The first start's card goes over the first picture of the window, panel and all, and waits
+  // there until a key puts it away.
+  if (Settings.HowToPlay && Shell.VisibleMemo == ShellMemo::None) {
+    update();
+    vnr5::ShowMemo(ShellMemo::HowToPlay, *this);
+    return;
+  }
   SteerByMouse();
   // A routine that asks to run again at once (done false: no battle runs) is called again at
   // the next tick of Timer1 at the latest instead of spinning a core on an unchanging menu.

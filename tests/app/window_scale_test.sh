@@ -21,6 +21,8 @@ fail() {
   exit 1
 }
 cp -r "$data" "$work/data"
+# A settings file of its own: no first-start card.
+printf 'TESTKEYS 0\n' >"$work/data/VNRSET.TXT"
 mkdir -p "$pictures"
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 shot=$pictures/window_scale_${screen_w}x${screen_h}.png
