@@ -11,6 +11,9 @@ pointer() {
 }
 
 printf 'MOUSEFLIGHT 1\n' >"$work/data/VNRKEYS.TXT"
+# A Normal battle may be lost within a second; at Cadet nothing reaches the ship for 5 s, so the
+# pointer is still held when it is checked.
+printf 'TESTKEYS 1\nLEVEL CADET\n' >"$work/data/VNRSET.TXT"
 start_session
 xdotool mousemove 100 100
 sleep 0.5
