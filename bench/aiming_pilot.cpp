@@ -13,10 +13,10 @@
 
 #include "engine/gfx_null_device.h"
 #include "shell/headless_game.h"
+#include "world/body.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/gun_aim.h"
-#include "world/tialo.h"
 #include "world/weapons.h"
 #include "world/world_list.h"
 
@@ -38,13 +38,13 @@ struct Keys {
   int32_t AwayFromUp = kNoseDown;
 };
 
-const TTialo* NearestEnemy(const TTialo& ship) {
-  const TTialo* nearest = nullptr;
+const Body* NearestEnemy(const Body& ship) {
+  const Body* nearest = nullptr;
   double best = 0;
   for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    const TTialo* body = World.At(s);
+    const Body* body = World.At(s);
     if (!body || body->Kind != kKindShip || body->Team != kTeamEnemy) continue;
-    const double distance = VecLength(VecSub(body->Position, ship.Position));
+    const double distance = VecLength(VecFromTo(body->Position, ship.Position));
     if (!nearest || distance < best) {
       nearest = body;
       best = distance;
@@ -61,8 +61,8 @@ void Steer(double off, int32_t towards, int32_t away) {
 }
 
 // The speed keys pressed once a step towards the speed wanted.
-void PressSpeedKeys(TTialo& ship, const TTialo& enemy) {
-  const double distance = VecLength(VecSub(enemy.Position, ship.Position));
+void PressSpeedKeys(Body& ship, const Body& enemy) {
+  const double distance = VecLength(VecFromTo(enemy.Position, ship.Position));
   const double wanted = distance > kCloseInRange ? ship.MaxSpeed : enemy.Speed + kOvertakeSpeed;
   if (ship.Speed < wanted - kSpeedKeyStep / 2) ship.ChangeSpeed(kSpeedKeyStep);
   if (ship.Speed > wanted + kSpeedKeyStep / 2) ship.ChangeSpeed(-kSpeedKeyStep);
@@ -70,12 +70,12 @@ void PressSpeedKeys(TTialo& ship, const TTialo& enemy) {
 
 void AimAtNearest(const Keys& keys) {
   Weapons.FireKeyHeld = true;
-  TTialo* ship = World.At(PlayerIndex);
+  Body* ship = World.At(PlayerIndex);
   if (!ship || ship->Kind != kKindShip) return;
-  const TTialo* enemy = NearestEnemy(*ship);
+  const Body* enemy = NearestEnemy(*ship);
   if (!enemy) return;
   const Vec3 point = LeadPoint(*ship, *enemy).value_or(enemy->Position);
-  const Vec3 to = VecNormalize(VecSub(GunOrigin(*ship), point));
+  const Vec3 to = VecNormalize(VecFromTo(GunOrigin(*ship), point));
   const double ahead = VecDot(to, ship->Forward);
   // Behind the ship the turn goes the whole step, to the side the target is on.
   const double side = std::atan2(VecDot(to, ship->Left), std::max(ahead, 1e-3));
@@ -88,7 +88,7 @@ void AimAtNearest(const Keys& keys) {
 // Which key turns which way, found by holding each for one step at the start of the first battle.
 Keys LearnKeys(HeadlessGame& game) {
   Keys keys;
-  const TTialo* ship = World.At(PlayerIndex);
+  const Body* ship = World.At(PlayerIndex);
   const Vec3 left = ship->Left;
   const Vec3 up = ship->Up;
   SetTurnKey(kTurnLeft, true);

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/picture_codecs.h"
 #include "shell/shell_config.h"
 #include "shell/view_layout.h"
@@ -13,14 +13,14 @@ namespace vnr5::bench {
 namespace {
 
 void BM_CaptureShrink(benchmark::State& state) {
-  BMFast window(BMFastGroup::Shell);
+  Bitmap window(BitmapGroup::Shell);
   window.Init(kStartClientWidth, kStartClientHeight, 4);
   // Bytes that differ from pixel to pixel and row to row, so no sum is trivially the same.
   for (std::size_t i = 0; i < window.Bits.size(); ++i) {
     window.Bits[i] = static_cast<uint8_t>(i * 7 + i / 4093);
   }
   CreateCaptureBitmap(kStartClientWidth, kStartClientHeight);
-  BMFast& capture = Layout.CaptureBitmap;
+  Bitmap& capture = Layout.CaptureBitmap;
   for (auto _ : state) {
     StretchPixels(window.Bits.data(), window.Width, window.Height, capture.Bits.data(),
                   capture.Width, capture.Height, 4);

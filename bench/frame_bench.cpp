@@ -67,8 +67,8 @@ void BM_EmptyFrameWithAids(benchmark::State& state) {
   GlGfxPlatform platform;
   BenchGame game(&platform);
   const ViewLayoutState& l = Layout;
-  const TCamera& main = Cameras.MainCamera;
-  const TCamera& second = Cameras.SecondCamera;
+  const Camera& main = Cameras.MainCamera;
+  const Camera& second = Cameras.SecondCamera;
   for (auto _ : state) {
     RenderView(l.MainRect, main.View, l.MainOffsetX, l.MainOffsetY, Graphics.MainProjection,
                [&] { DrawPilotAids(AidView::Main, main.View, Graphics.MainProjection); });

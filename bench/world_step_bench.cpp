@@ -13,7 +13,7 @@
 namespace vnr5::bench {
 namespace {
 
-int64_t VertexCount(const TTialo& body) {
+int64_t VertexCount(const Body& body) {
   int64_t count = 0;
   for (const auto& element : body.Elements) count += element.VertexCount();
   return count;
@@ -23,7 +23,7 @@ int64_t VertexCount(const TTialo& body) {
 int64_t WorldVertexCount() {
   int64_t count = 0;
   for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    const TTialo* body = World.At(s);
+    const Body* body = World.At(s);
     if (!body) continue;
     count += VertexCount(*body);
     for (int32_t r = 0; r < body->AttachedCount && r < kMaxAttached; ++r) {

@@ -2,8 +2,8 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using vnr5::BMFastGroup;
+  using vnr5::BitmapGroup;
   vnr5::fuzz::DecodeAndPlace(vnr5::DecodeBmp, data, size,
-                             {BMFastGroup::Document, BMFastGroup::Shell});
+                             {BitmapGroup::Document, BitmapGroup::Shell});
   return 0;
 }

@@ -5,16 +5,16 @@
 
 #include "framework/damaged_copy.h"
 #include "fuzz_support.h"
+#include "records/championship_table.h"
 #include "records/password.h"
-#include "records/tclist.h"
 
 namespace {
 
-bool SameTable(const vnr5::tclist& a, const vnr5::tclist& b) {
+bool SameTable(const vnr5::ChampionshipTable& a, const vnr5::ChampionshipTable& b) {
   if (a.Count != b.Count || a.CurrentName != b.CurrentName) return false;
   for (int32_t slot = 1; slot <= a.Count; ++slot) {
-    const vnr5::TPlayerRecord& x = a.Records[slot];
-    const vnr5::TPlayerRecord& y = b.Records[slot];
+    const vnr5::PlayerRecord& x = a.Records[slot];
+    const vnr5::PlayerRecord& y = b.Records[slot];
     if (x.Name != y.Name || x.Password != y.Password || x.Wins != y.Wins || x.Loses != y.Loses ||
         x.Games != y.Games || x.Score != y.Score) {
       return false;
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vnr5;
   const std::string file = fuzz::WriteInput(kChampionshipFileName, data, size);
-  tclist table;
+  ChampionshipTable table;
   table.LoadFromFile(file);
   table.PlayerListLines();
   table.PlayerListSelection();
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   table.CurrentCaptionWithScore();
   RemoveDamagedCopies(file);
   if (!table.SaveToFile(file)) std::abort();
-  tclist again;
+  ChampionshipTable again;
   if (!again.LoadFromFile(file).empty() || !SameTable(table, again)) std::abort();
   return 0;
 }

@@ -68,17 +68,17 @@ void SilenceMessages() {
 }
 
 void DecodeAndPlace(PictureDecoder decode, const uint8_t* data, std::size_t size,
-                    std::initializer_list<BMFastGroup> groups) {
+                    std::initializer_list<BitmapGroup> groups) {
   DecodedPicture decoded;
   std::string error;
   if (!decode(data, size, decoded, error)) return;
   // Every group but the last takes a copy; the last takes the decoded picture itself.
-  const BMFastGroup* last = groups.end() - 1;
-  for (const BMFastGroup* group = groups.begin(); group != last; ++group) {
+  const BitmapGroup* last = groups.end() - 1;
+  for (const BitmapGroup* group = groups.begin(); group != last; ++group) {
     DecodedPicture picture = decoded;
-    BMFast(*group).TakePicture(picture);
+    Bitmap(*group).TakePicture(picture);
   }
-  BMFast(*last).TakePicture(decoded);
+  Bitmap(*last).TakePicture(decoded);
 }
 
 }  // namespace vnr5::fuzz

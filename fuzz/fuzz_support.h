@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/picture_codecs.h"
 
 namespace vnr5::fuzz {
@@ -23,9 +23,9 @@ std::string ScratchFile(const std::string& name);
 void SilenceMessages();
 
 using PictureDecoder = bool (*)(const uint8_t*, std::size_t, DecodedPicture&, std::string&);
-// Decodes the bytes and, when they decode, places the picture on a BMFast of each group as
-// BMFast::LoadFromFile does.
+// Decodes the bytes and, when they decode, places the picture on a Bitmap of each group as
+// Bitmap::LoadFromFile does.
 void DecodeAndPlace(PictureDecoder decode, const uint8_t* data, std::size_t size,
-                    std::initializer_list<BMFastGroup> groups);
+                    std::initializer_list<BitmapGroup> groups);
 
 }  // namespace vnr5::fuzz

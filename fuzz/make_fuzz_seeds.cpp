@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "documents/drawing_documents.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/hard_stack.h"
 #include "framework/numbers.h"
 #include "game_data.h"
 #include "game_files.h"
 #include "model_format.h"
 #include "picture_files.h"
+#include "records/championship_table.h"
 #include "records/game_list.h"
 #include "records/password.h"
-#include "records/tclist.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -113,7 +113,7 @@ void BmpSeeds(const fs::path& scratch, const fs::path& data, Corpus corpus) {
                        return WriteBmp(SmallPicture(8, 3), path, error);
                      }));
   for (int bytesPerPixel : {3, 4}) {
-    BMFast picture(BMFastGroup::Document);
+    Bitmap picture(BitmapGroup::Document);
     picture.Init(6, 4, bytesPerPixel);
     picture.FillRect(1, 1, 3, 2, 0x123456);
     const std::string name = "fast" + std::to_string(bytesPerPixel * 8) + ".bmp";
@@ -250,7 +250,7 @@ void ModelSeeds(const fs::path& data, Corpus corpus) {
 
 void TableSeeds(const fs::path& scratch, Corpus corpus) {
   const std::string file = (scratch / kChampionshipFileName).string();
-  tclist table;
+  ChampionshipTable table;
   table.AddPlayer("Alice", "one");
   table.AddPlayer("bob", "two");
   table.AddPlayer("Zoë the Third", "");
@@ -261,7 +261,7 @@ void TableSeeds(const fs::path& scratch, Corpus corpus) {
   std::vector<std::pair<std::string, Bytes>> files;
   if (!table.SaveToFile(file)) Fail("cannot save " + file);
   files.emplace_back("three.dat", ReadBytes(file));
-  tclist empty;
+  ChampionshipTable empty;
   if (!empty.SaveToFile(file)) Fail("cannot save " + file);
   files.emplace_back("empty.dat", ReadBytes(file));
   for (const auto& [name, bytes] : files) {

@@ -9,8 +9,8 @@
 #include "engine/textures.h"
 #include "framework/byte_stream.h"
 #include "fuzz_support.h"
+#include "world/body.h"
 #include "world/particle_counts.h"
-#include "world/tialo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vnr5;
@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetRandom();
   ResetEmitterParticles();
   Graphics.Device = &device;
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(static_cast<int32_t>(size));
   stream.LoadFile(fuzz::WriteInput("MODEL.DES", data, size));
-  TTialo body;
+  Body body;
   if (stream.ErrorCode == kStreamOk) body.LoadFromStream(stream);
   return 0;
 }

@@ -40,7 +40,7 @@ void RestoreDrawState() {
 
 void RenderChartDocument(const std::string& fileName) {
   const std::string name = DefaultExtension(fileName, kChartExtension, false);
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(StreamCapacityFor(name));
   stream.LoadFile(name);
   if (stream.ErrorCode != kStreamOk) return;
@@ -58,18 +58,18 @@ void RenderChartDocument(const std::string& fileName) {
   // The objects that follow are not drawn: the surface keeps what it was prepared with.
 }
 
-void RenderObjectPicture(const std::string&, BMFast&) {
+void RenderObjectPicture(const std::string&, Bitmap&) {
   // Single drawing objects are not drawn: the target keeps what it was prepared with.
 }
 
-BMFast DrawChartTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel) {
+Bitmap DrawChartTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel) {
   SaveDrawState();
   DrawState& state = Documents.Current;
   state.View = {0, 0, size - 1, size - 1};
-  BMFast picture(BMFastGroup::Document);
+  Bitmap picture(BitmapGroup::Document);
   picture.Init(size, size, bytesPerPixel);
   state.DefaultBytesPerPixel = bytesPerPixel;
-  BMFast surface(BMFastGroup::Document);
+  Bitmap surface(BitmapGroup::Document);
   surface.Init(size, size, bytesPerPixel);
   state.DrawingSurface = &surface;
   RenderChartDocument(fileName);
@@ -80,11 +80,11 @@ BMFast DrawChartTexture(const std::string& fileName, int32_t size, int32_t bytes
   return picture;
 }
 
-BMFast DrawObjectTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel) {
+Bitmap DrawObjectTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel) {
   SaveDrawState();
   DrawState& state = Documents.Current;
   state.View = {0, 0, size - 1, size - 1};
-  BMFast picture(BMFastGroup::Document);
+  Bitmap picture(BitmapGroup::Document);
   picture.Init(size, size, bytesPerPixel);
   state.DrawingSurface = &picture;
   const int32_t savedX = state.OriginX;

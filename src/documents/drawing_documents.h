@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/canvas.h"
 
 namespace vnr5 {
@@ -28,7 +28,7 @@ struct DocumentRect {
 
 // What the renderer works on; saved before and restored after every use.
 struct DrawState {
-  BMFast* DrawingSurface = nullptr;
+  Bitmap* DrawingSurface = nullptr;
   DocumentRect View;
   double Zoom = 1;
   int32_t OriginX = 0;
@@ -59,11 +59,11 @@ void RestoreDrawState();
 // the current document and draws it into the current DrawingSurface.
 void RenderChartDocument(const std::string& fileName);
 // Reads one drawing object from the file and draws it into `target` around the current origin.
-void RenderObjectPicture(const std::string& fileName, BMFast& target);
+void RenderObjectPicture(const std::string& fileName, Bitmap& target);
 
 // The texture loader's two calling sequences: a size x size picture of bytesPerPixel bytes drawn
 // from a chart document or from a single drawing object.
-BMFast DrawChartTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel);
-BMFast DrawObjectTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel);
+Bitmap DrawChartTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel);
+Bitmap DrawObjectTexture(const std::string& fileName, int32_t size, int32_t bytesPerPixel);
 
 }  // namespace vnr5

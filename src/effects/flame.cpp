@@ -58,7 +58,7 @@ int32_t FlameDecay(int32_t width) {
   return width > 0 ? RoundHalfEven(kDecayWidth / width) : 0;
 }
 
-void FLClass::Init(int32_t width, int32_t height, int32_t mode) {
+void FlameField::Init(int32_t width, int32_t height, int32_t mode) {
   Output.Init(width, height, 4);
   Intensity.Init(width, height, 1);
   Palette = MakeFlamePalette();
@@ -66,12 +66,12 @@ void FLClass::Init(int32_t width, int32_t height, int32_t mode) {
   Feed = 0;
 }
 
-void FLClass::Done() {
+void FlameField::Done() {
   Output.Done();
   Intensity.Done();
 }
 
-void FLClass::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
+void FlameField::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
   if (r < 0 || r >= static_cast<int32_t>(kDirections.size())) return;
   const auto [dx, dy] = kDirections[r];
   if (!write) {
@@ -139,7 +139,7 @@ void FLClass::Walk(FlameWalker& walker, int32_t len, int32_t r, bool write) {
   walker.Value = value;
 }
 
-void FLClass::Step() {
+void FlameField::Step() {
   if (Mode != kFlameBurst) return;
   const int32_t width = Intensity.Width;
   const int32_t height = Intensity.Height;
@@ -197,7 +197,7 @@ void FLClass::Step() {
   if (RandomInt(4) == 0) ProcessPendingMessages();
 }
 
-void FLClass::Colorize() {
+void FlameField::Colorize() {
   const int64_t pixels = int64_t{Intensity.Width} * Intensity.Height;
   if (Output.SizeBytes != pixels * 4 || Intensity.SizeBytes != pixels) return;
   uint8_t* out = Output.Bits.data();

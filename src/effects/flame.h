@@ -1,4 +1,4 @@
-// FLClass: the fire simulation behind the explosion animation. A burst fed at the centre of an
+// FlameField: the fire simulation behind the explosion animation. A burst fed at the centre of an
 // 8-bit intensity field spreads ring by ring outward, each ring taking the intensity of the ring
 // inside it minus a random decay; a fire palette turns the field into a coloured picture.
 #pragma once
@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
@@ -43,13 +43,13 @@ struct FlameWalker {
   int32_t Decay = 0;
 };
 
-class FLClass {
+class FlameField {
  public:
   FlamePalette Palette{};
   // The coloured picture, 4 bytes per pixel; the fourth byte is not significant.
-  BMFast Output{BMFastGroup::Flame};
+  Bitmap Output{BitmapGroup::Flame};
   // The simulation field, 1 byte per pixel, intensities 0..255.
-  BMFast Intensity{BMFastGroup::Flame};
+  Bitmap Intensity{BitmapGroup::Flame};
   // Pixel position of the burst, y counted from the top; recomputed by every step.
   int32_t CentreX = 0;
   int32_t CentreY = 0;

@@ -31,7 +31,7 @@ std::array<std::array<uint8_t, 4>, 256> OpaquePalettePixels() {
 // Frees the frames from index `first` on, last first.
 void FreeFramesFrom(int32_t first) {
   for (int32_t i = kFlameFrameCapacity - 1; i >= first; --i) {
-    std::unique_ptr<BMFast>& frame = FlameCache.FlameFrames[i];
+    std::unique_ptr<Bitmap>& frame = FlameCache.FlameFrames[i];
     if (frame) frame->Done();
     frame.reset();
   }
@@ -50,14 +50,14 @@ void BuildFlameFrames(int32_t width, int32_t height, int32_t count) {
   // program's, where 20 MB of fresh memory costs a page fault for every 4 KB.
   FlameCache.Source.reset();
   FreeFramesFrom(source.Count);
-  FLClass flame;
+  FlameField flame;
   flame.Init(width, height, kFlameBurst);
   FlameCache.FlameFrameCount = source.Count;
   flame.Feed = kFeedSteps;
   for (int32_t i = 0; i < FlameCache.FlameFrameCount; ++i) {
     for (int32_t s = 0; s < kStepsPerFrame; ++s) flame.Step();
-    std::unique_ptr<BMFast>& frame = FlameCache.FlameFrames[i];
-    if (!frame) frame = std::make_unique<BMFast>(BMFastGroup::Shell);
+    std::unique_ptr<Bitmap>& frame = FlameCache.FlameFrames[i];
+    if (!frame) frame = std::make_unique<Bitmap>(BitmapGroup::Shell);
     frame->Init(width, height, 1);
     if (frame->SizeBytes == flame.Intensity.SizeBytes) frame->Bits = flame.Intensity.Bits;
   }
@@ -72,13 +72,13 @@ void FreeFlameFrames() {
   FlameCache.Source.reset();
 }
 
-const BMFast* FlameFrame(int32_t f) {
+const Bitmap* FlameFrame(int32_t f) {
   if (f < 1 || f > kFlameFrameCapacity) return nullptr;
   return FlameCache.FlameFrames[f - 1].get();
 }
 
-bool PaintFlameFrame(int32_t f, BMFast& target) {
-  const BMFast* frame = FlameFrame(f);
+bool PaintFlameFrame(int32_t f, Bitmap& target) {
+  const Bitmap* frame = FlameFrame(f);
   if (!frame || frame->BytesPerPixel != 1 || target.BytesPerPixel != 4) return false;
   static const std::array<std::array<uint8_t, 4>, 256> pixels = OpaquePalettePixels();
   const int32_t width = std::min(frame->Width, target.Width);
@@ -91,9 +91,9 @@ bool PaintFlameFrame(int32_t f, BMFast& target) {
   return true;
 }
 
-BMFast FlameFramePicture(int32_t f) {
-  BMFast picture(BMFastGroup::Shell);
-  const BMFast* frame = FlameFrame(f);
+Bitmap FlameFramePicture(int32_t f) {
+  Bitmap picture(BitmapGroup::Shell);
+  const Bitmap* frame = FlameFrame(f);
   if (!frame) return picture;
   picture.Init(frame->Width, frame->Height, 4);
   if (!PaintFlameFrame(f, picture)) picture.Done();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
@@ -35,7 +35,7 @@ struct FlameFrameSource {
 
 struct FlameFrameState {
   // Frame f (1-based) is FlameFrames[f - 1], one byte per pixel; a frame beyond the count is null.
-  std::array<std::unique_ptr<BMFast>, kFlameFrameCapacity> FlameFrames;
+  std::array<std::unique_ptr<Bitmap>, kFlameFrameCapacity> FlameFrames;
   int32_t FlameFrameCount = 0;
   // The source of the frames held, and the generator's seed their building left behind.
   std::optional<FlameFrameSource> Source;
@@ -54,11 +54,11 @@ void BuildFlameFrames(int32_t width, int32_t height, int32_t count);
 void FreeFlameFrames();
 // Frame f's (1-based) intensity field, or null when f is outside the frames or that frame is not
 // built.
-const BMFast* FlameFrame(int32_t f);
+const Bitmap* FlameFrame(int32_t f);
 // Paints frame f's colours into the top-left corner of a 4-byte picture, cut off at its edges.
 // False, with nothing painted, when there is no frame f or the picture is not 4-byte.
-bool PaintFlameFrame(int32_t f, BMFast& target);
+bool PaintFlameFrame(int32_t f, Bitmap& target);
 // Frame f as a picture of its own size (of the shell's group); empty when there is no frame f.
-BMFast FlameFramePicture(int32_t f);
+Bitmap FlameFramePicture(int32_t f);
 
 }  // namespace vnr5

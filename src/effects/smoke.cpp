@@ -32,7 +32,7 @@ int32_t KindColor(int32_t kind, int32_t color) {
 
 }  // namespace
 
-void TSmoke::Init(int32_t capacity, int32_t kind, double spread, int32_t color) {
+void Smoke::Init(int32_t capacity, int32_t kind, double spread, int32_t color) {
   Kind = kind;
   Capacity = std::max(capacity, 0);
   ActiveCount = 0;
@@ -50,7 +50,7 @@ void TSmoke::Init(int32_t capacity, int32_t kind, double spread, int32_t color) 
   VertexData.assign(static_cast<std::size_t>(Capacity) * kSmokeSlotBytes, 0);
 }
 
-void TSmoke::Done() {
+void Smoke::Done() {
   Slots = {};
   VertexData = {};
   ActiveCount = 0;

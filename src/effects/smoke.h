@@ -1,4 +1,4 @@
-// TSmoke: a particle emitter owned by a body (engine exhaust, gun tracers, wreck smoke). It owns
+// Smoke: a particle emitter owned by a body (engine exhaust, gun tracers, wreck smoke). It owns
 // a fixed number of particle slots; a slot holds at most one particle and particles never change
 // slots. Positions are in world space, speeds in world units per step.
 #pragma once
@@ -34,12 +34,12 @@ struct Tparticle {
   int32_t Power = 0;  // damage weight of gun particles, 0 for the others
 };
 
-class TSmoke;
+class Smoke;
 
 // The hit test gun tracers call for every live particle: the segment from a to b (the particle's
 // previous and current positions), `result` preset to 0 and set above 0 on a hit, `value` =
 // 10 x the particle's Power + 1, and the emitter that shot it.
-using HitTestHookFn = void (*)(Vec3 a, Vec3 b, int32_t& result, int32_t value, TSmoke& emitter);
+using HitTestHookFn = void (*)(Vec3 a, Vec3 b, int32_t& result, int32_t value, Smoke& emitter);
 // The sound events a gun raises for every tracer it fires: its own side's shot and the enemy's.
 inline constexpr int kSoundFriendlyShot = 1;
 inline constexpr int kSoundEnemyShot = 4;
@@ -68,7 +68,7 @@ struct ParticleState {
 extern ParticleState Particles;
 void ResetParticles();
 
-class TSmoke {
+class Smoke {
  public:
   int32_t Kind = 0;
   // Edge of the random cube around Origin in which engine and smoke particles appear.

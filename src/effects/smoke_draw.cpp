@@ -5,7 +5,7 @@
 
 namespace vnr5 {
 
-void TSmoke::FillVertexData() {
+void Smoke::FillVertexData() {
   VertexData.assign(static_cast<std::size_t>(Capacity) * kSmokeSlotBytes, 0);
   for (int32_t k = 0; k < Capacity && k < static_cast<int32_t>(Slots.size()); ++k) {
     if (!Slots[k]) continue;
@@ -15,7 +15,7 @@ void TSmoke::FillVertexData() {
   }
 }
 
-GfxResult TSmoke::Draw() {
+GfxResult Smoke::Draw() {
   const int32_t active = ActiveSlots();
   GfxDevice* device = Graphics.Device;
   if (active <= 0 || !device) return kGfxOk;

@@ -33,11 +33,11 @@ bool IsEngine(int32_t kind) {
 
 }  // namespace
 
-int32_t TSmoke::ActiveSlots() const {
+int32_t Smoke::ActiveSlots() const {
   return std::clamp(ActiveCount, 0, static_cast<int32_t>(Slots.size()));
 }
 
-void TSmoke::MoveParticle(Tparticle& particle) const {
+void Smoke::MoveParticle(Tparticle& particle) const {
   double length = kPlainStep;
   double jitter = 0;
   int32_t ageStep = 1;
@@ -59,7 +59,7 @@ void TSmoke::MoveParticle(Tparticle& particle) const {
   particle.Age += ageStep;
 }
 
-void TSmoke::Emit(int32_t n, bool showGame, Vec3 listener) {
+void Smoke::Emit(int32_t n, bool showGame, Vec3 listener) {
   int32_t emitted = 0;
   int32_t shots = 0;
   for (auto& slot : Slots) {
@@ -101,7 +101,7 @@ void TSmoke::Emit(int32_t n, bool showGame, Vec3 listener) {
   ActiveCount = Capacity;
 }
 
-void TSmoke::Update(bool showGame, Vec3 listener) {
+void Smoke::Update(bool showGame, Vec3 listener) {
   ++FrameCounter;
   ParticleState& fx = Particles;
   fx.ExhaustSpeed = kExhaustSpeed * fx.EffectScale;

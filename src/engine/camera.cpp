@@ -14,30 +14,30 @@ constexpr double kSecondCameraBack = 0.7;
 
 }  // namespace
 
-void TCamera::Init(int, int, CanvasDevice* canvas, double distance) {
+void Camera::Init(int, int, CanvasDevice* canvas, double distance) {
   if (!canvas) return;
   Distance = distance;
   Eye = {0, 0, static_cast<float>(distance)};
   Canvas = canvas;
 }
 
-Vec3 FollowCamera(const CameraSubject& body, TCamera& camera) {
+Vec3 FollowCamera(const CameraSubject& body, Camera& camera) {
   const double d = camera.Distance;
   if (camera.Role == CameraRole::Second) {
     camera.Eye = VecAdd(body.Position, VecScale(body.ForwardBase, -kSecondCameraBack * d));
     return body.Position;
   }
   const Vec3 lift = VecScale(body.Up, d * kLiftFraction);
-  camera.Eye = VecAdd(VecSub(VecScale(body.Forward, d), body.Position), lift);
+  camera.Eye = VecAdd(VecFromTo(VecScale(body.Forward, d), body.Position), lift);
   return VecAdd(body.Position, lift);
 }
 
-void BuildView(TCamera& camera, Vec3 target, Vec3 up) {
+void BuildView(Camera& camera, Vec3 target, Vec3 up) {
   camera.View = LookAtLH(camera.Eye, target, up);
 }
 
 Mat4 LookAtLH(Vec3 eye, Vec3 at, Vec3 up) {
-  const Vec3 zAxis = VecNormalize(VecSub(eye, at));
+  const Vec3 zAxis = VecNormalize(VecFromTo(eye, at));
   const Vec3 xAxis = VecNormalize(VecCross(up, zAxis));
   const Vec3 yAxis = VecCross(zAxis, xAxis);
   return {xAxis.x,

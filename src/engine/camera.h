@@ -20,9 +20,9 @@ struct CameraSubject {
   Vec3 ForwardBase;
 };
 
-class TCamera {
+class Camera {
  public:
-  explicit TCamera(CameraRole role) : Role(role) {}
+  explicit Camera(CameraRole role) : Role(role) {}
 
   CameraRole Role;
   // Lent to effects that need text or screen-compatible pictures; null until Init.
@@ -37,9 +37,9 @@ class TCamera {
 };
 
 // Places the camera for the subject and returns the point it looks at.
-Vec3 FollowCamera(const CameraSubject& body, TCamera& camera);
+Vec3 FollowCamera(const CameraSubject& body, Camera& camera);
 // camera.View := the left-handed look-at matrix from camera.Eye towards target.
-void BuildView(TCamera& camera, Vec3 target, Vec3 up);
+void BuildView(Camera& camera, Vec3 target, Vec3 up);
 
 // Left-handed look-at and perspective matrices in the row-vector convention of the renderer.
 Mat4 LookAtLH(Vec3 eye, Vec3 at, Vec3 up);

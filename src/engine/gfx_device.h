@@ -16,7 +16,7 @@
 
 namespace vnr5 {
 
-class BMFast;
+class Bitmap;
 
 using GfxResult = int32_t;
 inline constexpr GfxResult kGfxOk = 0;
@@ -158,8 +158,8 @@ class GfxDevice {
   virtual GfxResult Clear(uint32_t color, float depth) = 0;
   virtual GfxResult EndScene() = 0;
   // Copies `source` of the frame into `destination` of `target` (4 bytes per pixel, blue, green,
-  // red, unused, rows as BMFast stores them); the parts outside `target` are cut off.
-  virtual GfxResult Present(const GfxRect& source, const GfxRect& destination, BMFast& target) = 0;
+  // red, unused, rows as Bitmap stores them); the parts outside `target` are cut off.
+  virtual GfxResult Present(const GfxRect& source, const GfxRect& destination, Bitmap& target) = 0;
 
   // State.
   virtual GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) = 0;
@@ -192,9 +192,9 @@ class GfxDevice {
   virtual GfxResult CreateTexture(int32_t width, int32_t height,
                                   std::shared_ptr<GfxTexture>& texture) = 0;
   // Loads the texture's pixels from the rectangle (0, 0, width, height) of a 4-byte picture
-  // (blue, green, red, unused; rows as BMFast stores them). A picture that is not 4 bytes per
+  // (blue, green, red, unused; rows as Bitmap stores them). A picture that is not 4 bytes per
   // pixel or smaller than the rectangle is refused with kGfxInvalidCall. Texture alpha reads 1.
-  virtual GfxResult FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+  virtual GfxResult FillTexture(GfxTexture& texture, const Bitmap& picture, int32_t width,
                                 int32_t height) = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
@@ -98,7 +98,7 @@ GfxResult NullGfxDevice::CreateTexture(int32_t width, int32_t height,
   return kGfxOk;
 }
 
-GfxResult NullGfxDevice::FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+GfxResult NullGfxDevice::FillTexture(GfxTexture& texture, const Bitmap& picture, int32_t width,
                                      int32_t height) {
   const auto& target = static_cast<const NullGfxTexture&>(texture);
   const bool fits = width >= 0 && height >= 0 && width <= target.Width && height <= target.Height &&
@@ -133,7 +133,7 @@ GfxResult RecordingGfxDevice::EndScene() {
   return Run("EndScene", "", [] { return kGfxOk; });
 }
 
-GfxResult RecordingGfxDevice::Present(const GfxRect& source, const GfxRect& destination, BMFast&) {
+GfxResult RecordingGfxDevice::Present(const GfxRect& source, const GfxRect& destination, Bitmap&) {
   return Run("Present", Rect(source) + " " + Rect(destination), [] { return kGfxOk; });
 }
 
@@ -238,7 +238,7 @@ GfxResult RecordingGfxDevice::CreateTexture(int32_t width, int32_t height,
   return Record("CreateTexture", arguments, result);
 }
 
-GfxResult RecordingGfxDevice::FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+GfxResult RecordingGfxDevice::FillTexture(GfxTexture& texture, const Bitmap& picture, int32_t width,
                                           int32_t height) {
   return Run("FillTexture", TextureName(&texture) + " " + Size(width, height),
              [&] { return NullGfxDevice::FillTexture(texture, picture, width, height); });

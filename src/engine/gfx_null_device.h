@@ -39,7 +39,7 @@ class NullGfxDevice : public GfxDevice {
   GfxResult BeginScene() override { return kGfxOk; }
   GfxResult Clear(uint32_t, float) override { return kGfxOk; }
   GfxResult EndScene() override { return kGfxOk; }
-  GfxResult Present(const GfxRect&, const GfxRect&, BMFast&) override { return kGfxOk; }
+  GfxResult Present(const GfxRect&, const GfxRect&, Bitmap&) override { return kGfxOk; }
   GfxResult SetTransform(GfxTransformKind, const Mat4&) override { return kGfxOk; }
   GfxResult SetLight(int32_t, const GfxLight&) override { return kGfxOk; }
   GfxResult LightEnable(int32_t, bool) override { return kGfxOk; }
@@ -59,7 +59,7 @@ class NullGfxDevice : public GfxDevice {
   GfxResult DrawLines(int32_t, int32_t) override { return kGfxOk; }
   GfxResult CreateTexture(int32_t width, int32_t height,
                           std::shared_ptr<GfxTexture>& texture) override;
-  GfxResult FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+  GfxResult FillTexture(GfxTexture& texture, const Bitmap& picture, int32_t width,
                         int32_t height) override;
 
  protected:
@@ -80,7 +80,7 @@ class RecordingGfxDevice : public NullGfxDevice {
   GfxResult BeginScene() override;
   GfxResult Clear(uint32_t color, float depth) override;
   GfxResult EndScene() override;
-  GfxResult Present(const GfxRect& source, const GfxRect& destination, BMFast& target) override;
+  GfxResult Present(const GfxRect& source, const GfxRect& destination, Bitmap& target) override;
   GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) override;
   GfxResult SetLight(int32_t index, const GfxLight& light) override;
   GfxResult LightEnable(int32_t index, bool enable) override;
@@ -100,7 +100,7 @@ class RecordingGfxDevice : public NullGfxDevice {
   GfxResult DrawLines(int32_t startVertex, int32_t primitiveCount) override;
   GfxResult CreateTexture(int32_t width, int32_t height,
                           std::shared_ptr<GfxTexture>& texture) override;
-  GfxResult FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+  GfxResult FillTexture(GfxTexture& texture, const Bitmap& picture, int32_t width,
                         int32_t height) override;
 
   // The calls whose line starts with `prefix`, in order.

@@ -13,7 +13,7 @@
 
 namespace vnr5 {
 
-class BMFast;
+class Bitmap;
 
 struct GraphicsState {
   // Installed by the program (a real backend) or by a headless run (a null or recording device);
@@ -38,7 +38,7 @@ struct GraphicsState {
   GfxRect SourceRect;
   uint32_t ClearColor = 0;
   // The window's client area as one picture; views are presented into it.
-  BMFast* BackSurface = nullptr;
+  Bitmap* BackSurface = nullptr;
 };
 extern GraphicsState Graphics;
 void ResetGraphics();

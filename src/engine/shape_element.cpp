@@ -29,7 +29,7 @@ Vec3 LoadVec3(const uint8_t* bytes) {
 
 // Takes `count` records of `size` bytes from the stream and hands each to decode(bytes, i).
 template <typename Decode>
-void ReadRecords(TW4Stream& stream, int32_t count, int64_t size, Decode decode) {
+void ReadRecords(ByteStream& stream, int32_t count, int64_t size, Decode decode) {
   std::vector<uint8_t> bytes(count * size);
   stream.ReadBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
   for (int32_t i = 0; i < count; ++i) decode(bytes.data() + i * size, i);
@@ -37,33 +37,33 @@ void ReadRecords(TW4Stream& stream, int32_t count, int64_t size, Decode decode) 
 
 // The same into every record of `records`, decoded in place.
 template <typename T, typename Decode>
-void ReadRecords(TW4Stream& stream, std::vector<T>& records, int64_t size, Decode decode) {
+void ReadRecords(ByteStream& stream, std::vector<T>& records, int64_t size, Decode decode) {
   ReadRecords(stream, static_cast<int32_t>(records.size()), size,
               [&](const uint8_t* bytes, int32_t i) { decode(bytes, records[i]); });
 }
 
-void DecodeVertex(const uint8_t* bytes, TShapeElement& element, int32_t i) {
+void DecodeVertex(const uint8_t* bytes, ShapeElement& element, int32_t i) {
   element.ModelPos.Set(i, LoadVec3(bytes));
-  TShapeVertex& vertex = element.Vertices[i];
+  ShapeVertex& vertex = element.Vertices[i];
   vertex.WorldPos = LoadVec3(bytes + 12);
   vertex.Normal = LoadVec3(bytes + 24);
   vertex.U = LoadSingleLE(bytes + 36);
   vertex.V = LoadSingleLE(bytes + 40);
 }
 
-void DecodeFace(const uint8_t* bytes, TShapeFace& face) {
+void DecodeFace(const uint8_t* bytes, ShapeFace& face) {
   for (int k = 0; k < 3; ++k) face.Index[k] = LoadInt32LE(bytes + 4 * k);
   face.Normal = LoadVec3(bytes + 12);
   std::memcpy(face.Spare.data(), bytes + 24, face.Spare.size());
 }
 
-void DecodeGroup(const uint8_t* bytes, TColorGroup& group) {
+void DecodeGroup(const uint8_t* bytes, ColorGroup& group) {
   group.FirstFace = LoadUInt16LE(bytes);
   group.FaceCount = LoadUInt16LE(bytes + 4);
   group.Color = LoadUInt32LE(bytes + 8);
 }
 
-void DecodeTexSlot(const uint8_t* bytes, TTexSlot& slot) {
+void DecodeTexSlot(const uint8_t* bytes, TextureSlot& slot) {
   slot.Spare = LoadUInt32LE(bytes);
   slot.WrapMode = LoadInt32LE(bytes + 4);
   slot.TextureIndex = LoadInt32LE(bytes + 8);
@@ -76,7 +76,7 @@ bool Fail(std::string* error, const std::string& text) {
 
 // Every face names existing vertices and every group stays within the faces; the drawing and
 // the normals trust both.
-bool CheckReferences(const TShapeElement& element, std::string* error) {
+bool CheckReferences(const ShapeElement& element, std::string* error) {
   for (int32_t f = 0; f < element.FaceCount(); ++f) {
     for (const int32_t index : element.Faces[f].Index) {
       if (index < 1 || index > element.VertexCount()) {
@@ -87,7 +87,7 @@ bool CheckReferences(const TShapeElement& element, std::string* error) {
     }
   }
   for (int32_t g = 0; g < element.GroupCount(); ++g) {
-    const TColorGroup& group = element.Groups[g];
+    const ColorGroup& group = element.Groups[g];
     if (group.FirstFace + group.FaceCount > element.FaceCount()) {
       return Fail(error, "colour group " + std::to_string(g + 1) + " covers faces " +
                              std::to_string(group.FirstFace + 1) + " to " +
@@ -98,7 +98,7 @@ bool CheckReferences(const TShapeElement& element, std::string* error) {
   return true;
 }
 
-void SetWorldFromModel(TShapeElement& element) {
+void SetWorldFromModel(ShapeElement& element) {
   for (int32_t i = 0; i < element.VertexCount(); ++i) {
     element.Vertices[i].WorldPos = element.ModelPos.At(i);
   }
@@ -106,12 +106,12 @@ void SetWorldFromModel(TShapeElement& element) {
 
 // Every model position p := f(p).
 template <typename F>
-void MapModelPositions(TShapeElement& element, F f) {
-  TVertexPositions& model = element.ModelPos;
+void MapModelPositions(ShapeElement& element, F f) {
+  VertexPositions& model = element.ModelPos;
   for (int32_t i = 0; i < model.Count(); ++i) model.Set(i, f(model.At(i)));
 }
 
-void Rotate(TShapeElement& element, Vec3 angles) {
+void Rotate(ShapeElement& element, Vec3 angles) {
   const Mat3 rotation = RotationFromAngles(angles);
   MapModelPositions(element, [&](Vec3 p) { return MatMulVec(rotation, p); });
 }
@@ -122,25 +122,25 @@ float DegreesToRadians(float degrees) {
 
 }  // namespace
 
-void ResetElement(TShapeElement& element) {
-  element = TShapeElement();
+void ResetElement(ShapeElement& element) {
+  element = ShapeElement();
 }
 
-void ResizeVertices(TShapeElement& element, int32_t vertexCount) {
+void ResizeVertices(ShapeElement& element, int32_t vertexCount) {
   element.ModelPos.Resize(vertexCount);
   element.Vertices.resize(vertexCount);
 }
 
-void AllocateArrays(TShapeElement& element, int32_t vertexCount, int32_t faceCount,
+void AllocateArrays(ShapeElement& element, int32_t vertexCount, int32_t faceCount,
                     int32_t groupCount, int32_t texSlotCount) {
   ResizeVertices(element, 0);  // emptied first, so that every vertex starts zeroed
   ResizeVertices(element, vertexCount);
-  element.Faces.assign(faceCount, TShapeFace());
-  element.Groups.assign(groupCount, TColorGroup());
-  element.TexSlots.assign(texSlotCount, TTexSlot());
+  element.Faces.assign(faceCount, ShapeFace());
+  element.Groups.assign(groupCount, ColorGroup());
+  element.TexSlots.assign(texSlotCount, TextureSlot());
 }
 
-bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error) {
+bool ReadElement(ShapeElement& element, ByteStream& stream, std::string* error) {
   const std::string cut = "the file ends inside the element";
   int32_t unused = 0;
   std::string name;
@@ -181,28 +181,28 @@ bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error) 
   return CheckReferences(element, error);
 }
 
-void CopyElement(const TShapeElement& source, TShapeElement& destination) {
+void CopyElement(const ShapeElement& source, ShapeElement& destination) {
   if (&source != &destination) destination = source;
   destination.VertexData = {};
   destination.IndexData = {};
 }
 
-void ScaleElement(TShapeElement& element, double s) {
+void ScaleElement(ShapeElement& element, double s) {
   const float factor = static_cast<float>(s);
   MapModelPositions(element, [&](Vec3 p) { return VecScale(p, factor); });
   SetWorldFromModel(element);
 }
 
-void ScaleElements(std::vector<TShapeElement>& elements, double s) {
+void ScaleElements(std::vector<ShapeElement>& elements, double s) {
   for (auto& element : elements) ScaleElement(element, s);
 }
 
-void ScaleElementAxes(TShapeElement& element, Vec3 c) {
+void ScaleElementAxes(ShapeElement& element, Vec3 c) {
   MapModelPositions(element, [&](Vec3 p) { return Vec3{p.x * c.x, p.y * c.y, p.z * c.z}; });
   SetWorldFromModel(element);
 }
 
-void PlaceElement(TShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c) {
+void PlaceElement(ShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c) {
   ScaleElement(element, s);
   ScaleElementAxes(element, c);
   if (r.x != 0) Rotate(element, {DegreesToRadians(r.x), 0, 0});
@@ -214,8 +214,8 @@ void PlaceElement(TShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c) {
   SetWorldFromModel(element);
 }
 
-TBoundingBox ElementBox(const TShapeElement& element) {
-  TBoundingBox box;
+BoundingBox ElementBox(const ShapeElement& element) {
+  BoundingBox box;
   box.Min = {kBoxStart, kBoxStart, kBoxStart};
   box.Max = {-kBoxStart, -kBoxStart, -kBoxStart};
   for (int32_t i = 0; i < element.ModelPos.Count(); ++i) {
@@ -223,19 +223,19 @@ TBoundingBox ElementBox(const TShapeElement& element) {
     box.Min = {std::min(box.Min.x, p.x), std::min(box.Min.y, p.y), std::min(box.Min.z, p.z)};
     box.Max = {std::max(box.Max.x, p.x), std::max(box.Max.y, p.y), std::max(box.Max.z, p.z)};
   }
-  box.Size = VecSub(box.Min, box.Max);
+  box.Size = VecFromTo(box.Min, box.Max);
   return box;
 }
 
-double ElementsDiagonal(const std::vector<TShapeElement>& elements) {
-  const TBoundingBox box = ElementsBox(elements);
-  return VecLength(VecSub(box.Min, box.Max));
+double ElementsDiagonal(const std::vector<ShapeElement>& elements) {
+  const BoundingBox box = ElementsBox(elements);
+  return VecLength(VecFromTo(box.Min, box.Max));
 }
 
-TBoundingBox ElementsBox(const std::vector<TShapeElement>& elements) {
-  TBoundingBox box;
+BoundingBox ElementsBox(const std::vector<ShapeElement>& elements) {
+  BoundingBox box;
   for (const auto& element : elements) {
-    const TBoundingBox b = ElementBox(element);
+    const BoundingBox b = ElementBox(element);
     box.Min = {std::min(box.Min.x, b.Min.x), std::min(box.Min.y, b.Min.y),
                std::min(box.Min.z, b.Min.z)};
     box.Max = {std::max(box.Max.x, b.Max.x), std::max(box.Max.y, b.Max.y),
@@ -244,23 +244,23 @@ TBoundingBox ElementsBox(const std::vector<TShapeElement>& elements) {
   return box;
 }
 
-void RoughenElement(TShapeElement& element, double factor) {
+void RoughenElement(ShapeElement& element, double factor) {
   const double edge = VecLength(ElementBox(element).Size) * factor;
   MapModelPositions(element, [&](Vec3 p) { return JitterPointFine(p, edge); });
   SetWorldFromModel(element);
 }
 
 // The vertex record is the device's vertex, byte for byte, as WriteGfxVertex lays it out.
-static_assert(sizeof(TShapeVertex) == kGfxVertexStride && offsetof(TShapeVertex, Normal) == 12 &&
-              offsetof(TShapeVertex, U) == 24 && offsetof(TShapeVertex, V) == 28 &&
-              std::is_trivially_copyable_v<TShapeVertex>);
+static_assert(sizeof(ShapeVertex) == kGfxVertexStride && offsetof(ShapeVertex, Normal) == 12 &&
+              offsetof(ShapeVertex, U) == 24 && offsetof(ShapeVertex, V) == 28 &&
+              std::is_trivially_copyable_v<ShapeVertex>);
 
-void FillVertexData(TShapeElement& element) {
+void FillVertexData(ShapeElement& element) {
   element.VertexData.resize(element.Vertices.size() * kDeviceVertexBytes);
   std::memcpy(element.VertexData.data(), element.Vertices.data(), element.VertexData.size());
 }
 
-int32_t FillIndexData(TShapeElement& element) {
+int32_t FillIndexData(ShapeElement& element) {
   element.IndexData.resize(element.Faces.size() * kDeviceFaceBytes);
   uint8_t* out = element.IndexData.data();
   for (const auto& face : element.Faces) {

@@ -15,12 +15,12 @@
 
 namespace vnr5 {
 
-class TW4Stream;
+class ByteStream;
 
 // A vertex apart from its model position, which the element keeps in ModelPos. Held in the
 // device's vertex layout (kGfxVertexStride bytes: world position, normal, u, v), so the staging
 // copy is a byte copy. Stored in 44 bytes with the model position first.
-struct TShapeVertex {
+struct ShapeVertex {
   Vec3 WorldPos;  // rewritten by every placement and transform
   Vec3 Normal;    // as stored; never transformed
   float U = 0;
@@ -28,7 +28,7 @@ struct TShapeVertex {
 };
 
 // 52 bytes when stored.
-struct TShapeFace {
+struct ShapeFace {
   // 1-based indices into the element's vertices; the reader guarantees they are in range.
   std::array<int32_t, 3> Index{};
   Vec3 Normal;
@@ -38,7 +38,7 @@ struct TShapeFace {
 
 // A run of faces drawn in their own colour; 12 bytes when stored (two 16-bit fields are each
 // followed by 2 unused bytes).
-struct TColorGroup {
+struct ColorGroup {
   uint16_t FirstFace = 0;  // 0-based
   uint16_t FaceCount = 0;
   // Red in bits 16..23, green 8..15, blue 0..7; a non-zero top byte marks the group translucent.
@@ -53,7 +53,7 @@ inline constexpr int32_t kWrapNoneToo = 4;
 inline constexpr int32_t kWrapUWhenSingle = 5;
 
 // 12 bytes when stored.
-struct TTexSlot {
+struct TextureSlot {
   uint32_t Spare = 0;  // carried along, not used
   int32_t WrapMode = 0;
   // 1-based entry of the texture table, 0 = no texture; set by texture resolution at load.
@@ -64,14 +64,14 @@ struct TTexSlot {
 inline constexpr int32_t kDeviceVertexBytes = kGfxVertexStride;
 inline constexpr int32_t kDeviceFaceBytes = 6;
 
-struct TShapeElement {
+struct ShapeElement {
   std::string Name;  // up to 255 characters
   // Vertex i is ModelPos.At(i) and Vertices[i]; both have the vertex count.
-  TVertexPositions ModelPos;
-  std::vector<TShapeVertex> Vertices;
-  std::vector<TShapeFace> Faces;
-  std::vector<TColorGroup> Groups;
-  std::vector<TTexSlot> TexSlots;
+  VertexPositions ModelPos;
+  std::vector<ShapeVertex> Vertices;
+  std::vector<ShapeFace> Faces;
+  std::vector<ColorGroup> Groups;
+  std::vector<TextureSlot> TexSlots;
   // Comma-separated texture file names; the i-th name belongs to texture slot i.
   std::string TextureNames;
   // Staging copies in device layout: per vertex WorldPos, Normal, U, V as 32-bit floats; per
@@ -87,19 +87,19 @@ struct TShapeElement {
   int32_t IndexDataSize() const { return static_cast<int32_t>(IndexData.size()); }
 };
 
-struct TBoundingBox {
+struct BoundingBox {
   Vec3 Min;
   Vec3 Max;
   Vec3 Size;
 };
 
 // Every array empty, counts 0, both names empty, no staging data.
-void ResetElement(TShapeElement& element);
+void ResetElement(ShapeElement& element);
 // Sets the vertex count: vertices past the old count are zeroed, those past the new one dropped.
-void ResizeVertices(TShapeElement& element, int32_t vertexCount);
+void ResizeVertices(ShapeElement& element, int32_t vertexCount);
 // Replaces the vertices and the other three arrays by zeroed arrays of the given (non-negative)
 // lengths.
-void AllocateArrays(TShapeElement& element, int32_t vertexCount, int32_t faceCount,
+void AllocateArrays(ShapeElement& element, int32_t vertexCount, int32_t faceCount,
                     int32_t groupCount, int32_t texSlotCount);
 
 // Reads the stored form from the stream. The element is only usable when this returns true; on
@@ -107,38 +107,38 @@ void AllocateArrays(TShapeElement& element, int32_t vertexCount, int32_t faceCou
 // kMaxElementRecords of any record, arrays or names running past the bytes the stream loaded, a
 // face naming a vertex that does not exist, a colour group reaching past the faces. Texture slot
 // indices are cleared: only texture resolution sets them.
-bool ReadElement(TShapeElement& element, TW4Stream& stream, std::string* error = nullptr);
+bool ReadElement(ShapeElement& element, ByteStream& stream, std::string* error = nullptr);
 
 // Deep copy without staging data.
-void CopyElement(const TShapeElement& source, TShapeElement& destination);
+void CopyElement(const ShapeElement& source, ShapeElement& destination);
 
 // Model positions := model positions x s (s as a 32-bit float); every WorldPos := its model
 // position.
-void ScaleElement(TShapeElement& element, double s);
-void ScaleElements(std::vector<TShapeElement>& elements, double s);
+void ScaleElement(ShapeElement& element, double s);
+void ScaleElements(std::vector<ShapeElement>& elements, double s);
 // Model positions scaled per axis by c; every WorldPos := its model position.
-void ScaleElementAxes(TShapeElement& element, Vec3 c);
+void ScaleElementAxes(ShapeElement& element, Vec3 c);
 // Uniform scale s, per-axis scale c, rotation by r (degrees) about the fixed model axes x, then
 // z, then y, then translation by t; every WorldPos := its model position.
-void PlaceElement(TShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c);
+void PlaceElement(ShapeElement& element, Vec3 t, Vec3 r, double s, Vec3 c);
 
 // The box of the element's model positions; without vertices the inverted start box
 // (min 2147483648, max -2147483648 on every axis).
-TBoundingBox ElementBox(const TShapeElement& element);
+BoundingBox ElementBox(const ShapeElement& element);
 // The elements' boxes merged into the zero box, so the result always holds the origin. Size is
 // left zero.
-TBoundingBox ElementsBox(const std::vector<TShapeElement>& elements);
+BoundingBox ElementsBox(const std::vector<ShapeElement>& elements);
 // The length of the diagonal of ElementsBox: the radius of a body with no usable one of its own.
-double ElementsDiagonal(const std::vector<TShapeElement>& elements);
+double ElementsDiagonal(const std::vector<ShapeElement>& elements);
 
 // Moves every vertex at random within a cube whose edge grows with the element's size x factor
 // (the fine random steps); used to make wreck pieces look torn.
-void RoughenElement(TShapeElement& element, double factor);
+void RoughenElement(ShapeElement& element, double factor);
 
 // Writes the staging blocks from the vertices and faces (sizing them when needed). FillIndexData
 // returns the number of indices, 3 x FaceCount.
-void FillVertexData(TShapeElement& element);
-int32_t FillIndexData(TShapeElement& element);
+void FillVertexData(ShapeElement& element);
+int32_t FillIndexData(ShapeElement& element);
 
 // The 3D reading of a colour: red from bits 16..23, green 8..15, blue 0..7, and as alpha the
 // colour shifted right by 20 (a 12-bit value, so any top byte 0x10 or more gives alpha >= 1).

@@ -23,7 +23,7 @@ namespace {
 // Makes the device texture of a picture and enters it as the next entry; false at the first
 // refused call, with no entry made. The caller has checked that there is a device and that the
 // table has room.
-bool CreateTextureEntry(const std::string& upperName, BMFast picture) {
+bool CreateTextureEntry(const std::string& upperName, Bitmap picture) {
   GfxDevice* device = Graphics.Device;
   std::shared_ptr<GfxTexture> texture;
   Graphics.DxResult = device->CreateTexture(picture.Width, picture.Height, texture);
@@ -32,7 +32,7 @@ bool CreateTextureEntry(const std::string& upperName, BMFast picture) {
   Graphics.DxResult = device->FillTexture(*texture, picture, picture.Width, picture.Height);
   if (Graphics.DxResult != kGfxOk) return false;
 
-  TTextureEntry& entry = Textures.TextureTable[Textures.TextureCount++];
+  TextureEntry& entry = Textures.TextureTable[Textures.TextureCount++];
   entry.Name = upperName;
   entry.Texture = std::move(texture);
   entry.Surface = std::move(picture);
@@ -53,7 +53,7 @@ void ReportTextureFailure(const std::string& fileName, const std::string& why) {
 
 }  // namespace
 
-TTextureEntry* TextureEntry(int32_t index) {
+TextureEntry* TextureAt(int32_t index) {
   if (index < 1 || index > Textures.TextureCount) return nullptr;
   return &Textures.TextureTable[index - 1];
 }
@@ -84,7 +84,7 @@ bool LoadTexture(const std::string& fileName, std::string* error) {
                          DescribeGfxResult(Graphics.DxResult) + ")");
 }
 
-void ResolveTextureNames(TShapeElement& element) {
+void ResolveTextureNames(ShapeElement& element) {
   std::string rest = element.TextureNames;
   std::string result;
   int32_t i = 0;
@@ -94,7 +94,7 @@ void ResolveTextureNames(TShapeElement& element) {
     rest = std::move(split.Tail);
     ++i;
     // A name without a slot has nowhere to go: it is treated like a missing file.
-    TTexSlot* slot = i <= element.TexSlotCount() ? &element.TexSlots[i - 1] : nullptr;
+    TextureSlot* slot = i <= element.TexSlotCount() ? &element.TexSlots[i - 1] : nullptr;
     if (slot) slot->TextureIndex = 0;
     std::string file = name;
     std::string missing = "\"" + name + "\": no such file";
@@ -117,8 +117,8 @@ void ResolveTextureNames(TShapeElement& element) {
   element.TextureNames = result;
 }
 
-BMFast MakeTexturePicture(const std::string& fileName, std::string* error) {
-  BMFast picture(BMFastGroup::Document);
+Bitmap MakeTexturePicture(const std::string& fileName, std::string* error) {
+  Bitmap picture(BitmapGroup::Document);
   if (!FileExists(fileName)) {
     picture.Init(kDefaultTextureSize, kDefaultTextureSize, 4);
     picture.FillRect32(0, 0, kDefaultTextureSize - 1, kDefaultTextureSize - 1,

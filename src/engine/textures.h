@@ -12,22 +12,22 @@
 
 #include "engine/engine_config.h"
 #include "engine/gfx_device.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
-struct TShapeElement;
+struct ShapeElement;
 
 // Size of the picture drawn for a drawing document or for a missing file.
 inline constexpr int32_t kDefaultTextureSize = 512;
 inline constexpr int32_t kMissingTextureColor = 0x909090;
 
-struct TTextureEntry {
+struct TextureEntry {
   // The file name upper-cased, otherwise exactly as listed (folders included).
   std::string Name;
   std::shared_ptr<GfxTexture> Texture;
   // The system-memory copy of the texture's pixels, 4 bytes per pixel.
-  BMFast Surface;
+  Bitmap Surface;
   // A fire's flame frame (1-based) to paint into Surface, at DueFlameWidth x DueFlameHeight, and
   // fill into the texture before the texture is next drawn; 0 when none is due. A frame no view
   // shows is never painted.
@@ -38,14 +38,14 @@ struct TTextureEntry {
 
 struct TextureTableState {
   // Entry k of the game is TextureTable[k - 1].
-  std::array<TTextureEntry, kMaxTextures> TextureTable;
+  std::array<TextureEntry, kMaxTextures> TextureTable;
   int32_t TextureCount = 0;
 };
 extern TextureTableState Textures;
 void ResetTextures();
 
 // The entry with the given 1-based number, or none when the number is not in use.
-TTextureEntry* TextureEntry(int32_t index);
+TextureEntry* TextureAt(int32_t index);
 
 // The number of the entry named like the upper-cased file name (searched from the newest), or 0.
 int32_t FindTexture(std::string_view fileName);
@@ -60,10 +60,10 @@ bool LoadTexture(const std::string& fileName, std::string* error = nullptr);
 // exists. TextureNames is rewritten: each name stays as written, the names of missing files and
 // names beyond the element's texture slots become empty (their commas stay). A texture that is
 // missing or cannot be made is told once per run; its slot stays without a texture.
-void ResolveTextureNames(TShapeElement& element);
+void ResolveTextureNames(ShapeElement& element);
 // The picture a texture is made from: a decoded picture file, the picture of a drawing document,
 // or a grey 512 x 512 picture for a file that does not exist. A picture file that does not
 // decode gives an empty picture and `error` (when given) says why.
-BMFast MakeTexturePicture(const std::string& fileName, std::string* error = nullptr);
+Bitmap MakeTexturePicture(const std::string& fileName, std::string* error = nullptr);
 
 }  // namespace vnr5

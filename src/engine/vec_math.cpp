@@ -5,7 +5,7 @@
 
 namespace vnr5 {
 
-Vec3 VecSub(Vec3 a, Vec3 b) {
+Vec3 VecFromTo(Vec3 a, Vec3 b) {
   return VecFromDoubles(double{b.x} - a.x, double{b.y} - a.y, double{b.z} - a.z);
 }
 
@@ -39,7 +39,7 @@ Vec3 VecLerp(Vec3 a, Vec3 b, double t) {
 }
 
 Vec3 TriangleNormal(Vec3 a, Vec3 b, Vec3 c) {
-  return VecNormalize(VecCross(VecSub(a, b), VecSub(c, a)));
+  return VecNormalize(VecCross(VecFromTo(a, b), VecFromTo(c, a)));
 }
 
 Mat3 RotationFromAngles(Vec3 angles) {

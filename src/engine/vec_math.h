@@ -35,7 +35,7 @@ inline Vec3 VecAdd(Vec3 a, Vec3 b) {
   return VecFromDoubles(double{a.x} + b.x, double{a.y} + b.y, double{a.z} + b.z);
 }
 // b - a: the vector from a to b.
-Vec3 VecSub(Vec3 a, Vec3 b);
+Vec3 VecFromTo(Vec3 a, Vec3 b);
 Vec3 VecScale(Vec3 v, double s);
 double VecLength(Vec3 v);
 // The unit vector along v; the zero vector stays zero.

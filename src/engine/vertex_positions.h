@@ -1,4 +1,4 @@
-// TVertexPositions: the positions of an element's vertices held one array per coordinate, point
+// VertexPositions: the positions of an element's vertices held one array per coordinate, point
 // i being (X[i], Y[i], Z[i]), so that a loop over every point reads and writes whole registers of
 // points. The three arrays always have the same length.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace vnr5 {
 
-class TVertexPositions {
+class VertexPositions {
  public:
   int32_t Count() const { return static_cast<int32_t>(x_.size()); }
   Vec3 At(int32_t i) const { return {x_[i], y_[i], z_[i]}; }
@@ -30,7 +30,7 @@ class TVertexPositions {
   const float* Y() const { return y_.data(); }
   const float* Z() const { return z_.data(); }
 
-  bool operator==(const TVertexPositions&) const = default;
+  bool operator==(const VertexPositions&) const = default;
 
  private:
   std::vector<float> x_;

@@ -20,7 +20,7 @@ namespace {
 [[gnu::always_inline]] inline void TransformLoop(const Mat3& orientation, Vec3 position,
                                                  int32_t count, const float* modelX,
                                                  const float* modelY, const float* modelZ,
-                                                 TShapeVertex* vertices) {
+                                                 ShapeVertex* vertices) {
   for (int32_t i = 0; i < count; ++i) {
     const Vec3 turned = MatMulVec(orientation, {modelX[i], modelY[i], modelZ[i]});
     vertices[i].WorldPos = {turned.x + position.x, turned.y + position.y, turned.z + position.z};
@@ -32,11 +32,11 @@ namespace {
 using TransformFunction = void (*)(const Mat3& orientation, Vec3 position, int32_t count,
                                    const float* __restrict modelX, const float* __restrict modelY,
                                    const float* __restrict modelZ,
-                                   TShapeVertex* __restrict vertices);
+                                   ShapeVertex* __restrict vertices);
 
 void TransformBaseline(const Mat3& orientation, Vec3 position, int32_t count,
                        const float* __restrict modelX, const float* __restrict modelY,
-                       const float* __restrict modelZ, TShapeVertex* __restrict vertices) {
+                       const float* __restrict modelZ, ShapeVertex* __restrict vertices) {
   TransformLoop(orientation, position, count, modelX, modelY, modelZ, vertices);
 }
 
@@ -63,7 +63,7 @@ void TransformBaseline(const Mat3& orientation, Vec3 position, int32_t count,
                                            const float* __restrict modelX,
                                            const float* __restrict modelY,
                                            const float* __restrict modelZ,
-                                           TShapeVertex* __restrict vertices) {
+                                           ShapeVertex* __restrict vertices) {
   __m256d m[9];
   for (int k = 0; k < 9; ++k) m[k] = _mm256_set1_pd(orientation.m[k]);
   const __m256 moveX = _mm256_set1_ps(position.x);
@@ -90,7 +90,7 @@ void TransformBaseline(const Mat3& orientation, Vec3 position, int32_t count,
                              _mm256_extractf128_ps(pairsHigh, 1)};
     alignas(32) float zs[8];
     _mm256_store_ps(zs, z);
-    TShapeVertex* out = vertices + i;
+    ShapeVertex* out = vertices + i;
     for (int k = 0; k < 4; ++k) {
       _mm_storel_pi(reinterpret_cast<__m64*>(&out[2 * k].WorldPos.x), pairs[k]);
       _mm_storeh_pi(reinterpret_cast<__m64*>(&out[2 * k + 1].WorldPos.x), pairs[k]);
@@ -109,8 +109,8 @@ TransformFunction FunctionOf(TransformBuild build) {
 }
 
 void Run(TransformFunction transform, const Mat3& orientation, Vec3 position,
-         TShapeElement& element) {
-  const TVertexPositions& model = element.ModelPos;
+         ShapeElement& element) {
+  const VertexPositions& model = element.ModelPos;
   const int32_t count = std::min(model.Count(), element.VertexCount());
   transform(orientation, position, count, model.X(), model.Y(), model.Z(), element.Vertices.data());
 }
@@ -127,11 +127,11 @@ std::vector<TransformBuild> TransformBuildsHere() {
 }
 
 void TransformElementWith(TransformBuild build, const Mat3& orientation, Vec3 position,
-                          TShapeElement& element) {
+                          ShapeElement& element) {
   Run(FunctionOf(build), orientation, position, element);
 }
 
-void TransformElement(const Mat3& orientation, Vec3 position, TShapeElement& element) {
+void TransformElement(const Mat3& orientation, Vec3 position, ShapeElement& element) {
   static const TransformFunction fastest = FunctionOf(TransformBuildsHere().back());
   Run(fastest, orientation, position, element);
 }

@@ -20,9 +20,9 @@ std::vector<TransformBuild> TransformBuildsHere();
 
 // Every vertex's WorldPos from its model position, with the fastest build this processor runs.
 // Only WorldPos is written.
-void TransformElement(const Mat3& orientation, Vec3 position, TShapeElement& element);
+void TransformElement(const Mat3& orientation, Vec3 position, ShapeElement& element);
 // The same with the given build, which must be one of TransformBuildsHere.
 void TransformElementWith(TransformBuild build, const Mat3& orientation, Vec3 position,
-                          TShapeElement& element);
+                          ShapeElement& element);
 
 }  // namespace vnr5

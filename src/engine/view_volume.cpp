@@ -34,7 +34,7 @@ ViewVolume::ViewVolume(const Mat4& view, const Mat4& projection) : everything_(f
   planes_ = {plane(0, 1), plane(0, -1), plane(1, 1), plane(1, -1), plane(2, -1)};
 }
 
-bool ViewVolume::MayShow(const TBoundingBox& box) const {
+bool ViewVolume::MayShow(const BoundingBox& box) const {
   if (everything_ || box.Min.x > box.Max.x) return true;
   const double room = kShareOfSize * std::sqrt(VecDot(box.Size, box.Size)) + kWorldUnits;
   const std::array<double, 3> low{box.Min.x - room, box.Min.y - room, box.Min.z - room};
@@ -55,7 +55,7 @@ namespace {
 // coordinate that is not a number is passed over, unless it is the first vertex's, which then
 // makes that bound not a number (and the box is never culled).
 #if defined(__SSE__)
-void FourFloatBounds(std::span<const TShapeVertex> vertices, float* low, float* high) {
+void FourFloatBounds(std::span<const ShapeVertex> vertices, float* low, float* high) {
   // Two pairs of bounds in turn, so that no comparison waits for the one before.
   __m128 lowA = _mm_loadu_ps(&vertices[0].WorldPos.x);
   __m128 highA = lowA;
@@ -79,10 +79,10 @@ void FourFloatBounds(std::span<const TShapeVertex> vertices, float* low, float* 
   _mm_storeu_ps(high, _mm_max_ps(highA, highB));
 }
 #else
-void FourFloatBounds(std::span<const TShapeVertex> vertices, float* low, float* high) {
+void FourFloatBounds(std::span<const ShapeVertex> vertices, float* low, float* high) {
   std::memcpy(low, &vertices[0].WorldPos.x, 4 * sizeof(float));
   std::memcpy(high, low, 4 * sizeof(float));
-  for (const TShapeVertex& v : vertices) {
+  for (const ShapeVertex& v : vertices) {
     float p[4];
     std::memcpy(p, &v.WorldPos.x, sizeof p);
     for (int k = 0; k < 4; ++k) {
@@ -95,8 +95,8 @@ void FourFloatBounds(std::span<const TShapeVertex> vertices, float* low, float* 
 
 }  // namespace
 
-TBoundingBox VerticesBox(std::span<const TShapeVertex> vertices) {
-  TBoundingBox box;
+BoundingBox VerticesBox(std::span<const ShapeVertex> vertices) {
+  BoundingBox box;
   if (vertices.empty()) {
     box.Min = {1, 1, 1};
     box.Max = {0, 0, 0};
@@ -107,7 +107,7 @@ TBoundingBox VerticesBox(std::span<const TShapeVertex> vertices) {
   FourFloatBounds(vertices, low, high);
   box.Min = {low[0], low[1], low[2]};
   box.Max = {high[0], high[1], high[2]};
-  box.Size = VecSub(box.Min, box.Max);
+  box.Size = VecFromTo(box.Min, box.Max);
   return box;
 }
 

@@ -21,7 +21,7 @@ class ViewVolume {
   // False only when the box lies wholly outside one of the planes with room to spare: far more
   // room than the device's single-precision arithmetic could ever take back. An empty box (Min
   // above Max) is shown: what an element without vertices does is the device's to say.
-  bool MayShow(const TBoundingBox& box) const;
+  bool MayShow(const BoundingBox& box) const;
 
  private:
   // a x + b y + c z + d >= 0 inside.
@@ -32,6 +32,6 @@ class ViewVolume {
 
 // The box round the world positions of the vertices (Size as ElementBox gives it); an empty list
 // gives an empty box.
-TBoundingBox VerticesBox(std::span<const TShapeVertex> vertices);
+BoundingBox VerticesBox(std::span<const ShapeVertex> vertices);
 
 }  // namespace vnr5

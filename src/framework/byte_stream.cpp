@@ -35,7 +35,7 @@ int64_t BytesAfter(std::FILE& file, int64_t otherwise) {
 }
 
 template <std::size_t N, typename Decode, typename T>
-void ReadTyped(TW4Stream& stream, T& destination, Decode decode) {
+void ReadTyped(ByteStream& stream, T& destination, Decode decode) {
   uint8_t bytes[N];
   const int32_t before = stream.Position;
   stream.ReadBytes(bytes, N);
@@ -44,7 +44,7 @@ void ReadTyped(TW4Stream& stream, T& destination, Decode decode) {
 
 }  // namespace
 
-void TW4Stream::Init(int32_t capacity) {
+void ByteStream::Init(int32_t capacity) {
   Capacity = std::max(capacity, 0);
   Buffer.assign(static_cast<std::size_t>(Capacity), 0);
   Position = 0;
@@ -52,7 +52,7 @@ void TW4Stream::Init(int32_t capacity) {
   dirtyEnd_ = 0;
 }
 
-void TW4Stream::Done() {
+void ByteStream::Done() {
   Buffer.clear();
   Buffer.shrink_to_fit();
   Capacity = 0;
@@ -60,16 +60,16 @@ void TW4Stream::Done() {
   dirtyEnd_ = 0;
 }
 
-void TW4Stream::LoadFile(const std::string& fileName) {
+void ByteStream::LoadFile(const std::string& fileName) {
   Load(fileName, Capacity, false);
 }
 
-void TW4Stream::LoadFileWithin(const std::string& fileName, int32_t capacity) {
+void ByteStream::LoadFileWithin(const std::string& fileName, int32_t capacity) {
   Done();
   Load(fileName, std::max(capacity, 0), true);
 }
 
-void TW4Stream::Load(const std::string& fileName, int32_t most, bool fit) {
+void ByteStream::Load(const std::string& fileName, int32_t most, bool fit) {
   Position = 0;
   int32_t loaded = 0;
   errno = 0;
@@ -103,7 +103,7 @@ void TW4Stream::Load(const std::string& fileName, int32_t most, bool fit) {
   dirtyEnd_ = loaded;
 }
 
-void TW4Stream::ReadBytes(void* destination, int32_t count) {
+void ByteStream::ReadBytes(void* destination, int32_t count) {
   if (count < 0 || static_cast<int64_t>(Position) + count > Capacity) {
     ErrorCode = kStreamReadDidNotFit;
     return;
@@ -112,7 +112,7 @@ void TW4Stream::ReadBytes(void* destination, int32_t count) {
   Position += count;
 }
 
-void TW4Stream::ReadShortString(std::string& destination) {
+void ByteStream::ReadShortString(std::string& destination) {
   if (static_cast<int64_t>(Position) + 1 > Capacity) return;
   const int32_t length = Buffer[Position];
   if (static_cast<int64_t>(Position) + 1 + length > Capacity) {
@@ -124,27 +124,27 @@ void TW4Stream::ReadShortString(std::string& destination) {
   Position += length + 1;
 }
 
-void TW4Stream::ReadInt32(int32_t& destination) {
+void ByteStream::ReadInt32(int32_t& destination) {
   ReadTyped<4>(*this, destination, LoadInt32LE);
 }
 
-void TW4Stream::ReadSingle(float& destination) {
+void ByteStream::ReadSingle(float& destination) {
   ReadTyped<4>(*this, destination, LoadSingleLE);
 }
 
-void TW4Stream::ReadDouble(double& destination) {
+void ByteStream::ReadDouble(double& destination) {
   ReadTyped<8>(*this, destination, LoadDoubleLE);
 }
 
-void TW4Stream::ReadExtended(double& destination) {
+void ByteStream::ReadExtended(double& destination) {
   ReadTyped<10>(*this, destination, LoadExtendedLE);
 }
 
-bool TW4Stream::HasLoaded(int64_t count) const {
+bool ByteStream::HasLoaded(int64_t count) const {
   return count >= 0 && Position >= 0 && Position + count <= dirtyEnd_;
 }
 
-bool TW4Stream::HasLoadedShortString() const {
+bool ByteStream::HasLoadedShortString() const {
   return HasLoaded(1) && HasLoaded(1 + int64_t{Buffer[Position]});
 }
 

@@ -1,4 +1,4 @@
-// TW4Stream: the read-only in-memory byte stream every binary file of the game is parsed from. A
+// ByteStream: the read-only in-memory byte stream every binary file of the game is parsed from. A
 // whole length-prefixed file is loaded into a buffer of fixed capacity (or of the payload's
 // length), then read from the front.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace vnr5 {
 
-// Values of TW4Stream::ErrorCode.
+// Values of ByteStream::ErrorCode.
 inline constexpr int32_t kStreamOk = 0;
 inline constexpr int32_t kStreamReadDidNotFit = 1;
 inline constexpr int32_t kStreamFileNotFound = 2;
@@ -19,7 +19,7 @@ inline constexpr int32_t kStreamAccessDenied = 5;
 // capacity: nothing is loaded.
 inline constexpr int32_t kStreamBadEnvelope = 100;
 
-class TW4Stream {
+class ByteStream {
  public:
   // Owned bytes; always exactly Capacity long. Bytes the last load did not fill read as zero.
   std::vector<uint8_t> Buffer;

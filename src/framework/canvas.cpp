@@ -7,7 +7,7 @@ namespace {
 
 class EmptyCanvas final : public CanvasDevice {
  public:
-  void TextOut(BMFast&, int32_t, int32_t, const TextFont&, int32_t, int32_t,
+  void TextOut(Bitmap&, int32_t, int32_t, const TextFont&, int32_t, int32_t,
                std::string_view) override {}
   TextExtent TextSize(const TextFont&, std::string_view) override { return {}; }
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
@@ -31,7 +31,7 @@ class CanvasDevice {
   // Draws text (8-bit characters of the Windows Western code page) with its top-left corner at
   // (x, y). A background of -1 leaves the pixels behind the glyphs; any other colour fills the
   // text's box first.
-  virtual void TextOut(BMFast& target, int32_t x, int32_t y, const TextFont& font,
+  virtual void TextOut(Bitmap& target, int32_t x, int32_t y, const TextFont& font,
                        int32_t background, int32_t textColor, std::string_view text) = 0;
   virtual TextExtent TextSize(const TextFont& font, std::string_view text) = 0;
 };

@@ -69,7 +69,7 @@ void ReportErrors() {
     ErrorFormContent content;
     content.Caption = Errors.ErrorCaption;
     content.ButtonText = Errors.ErrorButtonText;
-    content.Label2 = "m:" + std::to_string(Tracked.TrackedBytes);
+    content.MemoryNote = "m:" + std::to_string(Tracked.TrackedBytes);
     for (int32_t i = report.Top - 1; i >= 0; --i) content.Lines.push_back(report.TextAt(i));
     ShowForm(content);
   }

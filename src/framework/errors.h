@@ -17,8 +17,8 @@ namespace vnr5 {
 struct ErrorFormContent {
   std::string Caption;
   std::string ButtonText;
-  std::string Label1;
-  std::string Label2;
+  std::string Heading;
+  std::string MemoryNote;
   std::vector<std::string> Lines;
 };
 

@@ -1,5 +1,5 @@
 // Picture files decoded into plain pixels (BMP of our own, JPEG through libjpeg-turbo, the first
-// frame of a GIF through giflib) and the smooth stretch that puts them onto a BMFast. Every
+// frame of a GIF through giflib) and the smooth stretch that puts them onto a Bitmap. Every
 // decoder checks sizes before it allocates and turns any fault of the file into false and a
 // message; none of them ever ends the program.
 #pragma once
@@ -20,7 +20,7 @@ struct DecodedPicture {
   int32_t Width = 0;
   int32_t Height = 0;
   // Width x Height pixels of 4 bytes (blue, green, red, 0), bottom row first, without padding:
-  // the layout of a 4-byte BMFast.
+  // the layout of a 4-byte Bitmap.
   std::vector<uint8_t> Pixels;
 };
 

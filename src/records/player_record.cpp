@@ -18,7 +18,7 @@ constexpr std::size_t kScoreAt = 76;
 
 }  // namespace
 
-PlayerRecordBytes EncodeRecord(const TPlayerRecord& record) {
+PlayerRecordBytes EncodeRecord(const PlayerRecord& record) {
   PlayerRecordBytes bytes{};
   const std::size_t length = std::min(record.Name.size(), kPlayerNameMax);
   bytes[kNameAt] = static_cast<uint8_t>(length);
@@ -31,8 +31,8 @@ PlayerRecordBytes EncodeRecord(const TPlayerRecord& record) {
   return bytes;
 }
 
-TPlayerRecord DecodeRecord(const PlayerRecordBytes& bytes) {
-  TPlayerRecord record;
+PlayerRecord DecodeRecord(const PlayerRecordBytes& bytes) {
+  PlayerRecord record;
   const std::size_t length = std::min<std::size_t>(bytes[kNameAt], kPlayerNameMax);
   record.Name.assign(bytes.begin() + kNameAt + 1, bytes.begin() + kNameAt + 1 + length);
   std::copy_n(bytes.begin() + kPasswordAt, record.Password.size(), record.Password.begin());
@@ -64,7 +64,7 @@ std::string RecordFault(const PlayerRecordBytes& bytes) {
   if (bytes[kPasswordAt] > kPasswordDigestMark) {
     return "a password field of length " + std::to_string(bytes[kPasswordAt]);
   }
-  const TPlayerRecord record = DecodeRecord(bytes);
+  const PlayerRecord record = DecodeRecord(bytes);
   if (record.Wins < 0 || record.Loses < 0 || record.Games < 0 || record.Score < 0) {
     return "negative results";
   }

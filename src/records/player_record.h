@@ -18,7 +18,7 @@ inline constexpr std::size_t kPlayerNameMax = 30;
 inline constexpr std::size_t kPlayerRecordSize = 80;
 using PlayerRecordBytes = std::array<uint8_t, kPlayerRecordSize>;
 
-struct TPlayerRecord {
+struct PlayerRecord {
   // 8-bit characters of the Western code page, at most kPlayerNameMax.
   std::string Name;
   PasswordField Password{};
@@ -29,9 +29,9 @@ struct TPlayerRecord {
 };
 
 // The stored layout; unused characters and the reserved bytes are written as zero.
-PlayerRecordBytes EncodeRecord(const TPlayerRecord& record);
+PlayerRecordBytes EncodeRecord(const PlayerRecord& record);
 // A name length byte above 30 reads 30 characters; the Password field is taken as stored.
-TPlayerRecord DecodeRecord(const PlayerRecordBytes& bytes);
+PlayerRecord DecodeRecord(const PlayerRecordBytes& bytes);
 
 // Why a stored name field (length byte, then the characters) cannot come from a save of ours:
 // a length above 30, an empty name where `mayBeEmpty` is false, or a control character, which

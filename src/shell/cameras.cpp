@@ -1,7 +1,7 @@
 // The camera pair of the running game and the per-frame camera work of the frame loop.
 #include "shell/cameras.h"
 
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
@@ -18,7 +18,7 @@ void CreateCameras(int width, int height, CanvasDevice* canvas) {
   Cameras.SecondCamera.Init(width, height, canvas, kCameraDistance);
 }
 
-void FollowViewedBody(const TTialo& body) {
+void FollowViewedBody(const Body& body) {
   const CameraSubject subject{body.Position, body.Forward, body.Up, body.ForwardBase};
   const Vec3 secondTarget = FollowCamera(subject, Cameras.SecondCamera);
   BuildView(Cameras.SecondCamera, secondTarget, {0, 1, 0});
@@ -28,7 +28,7 @@ void FollowViewedBody(const TTialo& body) {
 
 void TurnFiresToSecondCamera() {
   for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    TTialo* body = World.At(s);
+    Body* body = World.At(s);
     if (!body || body->Kind != kKindFire) continue;
     body->Orientation = MatFromTransform(Cameras.SecondCamera.View);
     body->Place();

@@ -8,14 +8,14 @@
 namespace vnr5 {
 
 class CanvasDevice;
-class TTialo;
+class Body;
 
 // Chase distance of both cameras (world units).
 inline constexpr double kCameraDistance = 1600;
 
 struct CameraState {
-  TCamera MainCamera{CameraRole::Main};
-  TCamera SecondCamera{CameraRole::Second};
+  Camera MainCamera{CameraRole::Main};
+  Camera SecondCamera{CameraRole::Second};
 };
 extern CameraState Cameras;
 void ResetCameras();
@@ -23,7 +23,7 @@ void ResetCameras();
 // A fresh pair for a view port of width x height pixels lending `canvas`.
 void CreateCameras(int width, int height, CanvasDevice* canvas);
 // Places both cameras behind `body` and builds their views, the second camera's first.
-void FollowViewedBody(const TTialo& body);
+void FollowViewedBody(const Body& body);
 // Every fire body of the world, in slot order, faces the second camera.
 void TurnFiresToSecondCamera();
 

@@ -17,7 +17,7 @@ int32_t WinPoints(GameLevel level) {
   return 100;
 }
 
-void RecordGameResult(tclist& table, bool won, GameLevel level) {
+void RecordGameResult(ChampionshipTable& table, bool won, GameLevel level) {
   const auto points = table.RecordResult(won, WinPoints(level));
   if (!points) return;
   Game.LastPoints = *points;

@@ -4,15 +4,15 @@
 
 #include <cstdint>
 
-#include "records/tclist.h"
+#include "records/championship_table.h"
 #include "world/game_state.h"
 
 namespace vnr5 {
 
 // The points a won battle of the level scores: 100 at Normal, 10 at Easy, 5 at Cadet.
 int32_t WinPoints(GameLevel level);
-// tclist::RecordResult on the table, then Game.LastPoints := the points and Game.ResultPending
-// cleared; with nobody logged on nothing changes.
-void RecordGameResult(tclist& table, bool won, GameLevel level);
+// ChampionshipTable::RecordResult on the table, then Game.LastPoints := the points and
+// Game.ResultPending cleared; with nobody logged on nothing changes.
+void RecordGameResult(ChampionshipTable& table, bool won, GameLevel level);
 
 }  // namespace vnr5

@@ -9,9 +9,9 @@
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/start_game.h"
+#include "world/body.h"
 #include "world/flight.h"
 #include "world/game_state.h"
-#include "world/tialo.h"
 #include "world/weapons.h"
 #include "world/world_list.h"
 #include "world/wrecks.h"
@@ -104,7 +104,7 @@ void CommandKey(int32_t key, ShellHost& host) {
       break;
     case kVkQ:
       if (!Settings.TestKeys) break;
-      if (TTialo* ship = World.At(PlayerIndex)) ship->Health = kRepairedHealth;
+      if (Body* ship = World.At(PlayerIndex)) ship->Health = kRepairedHealth;
       break;
     case kVkEscape:
       if (Shell.VisibleMemo == ShellMemo::Help) {
@@ -121,7 +121,7 @@ void CommandKey(int32_t key, ShellHost& host) {
 }
 
 void LaunchPlayerRocket() {
-  if (TTialo* ship = World.At(PlayerIndex)) ship->LaunchRocket();
+  if (Body* ship = World.At(PlayerIndex)) ship->LaunchRocket();
 }
 
 // Enter starts the waiting game, fires in a running one and starts the next after the end. The
@@ -146,7 +146,7 @@ void EnterStep(ShellHost& host) {
 // Every body turns into fire and is gone; the player's ship among them loses the game.
 void DestroyAll() {
   for (int32_t slot = 1; slot <= World.SlotCount; ++slot) {
-    TTialo* body = World.At(slot);
+    Body* body = World.At(slot);
     if (!body) continue;
     body->BecomeFire();
     World.Remove(slot);
@@ -212,7 +212,7 @@ void DoGameAction(int32_t code, ShellHost& host) {
       break;
   }
   // The action may have emptied or refilled the player's slot.
-  if (TTialo* ship = World.At(PlayerIndex)) {
+  if (Body* ship = World.At(PlayerIndex)) {
     ship->RotateBy({0, 0, 0});
     ship->ChangeSpeed(speedStep);
   }

@@ -20,9 +20,9 @@
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
 #include "shell/view_layout.h"
+#include "world/body.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
-#include "world/tialo.h"
 #include "world/world_list.h"
 #include "world/world_map.h"
 
@@ -88,7 +88,7 @@ void StepWorld() {
 }
 
 // Panel values, listener, projections and both cameras from the viewed body.
-void FollowViewed(const TTialo& viewed) {
+void FollowViewed(const Body& viewed) {
   FrameLoop.HudHealth = viewed.Health;
   FrameLoop.HudTarget = viewed.Target;
   FrameLoop.HudAimOk = viewed.AimOk;
@@ -117,8 +117,8 @@ std::function<void()> DrawWorldInto(AidView where, const Mat4& view, const Mat4&
 // rendered first shows them as they faced the second camera in the previous frame.
 void RenderViews() {
   const ViewLayoutState& l = Layout;
-  const TCamera& main = Cameras.MainCamera;
-  const TCamera& second = Cameras.SecondCamera;
+  const Camera& main = Cameras.MainCamera;
+  const Camera& second = Cameras.SecondCamera;
   if (!Game.ShowView) {
     RenderView(l.MainRect, main.View, l.MainOffsetX, l.MainOffsetY, Graphics.MainProjection,
                DrawWorldInto(AidView::Main, main.View, Graphics.MainProjection));
@@ -136,14 +136,14 @@ void RenderViews() {
 }
 
 void DrawMapMarkers() {
-  BMFast& map = Layout.MapPanel;
+  Bitmap& map = Layout.MapPanel;
   for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    if (const TTialo* body = World.At(s)) {
+    if (const Body* body = World.At(s)) {
       DrawBodyMarker(map, body->Position, static_cast<int32_t>(body->Colour));
     }
   }
   for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    if (const TTialo* body = World.At(s)) {
+    if (const Body* body = World.At(s)) {
       DrawMapDot(map, body->Position, static_cast<int32_t>(body->Colour));
     }
   }
@@ -152,8 +152,8 @@ void DrawMapMarkers() {
 
 // The window shrunk into the capture picture and saved; a failed write skips the frame.
 void CaptureFrame() {
-  const BMFast& window = Layout.BackSurface;
-  BMFast& capture = Layout.CaptureBitmap;
+  const Bitmap& window = Layout.BackSurface;
+  Bitmap& capture = Layout.CaptureBitmap;
   if (capture.Width <= 0 || capture.Height <= 0 || window.BytesPerPixel != 4) return;
   StretchPixels(window.Bits.data(), window.Width, window.Height, capture.Bits.data(), capture.Width,
                 capture.Height, 4);
@@ -205,7 +205,7 @@ void AppIdle(bool& done) {
   if (!paused) StepWorld();
   // The viewed body is looked up after the step, which may have replaced it. The chase cameras
   // would go on closing in on it: paused, they stand where they are.
-  const TTialo* viewed = World.At(PlayerIndex);
+  const Body* viewed = World.At(PlayerIndex);
   if (viewed && viewed->Dead == 0 && !paused) FollowViewed(*viewed);
   RenderViews();
   if (FrameLoop.Paused) {

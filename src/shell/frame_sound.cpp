@@ -8,13 +8,13 @@
 
 namespace vnr5 {
 
-void SilenceSounds(BMFast& map) {
+void SilenceSounds(Bitmap& map) {
   // Both sound backends stop a buffer at once, so the count drawn after stopping is final.
   StopAllSounds();
   DrawPlayingSoundCount(map);
 }
 
-void DrawPlayingSoundCount(BMFast& map) {
+void DrawPlayingSoundCount(Bitmap& map) {
   DrawSoundCount(map, CountPlayingSounds());
 }
 

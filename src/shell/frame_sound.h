@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
 // Stops every sound and shows the count (0 once they have stopped) on the map panel.
-void SilenceSounds(BMFast& map);
+void SilenceSounds(Bitmap& map);
 // The number of playing sounds followed by " snd" on the map panel.
-void DrawPlayingSoundCount(BMFast& map);
+void DrawPlayingSoundCount(Bitmap& map);
 // With the sound-track capture on and the game won, writes "m/snd.wav" from the sounds played in
 // the first `elapsedMs` milliseconds of the game.
 void WriteWonGameTrack(int32_t elapsedMs);

@@ -18,11 +18,11 @@
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
+#include "world/body.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/needed_models.h"
 #include "world/pilot_tuning.h"
-#include "world/tialo.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
@@ -42,7 +42,7 @@ constexpr char kNoBattleWithoutPlayer[] = "No battle can start without the playe
 constexpr char kNoBattleWithoutEnemies[] = "No battle can start without enemy ships";
 
 // Top and cruise speed of the pilot level, emitters for its level and team, two rockets.
-void Arm(TTialo& ship, int32_t level, int32_t team) {
+void Arm(Body& ship, int32_t level, int32_t team) {
   ship.Level = level;
   ship.MaxSpeed = PilotTuningRow(level).TopSpeed;
   ship.SetSpeed(PilotTuningRow(level).CruiseSpeed);
@@ -61,13 +61,13 @@ void LoadTemplate(const char* file, std::string_view consequence) {
   }
 }
 
-void PlaceEnemy(TTialo& ship) {
-  const TTialo* player = World.At(PlayerIndex);
+void PlaceEnemy(Body& ship) {
+  const Body* player = World.At(PlayerIndex);
   const double nearest =
       Game.Level == GameLevel::Cadet ? kCadetEnemyMinDistance : kEnemyMinDistance;
   do {
     ship.Position = JitterPoint({0, 0, 0}, kEnemySpread);
-  } while (player && VecLength(VecSub(player->Position, ship.Position)) <= nearest);
+  } while (player && VecLength(VecFromTo(player->Position, ship.Position)) <= nearest);
   ship.Position = ClampToWorld(ship.Position);
   ship.RotateBy(JitterPoint({0, 0, 0}, kEnemyTurnSpread));
 }
@@ -104,11 +104,11 @@ void SetMode(int32_t mode) {
 }
 
 std::vector<std::string> MissingSide() {
-  const TTialo* player = World.At(PlayerIndex);
+  const Body* player = World.At(PlayerIndex);
   const bool hasPlayer = player && player->Kind == kKindShip && player->Team == kTeamPlayer;
   bool hasEnemy = false;
   for (int32_t s = 1; s <= World.SlotCount && !hasEnemy; ++s) {
-    const TTialo* body = World.At(s);
+    const Body* body = World.At(s);
     hasEnemy = body && body->Kind == kKindShip && body->Team == kTeamEnemy;
   }
   if (hasPlayer && hasEnemy) return {};
@@ -159,7 +159,7 @@ void CreateShips() {
 void CreateShip(int32_t type) {
   const bool player = type == kShipPlayer;
   const char* file = player ? kPlayerShipFile : kEnemyShipFile;
-  auto ship = std::make_unique<TTialo>();
+  auto ship = std::make_unique<Body>();
   const std::string consequence =
       std::string(player ? kNoBattleWithoutPlayer : kNoBattleWithoutEnemies) + ".";
   if (!LoadNeededModel(*ship, file, consequence)) return;

@@ -28,7 +28,7 @@ constexpr int32_t kGrey = 0x808080;
 // one behind (the counts are redrawn without the map being cleared while no battle runs).
 constexpr int32_t kRowHeight = 20;
 
-void DrawCounter(BMFast& map, int32_t row, std::string_view text) {
+void DrawCounter(Bitmap& map, int32_t row, std::string_view text) {
   const auto scaled = [](int32_t designed) { return RoundHalfEven(designed * Layout.PanelScale); };
   const int32_t size = scaled(kPointSize);
   int32_t left = map.Width - scaled(kFromRightEdge);
@@ -45,12 +45,12 @@ void DrawCounter(BMFast& map, int32_t row, std::string_view text) {
 
 }  // namespace
 
-void DrawFrameCounters(BMFast& map, int32_t frameNumber, int32_t elapsedMs) {
+void DrawFrameCounters(Bitmap& map, int32_t frameNumber, int32_t elapsedMs) {
   DrawCounter(map, kFrameRow, std::to_string(frameNumber));
   DrawCounter(map, kElapsedRow, std::to_string(elapsedMs) + "ms");
 }
 
-void DrawSoundCount(BMFast& map, int32_t playing) {
+void DrawSoundCount(Bitmap& map, int32_t playing) {
   DrawCounter(map, kSoundRow, std::to_string(playing) + " snd");
 }
 

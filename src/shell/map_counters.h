@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
 // The frame number and the elapsed milliseconds followed by "ms".
-void DrawFrameCounters(BMFast& map, int32_t frameNumber, int32_t elapsedMs);
+void DrawFrameCounters(Bitmap& map, int32_t frameNumber, int32_t elapsedMs);
 // The number of playing sounds followed by " snd".
-void DrawSoundCount(BMFast& map, int32_t playing);
+void DrawSoundCount(Bitmap& map, int32_t playing);
 
 }  // namespace vnr5

@@ -14,7 +14,7 @@ constexpr int32_t kCaptionInset = 3;
 
 }  // namespace
 
-void FillPanelRect(BMFast& panel, const PanelRect& rect, int32_t color) {
+void FillPanelRect(Bitmap& panel, const PanelRect& rect, int32_t color) {
   // The picture's own fill clamps corners into it; the panel wants plain clipping instead.
   const int32_t left = std::max(rect.Left, 0);
   const int32_t top = std::max(rect.Top, 0);
@@ -24,7 +24,7 @@ void FillPanelRect(BMFast& panel, const PanelRect& rect, int32_t color) {
   panel.FillRect(left, top, right - 1, bottom - 1, color);
 }
 
-void DrawPanelButton(BMFast& panel, PanelButton& button, double scale) {
+void DrawPanelButton(Bitmap& panel, PanelButton& button, double scale) {
   const PanelRect& r = button.Rect;
   FillPanelRect(panel, r, button.BorderColor);
   FillPanelRect(panel, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, button.BackColor);

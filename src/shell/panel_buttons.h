@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
@@ -34,9 +34,9 @@ struct PanelButton {
 };
 
 // Fills the part of `rect` that lies inside the picture; a rectangle beside it draws nothing.
-void FillPanelRect(BMFast& panel, const PanelRect& rect, int32_t color);
+void FillPanelRect(Bitmap& panel, const PanelRect& rect, int32_t color);
 // A one-pixel frame in BorderColor filled with BackColor, the caption at (left + 3, top + 3) on
 // BackColor, those 3 pixels multiplied by the panel's scale; clears Dirty.
-void DrawPanelButton(BMFast& panel, PanelButton& button, double scale);
+void DrawPanelButton(Bitmap& panel, PanelButton& button, double scale);
 
 }  // namespace vnr5

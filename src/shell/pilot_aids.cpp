@@ -16,10 +16,10 @@
 #include "shell/aid_sizes.h"
 #include "shell/ship_numbers.h"
 #include "shell/target_marks.h"
+#include "world/body.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/gun_aim.h"
-#include "world/tialo.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
@@ -83,7 +83,7 @@ void AddDistanceText(LineBatch& batch, double distance, const ViewRect& label) {
 void AddTargetMarks(const TargetMarks& marks, double scale,
                     std::vector<std::pair<uint32_t, LineBatch>>& out) {
   for (const TargetBox& box : marks.Boxes) {
-    const TTialo* body = World.At(box.Slot);
+    const Body* body = World.At(box.Slot);
     LineBatch& batch = BatchOf(out, body->Colour);
     AddSquare(batch, box.X, box.Y, box.HalfSize);
     if (box.Nearest) AddSquare(batch, box.X, box.Y, box.HalfSize + kNearestGap * scale);
@@ -126,7 +126,7 @@ void AddShipNumbers(LineBatch& batch, const ShipNumbers& numbers) {
 }
 
 // Everything drawn in view pixels over the main view.
-void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view,
+void DrawMainViewMarks(GfxDevice& device, const Body& viewed, const Mat4& view,
                        const Mat4& projection) {
   const int32_t width = Graphics.SourceRect.Width();
   const int32_t height = Graphics.SourceRect.Height();
@@ -147,8 +147,8 @@ void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view
   LineBatch lead;
   if (!Game.ShowView) {
     AddAimCross(aim, aimPoint, scale);
-    const TTialo* nearest = World.At(marks.NearestSlot);
-    if (nearest && VecLength(VecSub(nearest->Position, viewed.Position)) <= GunReach(viewed)) {
+    const Body* nearest = World.At(marks.NearestSlot);
+    if (nearest && VecLength(VecFromTo(nearest->Position, viewed.Position)) <= GunReach(viewed)) {
       if (const auto point = LeadPoint(viewed, *nearest)) {
         AddLead(lead, ProjectToView(*point, view, projection, width, height),
                 ProjectToView(nearest->Position, view, projection, width, height), scale);
@@ -177,7 +177,7 @@ void DrawMainViewMarks(GfxDevice& device, const TTialo& viewed, const Mat4& view
 void DrawPilotAids(AidView where, const Mat4& view, const Mat4& projection) {
   GfxDevice* device = Graphics.Device;
   if (!device) return;
-  const TTialo* viewed = World.At(PlayerIndex);
+  const Body* viewed = World.At(PlayerIndex);
   if (viewed && viewed->Dead != 0) viewed = nullptr;
   const Vec3 motion = viewed ? VecScale(viewed->Velocity, TimeStep * kDustStreakSteps) : Vec3{};
   if (DrawStars(*device, view, projection) != kGfxOk ||

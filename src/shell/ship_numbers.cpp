@@ -5,11 +5,11 @@
 
 #include "engine/vector_font.h"
 #include "shell/aid_sizes.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5 {
 
-ShipNumbers PlaceShipNumbers(const TTialo& ship, const std::optional<ViewRect>& shipBox,
+ShipNumbers PlaceShipNumbers(const Body& ship, const std::optional<ViewRect>& shipBox,
                              int32_t width, int32_t height) {
   const double scale = AidScale(height);
   ShipNumbers numbers;

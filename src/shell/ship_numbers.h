@@ -12,7 +12,7 @@
 
 namespace vnr5 {
 
-class TTialo;
+class Body;
 
 struct ShipNumbers {
   std::array<std::string, 2> Lines;  // "H <health>", "R <rockets>"
@@ -27,7 +27,7 @@ struct ShipNumbers {
 // The numbers of `ship` in a view of width x height pixels where the ship takes `shipBox`: right
 // of the box and level with its middle, or left of it where the view's right edge leaves no room,
 // kept inside the view. Without a box they stand right of the view's middle.
-ShipNumbers PlaceShipNumbers(const TTialo& ship, const std::optional<ViewRect>& shipBox,
+ShipNumbers PlaceShipNumbers(const Body& ship, const std::optional<ViewRect>& shipBox,
                              int32_t width, int32_t height);
 
 }  // namespace vnr5

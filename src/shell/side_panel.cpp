@@ -88,7 +88,7 @@ bool DueWithColor(PanelButton& button, int32_t stateColor) {
 }
 
 void DrawSpeedNeedle(const MenuPanelInput& input) {
-  BMFast& panel = SidePanel.Bitmap;
+  Bitmap& panel = SidePanel.Picture;
   const int32_t w = SidePanel.Dial.Width;
   const int32_t h = SidePanel.Dial.Height;
   const int32_t x = RoundHalfEven(w * input.HudSpeed / kSpeedDialMax);
@@ -103,7 +103,7 @@ void DrawScoreLabel(const MenuPanelInput& input) {
   label.TextColor = kWhite;
   label.BorderColor = 0;
   label.FontSize = PanelPixels(kLabelFontSize);
-  DrawPanelButton(SidePanel.Bitmap, label, SidePanel.Scale);
+  DrawPanelButton(SidePanel.Picture, label, SidePanel.Scale);
 }
 
 // With the pilot aids on, the number of a running battle that replays from it, beside the score;
@@ -119,11 +119,11 @@ void DrawBattleLabel() {
   if (caption.empty() && !wasShown) return;
   label.TextColor = kWhite;
   label.FontSize = PanelPixels(kLabelFontSize);
-  DrawPanelButton(SidePanel.Bitmap, label, SidePanel.Scale);
+  DrawPanelButton(SidePanel.Picture, label, SidePanel.Scale);
 }
 
 void DrawHealthBar(const MenuPanelInput& input) {
-  BMFast& panel = SidePanel.Bitmap;
+  Bitmap& panel = SidePanel.Picture;
   const PanelRect bar = SidePanel.HealthBar;
   FillPanelRect(panel, bar, 0);
   int32_t color = kHealthColor;
@@ -146,7 +146,7 @@ void DrawPlayerLabel(const MenuPanelInput& input) {
   label.TextColor = kPlayerTextColor;
   label.BorderColor = kFrameColor;
   label.FontSize = PanelPixels(kLabelFontSize);
-  DrawPanelButton(SidePanel.Bitmap, label, SidePanel.Scale);
+  DrawPanelButton(SidePanel.Picture, label, SidePanel.Scale);
 }
 
 void DrawVolumeSlider() {
@@ -159,7 +159,7 @@ void DrawVolumeSlider() {
   // A volume or a Sound switch changed elsewhere shows without being marked.
   if (track != slider.BackColor || thumbLeft != SidePanel.SliderThumb.Left) slider.Dirty = true;
   if (!slider.Dirty) return;
-  BMFast& panel = SidePanel.Bitmap;
+  Bitmap& panel = SidePanel.Picture;
   FillPanelRect(panel, r, 0);
   const int32_t trackInset = PanelPixels(kTrackInset);
   FillPanelRect(panel, {r.Left, r.Top + trackInset, r.Right, r.Bottom - trackInset}, track);
@@ -178,7 +178,7 @@ void DrawMenuButton(PanelButton& button, const PanelRect& rect, const char* capt
   button.TextColor = kButtonTextColor;
   button.BorderColor = kFrameColor;
   button.FontSize = PanelPixels(kButtonFontSize);
-  DrawPanelButton(SidePanel.Bitmap, button, SidePanel.Scale);
+  DrawPanelButton(SidePanel.Picture, button, SidePanel.Scale);
 }
 
 // Help and About take every field of the Play button at the moment they are redrawn.
@@ -188,7 +188,7 @@ void DrawLikePlay(PanelButton& button, const char* caption) {
   button = SidePanel.PlayButton;
   button.Rect = rect;
   button.Caption = caption;
-  DrawPanelButton(SidePanel.Bitmap, button, SidePanel.Scale);
+  DrawPanelButton(SidePanel.Picture, button, SidePanel.Scale);
 }
 
 void DrawButtons() {
@@ -222,7 +222,7 @@ void DrawButtons() {
     s.FpsBox.TextColor = kButtonTextColor;
     s.FpsBox.BorderColor = kFrameColor;
     s.FpsBox.FontSize = PanelPixels(kButtonFontSize);
-    DrawPanelButton(s.Bitmap, s.FpsBox, s.Scale);
+    DrawPanelButton(s.Picture, s.FpsBox, s.Scale);
   }
 }
 
@@ -252,7 +252,7 @@ PanelSize NeededPanelSize(int32_t dialWidth, int32_t dialHeight, double scale) {
 void RebuildSidePanel(int32_t width, int32_t height, double scale) {
   SidePanelState& s = SidePanel;
   s.Scale = scale;
-  const BMFast& read = s.SpeedDial;
+  const Bitmap& read = s.SpeedDial;
   const PanelSize dial = ScaledDialSize(read.Width, read.Height, scale);
   if (dial.Width == read.Width && dial.Height == read.Height) {
     s.Dial.Assign(read);
@@ -263,9 +263,9 @@ void RebuildSidePanel(int32_t width, int32_t height, double scale) {
                     dial.Height, 4);
     }
   }
-  s.Bitmap.Done();
-  s.Bitmap.Init(width, height, 4);
-  s.Dial.Draw(s.Bitmap, 0, 0);
+  s.Picture.Done();
+  s.Picture.Init(width, height, 4);
+  s.Dial.Draw(s.Picture, 0, 0);
 }
 
 int32_t PanelPixels(int32_t designed) {
@@ -293,8 +293,8 @@ void SetFpsBoxCaption(const std::string& caption) {
   SidePanel.FpsBox.Dirty = true;
 }
 
-void DrawMenuPanel(const MenuPanelInput& input, BMFast& window, int32_t x, int32_t y) {
-  BMFast& panel = SidePanel.Bitmap;
+void DrawMenuPanel(const MenuPanelInput& input, Bitmap& window, int32_t x, int32_t y) {
+  Bitmap& panel = SidePanel.Picture;
   // A damaged ship redraws everything at every update.
   if (input.HudHealth > 0 && input.HudHealth < 100) {
     FillPanelRect(panel, {0, 0, panel.Width, panel.Height}, 0);

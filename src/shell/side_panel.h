@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "shell/panel_buttons.h"
 
 namespace vnr5 {
@@ -40,12 +40,12 @@ struct MenuPanelInput {
 struct SidePanelState {
   // The speed-dial picture as read, and stretched to the panel's scale; the stretched one's size
   // places every element.
-  BMFast SpeedDial{BMFastGroup::Shell};
-  BMFast Dial{BMFastGroup::Shell};
+  Bitmap SpeedDial{BitmapGroup::Shell};
+  Bitmap Dial{BitmapGroup::Shell};
   // Panel pixels per designed pixel.
   double Scale = 1;
   // The panel itself, 4 bytes per pixel.
-  BMFast Bitmap{BMFastGroup::Shell};
+  Bitmap Picture{BitmapGroup::Shell};
   PanelButton ShowButton;
   PanelButton PlayButton;
   PanelButton FpsBox;
@@ -82,6 +82,6 @@ void SetPanelRects(const PanelRect& hitArea);
 // The fps box's caption, drawn at the next update.
 void SetFpsBoxCaption(const std::string& caption);
 // Redraws what is due and copies the panel to (x, y) of the window.
-void DrawMenuPanel(const MenuPanelInput& input, BMFast& window, int32_t x, int32_t y);
+void DrawMenuPanel(const MenuPanelInput& input, Bitmap& window, int32_t x, int32_t y);
 
 }  // namespace vnr5

@@ -52,13 +52,13 @@ int32_t MeasuredWidth(const char* face, std::string_view text) {
 constexpr int32_t kBlack = 0;
 constexpr int32_t kSeeThrough = -1;
 
-void Write(BMFast& picture, int32_t x, int32_t y, int32_t color, std::string_view text,
+void Write(Bitmap& picture, int32_t x, int32_t y, int32_t color, std::string_view text,
            int32_t background = kBlack) {
   picture.TextOut(x, y, Scaled(kDrawPoints), kBold, background, color, text);
 }
 
 // Smaller lines centred from row `top` down.
-void WriteLines(BMFast& picture, int32_t mainWidth, int32_t top, int32_t color,
+void WriteLines(Bitmap& picture, int32_t mainWidth, int32_t top, int32_t color,
                 const std::vector<std::string>& lines) {
   const int32_t points = Scaled(kSummaryPoints);
   const TextFont font{.Face = "", .PointSize = points, .Style = kBold, .PixelHeight = 0};
@@ -87,7 +87,7 @@ std::string CauseText(LossCause cause) {
   return "";
 }
 
-const BMFast& Medal() {
+const Bitmap& Medal() {
   if (!StatusText.MedalLoaded) {
     StatusText.Medal.LoadFromFile(kMedalFileName);
     StatusText.MedalLoaded = true;
@@ -122,9 +122,9 @@ std::vector<std::string> BattleSummary() {
   return lines;
 }
 
-void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
+void DrawStatusText(Bitmap& window, int32_t mainWidth, int32_t mainHeight) {
   const int32_t mw = mainWidth;
-  BMFast& picture = StatusText.Picture;
+  Bitmap& picture = StatusText.Picture;
   picture.Init(mw, mainHeight, 4);
   const int32_t middle = (mainHeight - Scaled(kMeasurePixels)) / 2;
   if (Game.GameResult == kResultOpen && !StatusText.MissingSide.empty()) {
@@ -147,7 +147,7 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
     }
   } else {
     RecordPendingResult();
-    const BMFast& medal = Medal();
+    const Bitmap& medal = Medal();
     medal.Draw(picture, (mw - medal.Width) / 2, Scaled(kMedalTop));
     const std::string text = "Win " + std::to_string(Game.LastPoints);
     Write(picture, (mw - MeasuredWidth(kWinMeasureFace, text + "WW")) / 2,
@@ -162,7 +162,7 @@ void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight) {
   picture.Draw(window, 0, 0);
 }
 
-void DrawPauseText(BMFast& window, int32_t left, int32_t top, int32_t mainWidth,
+void DrawPauseText(Bitmap& window, int32_t left, int32_t top, int32_t mainWidth,
                    int32_t mainHeight) {
   constexpr char kPause[] = "Pause";
   // A quarter down the view: the chase camera keeps the ship in the middle.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
@@ -17,12 +17,12 @@ inline constexpr char kMedalFileName[] = "medal.bmp";
 
 struct StatusTextState {
   // Loaded from kMedalFileName on first use and kept; a missing file leaves it empty.
-  BMFast Medal{BMFastGroup::Shell};
+  Bitmap Medal{BitmapGroup::Shell};
   bool MedalLoaded = false;
   // The picture of the main view the texts are written on, kept from one call to the next: the
   // menu is drawn at every idle call of the window, and a picture of that size made and freed
   // each time is needless work for the allocator.
-  BMFast Picture{BMFastGroup::Shell};
+  Bitmap Picture{BitmapGroup::Shell};
   // Records a finished Play game of the logged-on player in the championship table, which clears
   // Game.ResultPending and sets Game.LastPoints. Called when a won or lost game with a pending
   // result, not a Show game, is drawn; while unset, nothing is recorded.
@@ -41,10 +41,10 @@ std::vector<std::string> BattleSummary();
 // Paints the main view (mainWidth x mainHeight at the window's top-left corner) black and writes
 // the text of the game's state (Game) on it; with the pilot aids on, the battle's summary below
 // the end text.
-void DrawStatusText(BMFast& window, int32_t mainWidth, int32_t mainHeight);
+void DrawStatusText(Bitmap& window, int32_t mainWidth, int32_t mainHeight);
 // Writes "Pause" in the start text's colour centred on the upper half of the main view, whose
 // top-left corner is at (left, top) of the window; the view shows through around the letters.
-void DrawPauseText(BMFast& window, int32_t left, int32_t top, int32_t mainWidth,
+void DrawPauseText(Bitmap& window, int32_t left, int32_t top, int32_t mainWidth,
                    int32_t mainHeight);
 
 }  // namespace vnr5

@@ -8,14 +8,14 @@
 #include "engine/vector_font.h"
 #include "engine/view_projection.h"
 #include "shell/aid_sizes.h"
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
 
 namespace {
 
-bool IsLivingEnemy(const TTialo& body) {
+bool IsLivingEnemy(const Body& body) {
   return body.Kind == kKindShip && body.Team == kTeamEnemy && body.Dead == 0;
 }
 
@@ -88,7 +88,7 @@ void PlaceDistanceLabels(std::vector<TargetBox>& boxes, std::span<const ViewRect
 
 }  // namespace
 
-std::optional<ViewRect> BodyBoxInView(const TTialo& body, const Mat4& view, const Mat4& projection,
+std::optional<ViewRect> BodyBoxInView(const Body& body, const Mat4& view, const Mat4& projection,
                                       int32_t width, int32_t height) {
   const ViewPoint point = ProjectToView(body.Position, view, projection, width, height);
   if (!point.InFront) return std::nullopt;
@@ -100,7 +100,7 @@ std::string DistanceText(double distance) {
   return std::to_string(std::lround(distance));
 }
 
-TargetMarks FindTargetMarks(const TTialo& viewed, const Mat4& view, const Mat4& projection,
+TargetMarks FindTargetMarks(const Body& viewed, const Mat4& view, const Mat4& projection,
                             int32_t width, int32_t height, std::span<const ViewRect> keepClear) {
   const double scale = AidScale(height);
   TargetMarks marks;
@@ -108,9 +108,9 @@ TargetMarks FindTargetMarks(const TTialo& viewed, const Mat4& view, const Mat4& 
   Vec3 nearestCamera;
   const double focal = FocalPixels(projection, height);
   for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    const TTialo* body = World.At(s);
+    const Body* body = World.At(s);
     if (!body || !IsLivingEnemy(*body)) continue;
-    const double distance = VecLength(VecSub(body->Position, viewed.Position));
+    const double distance = VecLength(VecFromTo(body->Position, viewed.Position));
     const ViewPoint point = ProjectToView(body->Position, view, projection, width, height);
     if (distance < nearest) {
       nearest = distance;

@@ -16,7 +16,7 @@
 
 namespace vnr5 {
 
-class TTialo;
+class Body;
 
 struct TargetBox {
   int32_t Slot = 0;
@@ -49,7 +49,7 @@ struct TargetMarks {
 
 // The box `body` takes in a view of width x height pixels drawn with `view` and `projection`
 // (kBoxRadiusShare of its hit radius round its centre, unbounded); none when it is not in front.
-std::optional<ViewRect> BodyBoxInView(const TTialo& body, const Mat4& view, const Mat4& projection,
+std::optional<ViewRect> BodyBoxInView(const Body& body, const Mat4& view, const Mat4& projection,
                                       int32_t width, int32_t height);
 
 // The text a distance (world units) is written as.
@@ -59,7 +59,7 @@ std::string DistanceText(double distance);
 // `view` and `projection`, distances from `viewed`. The distance labels keep clear of `keepClear`
 // (the viewed ship and its numbers), of each other and of the boxes of nearer enemies; the
 // nearest enemy's label is placed first.
-TargetMarks FindTargetMarks(const TTialo& viewed, const Mat4& view, const Mat4& projection,
+TargetMarks FindTargetMarks(const Body& viewed, const Mat4& view, const Mat4& projection,
                             int32_t width, int32_t height, std::span<const ViewRect> keepClear);
 
 }  // namespace vnr5

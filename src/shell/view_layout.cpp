@@ -28,7 +28,7 @@ constexpr double kSideShare = 0.28;
 constexpr double kCaptureShrink = 1.5;
 
 // A one-pixel rectangle outline around the box at (x, y) of width x height.
-void FrameAround(BMFast& window, int32_t x, int32_t y, int32_t width, int32_t height) {
+void FrameAround(Bitmap& window, int32_t x, int32_t y, int32_t width, int32_t height) {
   const int32_t left = x - 1;
   const int32_t top = y - 1;
   const int32_t right = x + width;

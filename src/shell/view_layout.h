@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/gfx_device.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "shell/panel_buttons.h"
 #include "shell/shell_config.h"
 
@@ -51,12 +51,12 @@ struct ViewLayoutState {
   int32_t SidePanelX = 0;
   int32_t SidePanelY = 0;
   // The window's client area.
-  BMFast BackSurface{BMFastGroup::Shell};
-  BMFast MapPanel{BMFastGroup::Shell};
+  Bitmap BackSurface{BitmapGroup::Shell};
+  Bitmap MapPanel{BitmapGroup::Shell};
   // A picture of the main view's size for whoever needs to draw off screen.
-  BMFast Scratch{BMFastGroup::Shell};
+  Bitmap Scratch{BitmapGroup::Shell};
   // Frames are shrunk into it before they are saved.
-  BMFast CaptureBitmap{BMFastGroup::Shell};
+  Bitmap CaptureBitmap{BitmapGroup::Shell};
 };
 extern ViewLayoutState Layout;
 void ResetViewLayout();

@@ -17,7 +17,8 @@ void MakeBold(QWidget& widget);
 // A dialog with a fixed border: its size follows its layout and the user cannot change it.
 void FixDialogSize(QDialog& dialog);
 
-// A button or label with the given object name ("Button1", "Label2", ...), added to the layout.
+// A button or label with the given object name ("OkButton", "NumberLabel", ...), added to the
+// layout.
 QPushButton* AddButton(QLayout& layout, const char* objectName, const QString& text);
 QLabel* AddLabel(QLayout& layout, const char* objectName, const QString& text);
 // A white on black list box.

@@ -6,19 +6,19 @@
 namespace vnr5 {
 
 IdleLoop::IdleLoop(std::function<void()> idle, int intervalMs) : idle_(std::move(idle)) {
-  Timer1.setInterval(intervalMs);
-  Timer1.setTimerType(Qt::PreciseTimer);
+  WakeTimer.setInterval(intervalMs);
+  WakeTimer.setTimerType(Qt::PreciseTimer);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &IdleLoop::AboutToBlock);
 }
 
 void IdleLoop::Start() {
   installed_ = true;
-  Timer1.start();
+  WakeTimer.start();
 }
 
 void IdleLoop::Stop() {
-  Timer1.stop();
+  WakeTimer.stop();
   installed_ = false;
 }
 

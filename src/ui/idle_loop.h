@@ -18,8 +18,8 @@ class IdleLoop : public QObject {
   void Start();
   void Stop();
 
-  // Timer1: its ticks only wake the event loop.
-  QTimer Timer1;
+  // WakeTimer: its ticks only wake the event loop.
+  QTimer WakeTimer;
 
  private:
   void AboutToBlock();

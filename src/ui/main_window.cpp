@@ -15,8 +15,8 @@
 #include "framework/file_replace.h"
 #include "framework/message_box.h"
 #include "platform/qt/qt_text.h"
+#include "records/championship_table.h"
 #include "records/game_list.h"
-#include "records/tclist.h"
 #include "shell/championship_result.h"
 #include "shell/controls.h"
 #include "shell/frame_loop.h"
@@ -29,7 +29,7 @@
 #include "ui/app_messages.h"
 #include "ui/controls_dialog.h"
 #include "ui/dialog_hooks.h"
-#include "ui/game_form.h"
+#include "ui/game_list_dialog.h"
 #include "ui/help_text.h"
 #include "ui/memo_widget.h"
 #include "ui/mouse_flight.h"
@@ -85,7 +85,7 @@ bool IsMouseEvent(const QEvent& event) {
 }
 
 // The back surface's rows (bottom-up, blue-green-red-x) as an opaque top-down Qt image.
-void CopySurface(const BMFast& surface, QImage& image) {
+void CopySurface(const Bitmap& surface, QImage& image) {
   if (image.width() != surface.Width || image.height() != surface.Height) {
     image = QImage(surface.Width, surface.Height, QImage::Format_RGB32);
   }
@@ -104,7 +104,7 @@ void RecordPlayedGame() {
 
 }  // namespace
 
-TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& devices)
+MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowDevices& devices)
     : idle_([this] { Idle(); }, kTimerIntervalMs) {
   setWindowTitle("VNR5");
   // The back surface covers the whole client area: nothing is erased before it is painted.
@@ -144,17 +144,17 @@ TForm1::TForm1(const std::vector<std::string>& parameters, const WindowDevices& 
   StatusText.RecordResult = RecordPlayedGame;
 
   QGuiApplication::instance()->installEventFilter(this);
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusWindowChanged);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::FocusWindowChanged);
   idle_.Start();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   QGuiApplication::instance()->removeEventFilter(this);
   if (Dialogs.MainWindow == this) Dialogs.MainWindow = nullptr;
   StatusText.RecordResult = nullptr;
 }
 
-void TForm1::ShowMemo(ShellMemo memo) {
+void MainWindow::ShowMemo(ShellMemo memo) {
   // The idle calls stop under a memo: the pointer is let go now.
   ReleaseMouse();
   HelpMemo->setVisible(memo == ShellMemo::Help);
@@ -162,50 +162,51 @@ void TForm1::ShowMemo(ShellMemo memo) {
   HowToPlayMemo->setVisible(memo == ShellMemo::HowToPlay);
 }
 
-void TForm1::HideMemos() {
+void MainWindow::HideMemos() {
   HelpMemo->hide();
   AboutMemo->hide();
   HowToPlayMemo->hide();
 }
 
-void TForm1::SetKeyTexts() {
+void MainWindow::SetKeyTexts() {
   SetMemoLines(*HelpMemo, HelpLines(bindings_));
   SetMemoLines(*HowToPlayMemo, HowToPlayLines(bindings_));
 }
 
-void TForm1::ShowPlayerList() {
+void MainWindow::ShowPlayerList() {
   vnr5::ShowPlayerList(this);
   activateWindow();
 }
 
-void TForm1::ShowGameList() {
+void MainWindow::ShowGameList() {
   vnr5::ShowGameList(this);
   activateWindow();
 }
 
-bool TForm1::AskValue(const std::string& caption, const std::string& label, std::string& value) {
+bool MainWindow::AskValue(const std::string& caption, const std::string& label,
+                          std::string& value) {
   const bool confirmed = vnr5::AskValue(caption, label, value);
   activateWindow();
   return confirmed;
 }
 
-void TForm1::SetCaption(const std::string& caption) {
+void MainWindow::SetCaption(const std::string& caption) {
   setWindowTitle(FromWestern(caption));
 }
 
-std::string TForm1::CurrentPlayerName() {
+std::string MainWindow::CurrentPlayerName() {
   return Championship.Table ? Championship.Table->CurrentName : std::string();
 }
 
-std::string TForm1::CurrentPlayerCaption() {
+std::string MainWindow::CurrentPlayerCaption() {
   return Championship.Table ? Championship.Table->CurrentCaption() : std::string();
 }
 
-int32_t TForm1::WindowLeft() {
+int32_t MainWindow::WindowLeft() {
   return static_cast<int32_t>(std::lround(frameGeometry().x() * PixelRatio()));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!hooksInstalled_ || !Shell.IdleHooksInstalled) return false;
   // An event reaches the window first and its widgets after: act there, once. Keys count in
   // every window of the program (a dialog's included), clicks only in this one.
@@ -219,7 +220,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return AppMessage(*msg, *this);
 }
 
-bool TForm1::RouteKeyMessage(const QKeyEvent& event, AppMsg msg) {
+bool MainWindow::RouteKeyMessage(const QKeyEvent& event, AppMsg msg) {
   const KeyRoute route = RouteKey(bindings_, PressedKeyOf(event), msg.Key);
   if (route.Action && route.GameKey == 0) {
     // Acted on once per press, never with Alt (the system's keys) nor by auto-repeat.
@@ -231,7 +232,7 @@ bool TForm1::RouteKeyMessage(const QKeyEvent& event, AppMsg msg) {
   return AppMessage(msg, *this);
 }
 
-void TForm1::WindowAction(ControlAction action) {
+void MainWindow::WindowAction(ControlAction action) {
   switch (action) {
     case ControlAction::Help:
       ToggleHelp(*this);
@@ -247,7 +248,7 @@ void TForm1::WindowAction(ControlAction action) {
   }
 }
 
-void TForm1::ToggleFullScreen() {
+void MainWindow::ToggleFullScreen() {
   // The layout follows the resize this brings, as for any other; Qt keeps the windowed geometry
   // to give back. The pointer is never grabbed, so nothing is left to release.
   if (isFullScreen()) {
@@ -257,7 +258,7 @@ void TForm1::ToggleFullScreen() {
   }
 }
 
-void TForm1::OpenControls() {
+void MainWindow::OpenControls() {
   ControlsDialog dialog(bindings_, [this] { return pads_.Read(); });
   const bool accepted = RunHoldingKeys(dialog) == QDialog::Accepted;
   if (accepted) {
@@ -272,8 +273,8 @@ void TForm1::OpenControls() {
   activateWindow();
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
-  const BMFast& surface = Layout.BackSurface;
+void MainWindow::paintEvent(QPaintEvent*) {
+  const Bitmap& surface = Layout.BackSurface;
   if (surface.BytesPerPixel != 4 || surface.Width <= 0 || surface.Height <= 0) return;
   CopySurface(surface, screen_);
   // One surface pixel on one device pixel.
@@ -282,7 +283,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   painter.drawImage(QPoint(0, 0), screen_);
 }
 
-void TForm1::resizeEvent(QResizeEvent*) {
+void MainWindow::resizeEvent(QResizeEvent*) {
   const auto w = static_cast<int32_t>(std::lround(width() * PixelRatio()));
   const auto h = static_cast<int32_t>(std::lround(height() * PixelRatio()));
   if (w == Layout.Sizes.ClientWidth && h == Layout.Sizes.ClientHeight) return;
@@ -290,16 +291,16 @@ void TForm1::resizeEvent(QResizeEvent*) {
   if (Relayout(w, h)) update();
 }
 
-void TForm1::showEvent(QShowEvent*) {
+void MainWindow::showEvent(QShowEvent*) {
   if (activation_.Shown()) FormActivate();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) FormCloseQuery();
   event->accept();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (closed_) return;
   // Any key puts the card away, and does nothing else.
   if (Shell.VisibleMemo == ShellMemo::HowToPlay) {
@@ -315,7 +316,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   FormKeyDown(VirtualKeyOf(event->key(), event->modifiers() & Qt::KeypadModifier), *this);
 }
 
-void TForm1::FormActivate() {
+void MainWindow::FormActivate() {
   activating_ = true;
   // Frames are saved at the start size with its decorations, whatever the window's size and
   // pixels per point.
@@ -338,7 +339,7 @@ void TForm1::FormActivate() {
   update();
 }
 
-void TForm1::FormCloseQuery() {
+void MainWindow::FormCloseQuery() {
   closed_ = true;
   idle_.Stop();
   hooksInstalled_ = false;
@@ -355,7 +356,7 @@ void TForm1::FormCloseQuery() {
   ShutdownSound();
 }
 
-void TForm1::Idle() {
+void MainWindow::Idle() {
   if (!hooksInstalled_ || !Shell.IdleHooksInstalled) return;
   ReadPad();
   bool done = true;
@@ -369,7 +370,7 @@ void TForm1::Idle() {
   }
   SteerByMouse();
   // A routine that asks to run again at once (done false: no battle runs) is called again at
-  // the next tick of Timer1 at the latest instead of spinning a core on an unchanging menu.
+  // the next tick of WakeTimer at the latest instead of spinning a core on an unchanging menu.
   if (Game.GameMode == kModeRunning) {
     if (FrameLoop.LastFrameTick == paintedFrameTick_) return;
     paintedFrameTick_ = FrameLoop.LastFrameTick;
@@ -380,7 +381,7 @@ void TForm1::Idle() {
   update();
 }
 
-void TForm1::ReadPad() {
+void MainWindow::ReadPad() {
   // Like the keys, the pad steers only the window in front.
   if (!isActiveWindow()) return;
   for (const PadChange& change : padRouter_.Update(bindings_, pads_.Read())) {
@@ -388,7 +389,7 @@ void TForm1::ReadPad() {
   }
 }
 
-void TForm1::SteerByMouse() {
+void MainWindow::SteerByMouse() {
   static const bool pointerMovable = !QGuiApplication::platformName().startsWith("wayland");
   if (!MouseFlies(bindings_, isActiveWindow(), pointerMovable)) {
     ReleaseMouse();
@@ -415,7 +416,7 @@ void TForm1::SteerByMouse() {
   }
 }
 
-void TForm1::ReleaseMouse() {
+void MainWindow::ReleaseMouse() {
   if (!mouseHeld_) return;
   mouseHeld_ = false;
   unsetCursor();
@@ -424,7 +425,7 @@ void TForm1::ReleaseMouse() {
   }
 }
 
-QPoint TForm1::MainViewCentre() const {
+QPoint MainWindow::MainViewCentre() const {
   const double ratio = PixelRatio();
   const ViewLayoutState& l = Layout;
   const QPoint client(
@@ -433,7 +434,7 @@ QPoint TForm1::MainViewCentre() const {
   return mapToGlobal(client);
 }
 
-void TForm1::FocusWindowChanged(QWindow* now) {
+void MainWindow::FocusWindowChanged(QWindow* now) {
   // A key held while the focus moves away never sends its release here.
   ClearHeldKeys();
   padRouter_.Forget();
@@ -444,7 +445,7 @@ void TForm1::FocusWindowChanged(QWindow* now) {
   if (activated && !activating_) FormActivate();
 }
 
-double TForm1::PixelRatio() const {
+double MainWindow::PixelRatio() const {
   return devicePixelRatioF();
 }
 

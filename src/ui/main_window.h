@@ -1,4 +1,4 @@
-// TForm1, the game's window: its creation starts the game's core, its activations prepare fresh
+// MainWindow, the game's window: its creation starts the game's core, its activations prepare fresh
 // worlds, its idle processing runs the frame routine, its events become the game's messages, and
 // its client area shows the back surface. It is also the host through which the core reaches the
 // memos, the dialogs and the caption.
@@ -32,14 +32,14 @@ struct WindowDevices {
   SoundDevice* Sound = nullptr;
 };
 
-class TForm1 final : public QWidget, public ShellHost {
+class MainWindow final : public QWidget, public ShellHost {
   Q_OBJECT
  public:
   // FormCreate: the capture switches from the parameters (Qt's own already taken out), the
   // layout, the settings, the devices (a failure is reported and Application.TerminateRequested
-  // set), the world list, the clocks, the pilot tuning, then the idle processing and Timer1.
-  TForm1(const std::vector<std::string>& parameters, const WindowDevices& devices);
-  ~TForm1() override;
+  // set), the world list, the clocks, the pilot tuning, then the idle processing and WakeTimer.
+  MainWindow(const std::vector<std::string>& parameters, const WindowDevices& devices);
+  ~MainWindow() override;
 
   QPlainTextEdit* HelpMemo;
   QPlainTextEdit* AboutMemo;
@@ -72,7 +72,7 @@ class TForm1 final : public QWidget, public ShellHost {
   // The capture picture for the window's size, the game list (the first time), a fresh world
   // and the championship table opened again.
   void FormActivate();
-  // The shutdown: Timer1 and the hooks off, the championship table and the game list saved, the
+  // The shutdown: WakeTimer and the hooks off, the championship table and the game list saved, the
   // fire animation freed, the sound device shut down.
   void FormCloseQuery();
   void Idle();

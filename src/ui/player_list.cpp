@@ -6,7 +6,7 @@
 
 #include "framework/text.h"
 #include "platform/qt/qt_text.h"
-#include "records/tclist.h"
+#include "records/championship_table.h"
 #include "shell/settings.h"
 #include "ui/dialog_hooks.h"
 #include "ui/dialog_looks.h"
@@ -17,10 +17,10 @@ namespace vnr5 {
 namespace {
 
 // The Player List while it is open; SetCurrentPlayer updates it.
-TPLForm* openForm = nullptr;
+PlayerListDialog* openForm = nullptr;
 
 // The game's table, made and opened first when the game has not prepared one yet.
-tclist& Table() {
+ChampionshipTable& Table() {
   if (!Championship.Table) {
     const std::string message = PrepareChampionshipTable();
     if (!message.empty()) ShowMessage(message);
@@ -34,62 +34,64 @@ void Refill() {
 
 }  // namespace
 
-TPLForm::TPLForm(QWidget* parent) : QDialog(parent) {
+PlayerListDialog::PlayerListDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Player List");
   auto* layout = new QVBoxLayout(this);
   auto* current = new QHBoxLayout;
-  Label2 = AddLabel(*current, "Label2", "Current player:");
-  Label1 = AddLabel(*current, "Label1", "NOBODY");
-  MakeBold(*Label1);
+  CurrentCaption = AddLabel(*current, "CurrentCaption", "Current player:");
+  CurrentPlayerLabel = AddLabel(*current, "CurrentPlayerLabel", "NOBODY");
+  MakeBold(*CurrentPlayerLabel);
   current->addStretch();
   layout->addLayout(current);
-  ListBox1 = AddList(*layout, "ListBox1");
-  ListBox1->setMinimumSize(QFontMetrics(ListFont()).horizontalAdvance(QString(62, 'W')), 240);
-  Label3 = AddLabel(*layout, "Label3", "(if your name is in the list then click on  it to log on)");
+  PlayerLines = AddList(*layout, "PlayerLines");
+  PlayerLines->setMinimumSize(QFontMetrics(ListFont()).horizontalAdvance(QString(62, 'W')), 240);
+  LogOnHint =
+      AddLabel(*layout, "LogOnHint", "(if your name is in the list then click on  it to log on)");
   auto* account = new QHBoxLayout;
-  Button1 = AddButton(*account, "Button1", "New Player");
-  Button2 = AddButton(*account, "Button2", "Delete current player");
-  Button3 = AddButton(*account, "Button3", "Log off current player");
-  Button4 = AddButton(*account, "Button4", "Change password");
+  NewPlayerButton = AddButton(*account, "NewPlayerButton", "New Player");
+  DeletePlayerButton = AddButton(*account, "DeletePlayerButton", "Delete current player");
+  LogOffButton = AddButton(*account, "LogOffButton", "Log off current player");
+  ChangePasswordButton = AddButton(*account, "ChangePasswordButton", "Change password");
   layout->addLayout(account);
   auto* list = new QHBoxLayout;
-  Button5 = AddButton(*list, "Button5", "Clear List");
-  Button7 = AddButton(*list, "Button7", "View All");
+  ClearListButton = AddButton(*list, "ClearListButton", "Clear List");
+  ViewAllButton = AddButton(*list, "ViewAllButton", "View All");
   list->addStretch();
-  Button6 = AddButton(*list, "Button6", "Ok");
+  OkButton = AddButton(*list, "OkButton", "Ok");
   layout->addLayout(list);
   FixDialogSize(*this);
 
-  connect(Button1, &QPushButton::clicked, this, &TPLForm::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TPLForm::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TPLForm::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TPLForm::Button4Click);
-  connect(Button5, &QPushButton::clicked, this, &TPLForm::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &TPLForm::Button6Click);
-  connect(Button7, &QPushButton::clicked, this, &TPLForm::Button7Click);
-  connect(ListBox1, &QListWidget::itemClicked, this, &TPLForm::ListBox1Click);
+  connect(NewPlayerButton, &QPushButton::clicked, this, &PlayerListDialog::NewPlayerClicked);
+  connect(DeletePlayerButton, &QPushButton::clicked, this, &PlayerListDialog::DeletePlayerClicked);
+  connect(LogOffButton, &QPushButton::clicked, this, &PlayerListDialog::LogOffClicked);
+  connect(ChangePasswordButton, &QPushButton::clicked, this,
+          &PlayerListDialog::ChangePasswordClicked);
+  connect(ClearListButton, &QPushButton::clicked, this, &PlayerListDialog::ClearListClicked);
+  connect(OkButton, &QPushButton::clicked, this, &PlayerListDialog::OkClicked);
+  connect(ViewAllButton, &QPushButton::clicked, this, &PlayerListDialog::ViewAllClicked);
+  connect(PlayerLines, &QListWidget::itemClicked, this, &PlayerListDialog::PlayerClicked);
 
   openForm = this;
   SetCurrentPlayer(Table().CurrentName);
   FillList();
 }
 
-TPLForm::~TPLForm() {
+PlayerListDialog::~PlayerListDialog() {
   if (openForm == this) openForm = nullptr;
 }
 
-void TPLForm::FillList() {
-  FillPlayerList(Table(), *ListBox1);
+void PlayerListDialog::FillList() {
+  FillPlayerList(Table(), *PlayerLines);
 }
 
-void TPLForm::Button1Click() {
+void PlayerListDialog::NewPlayerClicked() {
   std::string name;
   std::string password;
   if (AskNewPlayer(name, password)) RegisterPlayer(name, password);
 }
 
-void TPLForm::Button2Click() {
-  tclist& table = Table();
+void PlayerListDialog::DeletePlayerClicked() {
+  ChampionshipTable& table = Table();
   if (table.CurrentName.empty()) return;
   if (!ConfirmWarning("Delete " + table.CurrentName + "?")) return;
   table.DeleteCurrent();
@@ -97,13 +99,13 @@ void TPLForm::Button2Click() {
   FillList();
 }
 
-void TPLForm::Button3Click() {
+void PlayerListDialog::LogOffClicked() {
   SetCurrentPlayer("");
   FillList();
 }
 
-void TPLForm::Button4Click() {
-  tclist& table = Table();
+void PlayerListDialog::ChangePasswordClicked() {
+  ChampionshipTable& table = Table();
   const int32_t slot = table.CurrentName.empty() ? 0 : table.FindPlayer(table.CurrentName);
   if (slot == 0) return;
   std::string typed;
@@ -111,7 +113,7 @@ void TPLForm::Button4Click() {
   FillList();
 }
 
-void TPLForm::Button5Click() {
+void PlayerListDialog::ClearListClicked() {
   std::string typed;
   if (!AskPassword("\"Administrator\"", typed)) return;
   if (!AdministratorPasswordMatches(typed, Settings)) {
@@ -123,17 +125,17 @@ void TPLForm::Button5Click() {
   FillList();
 }
 
-void TPLForm::Button6Click() {
+void PlayerListDialog::OkClicked() {
   accept();
 }
 
-void TPLForm::Button7Click() {
+void PlayerListDialog::ViewAllClicked() {
   ShowAllRecords(Table());
 }
 
-void TPLForm::ListBox1Click() {
-  const int row = SelectedRow(*ListBox1);
-  tclist& table = Table();
+void PlayerListDialog::PlayerClicked() {
+  const int row = SelectedRow(*PlayerLines);
+  ChampionshipTable& table = Table();
   if (row < 0 || row >= table.Count) return;
   const int32_t slot = row + 1;
   const std::string name = table.Records[slot].Name;
@@ -155,7 +157,7 @@ void TPLForm::ListBox1Click() {
 PlayerListOutcome ShowPlayerList(QWidget* parent) {
   const std::string before = Table().CurrentName;
   {
-    TPLForm form(parent);
+    PlayerListDialog form(parent);
     RunModal(form);
   }
   return {Table().CurrentName != before};
@@ -165,9 +167,10 @@ void SetCurrentPlayer(const std::string& name) {
   const std::string cut = CutTo(name, kPlayerNameMax);
   Table().LogOn(cut);
   if (!openForm) return;
-  openForm->Label2->setText("Current player:");
-  openForm->Label1->setText(cut.empty() ? QString("NOBODY") : FromWestern(cut));
-  for (QPushButton* button : {openForm->Button2, openForm->Button3, openForm->Button4}) {
+  openForm->CurrentCaption->setText("Current player:");
+  openForm->CurrentPlayerLabel->setText(cut.empty() ? QString("NOBODY") : FromWestern(cut));
+  for (QPushButton* button :
+       {openForm->DeletePlayerButton, openForm->LogOffButton, openForm->ChangePasswordButton}) {
     button->setEnabled(!cut.empty());
   }
 }
@@ -177,7 +180,7 @@ void RegisterPlayer(const std::string& name, const std::string& password) {
     Table();
     Refill();
   }
-  tclist& table = Table();
+  ChampionshipTable& table = Table();
   if (name.empty()) {
     ShowMessage("Cannot add empty name");
     return;

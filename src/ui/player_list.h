@@ -1,4 +1,4 @@
-// The Player List dialog (TPLForm): register, log on with a password, log off, change the
+// The Player List dialog (PlayerListDialog): register, log on with a password, log off, change the
 // password, delete oneself, view all results, and clear the list with the administrator password.
 // It works on the championship table of the running game (Championship.Table).
 #pragma once
@@ -11,36 +11,36 @@
 
 namespace vnr5 {
 
-class TPLForm : public QDialog {
+class PlayerListDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TPLForm(QWidget* parent = nullptr);
-  ~TPLForm() override;
+  explicit PlayerListDialog(QWidget* parent = nullptr);
+  ~PlayerListDialog() override;
 
-  QLabel* Label2;
-  QLabel* Label1;
-  QListWidget* ListBox1;
-  QLabel* Label3;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QPushButton* Button3;
-  QPushButton* Button4;
-  QPushButton* Button5;
-  QPushButton* Button7;
-  QPushButton* Button6;
+  QLabel* CurrentCaption;
+  QLabel* CurrentPlayerLabel;
+  QListWidget* PlayerLines;
+  QLabel* LogOnHint;
+  QPushButton* NewPlayerButton;
+  QPushButton* DeletePlayerButton;
+  QPushButton* LogOffButton;
+  QPushButton* ChangePasswordButton;
+  QPushButton* ClearListButton;
+  QPushButton* ViewAllButton;
+  QPushButton* OkButton;
 
-  // Refills ListBox1 from the table.
+  // Refills PlayerLines from the table.
   void FillList();
 
  public slots:
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void ListBox1Click();
+  void NewPlayerClicked();
+  void DeletePlayerClicked();
+  void LogOffClicked();
+  void ChangePasswordClicked();
+  void ClearListClicked();
+  void OkClicked();
+  void ViewAllClicked();
+  void PlayerClicked();
 };
 
 struct PlayerListOutcome {

@@ -8,8 +8,8 @@
 #include "framework/text.h"
 #include "framework/western_text.h"
 #include "platform/qt/qt_text.h"
+#include "records/championship_table.h"
 #include "records/player_record.h"
-#include "records/tclist.h"
 #include "ui/dialog_hooks.h"
 #include "ui/dialog_looks.h"
 
@@ -35,14 +35,13 @@ std::string TypedPassword(const QLineEdit& edit) {
 
 bool AskInPasswDlg(const std::string& caption, const std::string& label, bool masked,
                    std::string& text) {
-  TPasswDlg dialog;
+  PasswordDialog dialog;
   dialog.setWindowTitle(FromWestern(caption));
-  dialog.LabeledEdit1->EditLabel->setText(FromWestern(label));
-  if (masked) dialog.LabeledEdit1->MaskWithStars();
-  dialog.LabeledEdit1->Edit->setText(FromWestern(text));
+  dialog.Field->EditLabel->setText(FromWestern(label));
+  if (masked) dialog.Field->MaskWithStars();
+  dialog.Field->Edit->setText(FromWestern(text));
   if (RunModal(dialog) != QDialog::Accepted) return false;
-  text = masked ? TypedPassword(*dialog.LabeledEdit1->Edit)
-                : ToWestern(dialog.LabeledEdit1->Edit->text());
+  text = masked ? TypedPassword(*dialog.Field->Edit) : ToWestern(dialog.Field->Edit->text());
   return true;
 }
 
@@ -64,7 +63,7 @@ void FillList(QListWidget& list, const std::vector<std::string>& lines, int sele
 
 }  // namespace
 
-TLabeledEdit::TLabeledEdit(const QString& label, QWidget* parent)
+LabeledEdit::LabeledEdit(const QString& label, QWidget* parent)
     : QWidget(parent), EditLabel(new QLabel(label)), Edit(new QLineEdit) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -73,51 +72,51 @@ TLabeledEdit::TLabeledEdit(const QString& label, QWidget* parent)
   EditLabel->setBuddy(Edit);
 }
 
-void TLabeledEdit::MaskWithStars() {
+void LabeledEdit::MaskWithStars() {
   Edit->setEchoMode(QLineEdit::Password);
   Edit->setStyleSheet("lineedit-password-character: 42");
 }
 
-TGetOkDlg::TGetOkDlg() : Label1(new QLabel), Edit1(new QLineEdit) {
+TextDialog::TextDialog() : Prompt(new QLabel), Entry(new QLineEdit) {
   setWindowTitle("WARNING!");
-  Label1->setObjectName("Label1");
-  Edit1->setObjectName("Edit1");
-  Edit1->setMaxLength(static_cast<int>(kShortStringMax));
-  Edit1->hide();
+  Prompt->setObjectName("Prompt");
+  Entry->setObjectName("Entry");
+  Entry->setMaxLength(static_cast<int>(kShortStringMax));
+  Entry->hide();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Label1);
-  layout->addWidget(Edit1);
+  layout->addWidget(Prompt);
+  layout->addWidget(Entry);
   AddOkCancel(*this, *layout, OKBtn, CancelBtn);
   FixDialogSize(*this);
 }
 
-TPasswDlg::TPasswDlg() : LabeledEdit1(new TLabeledEdit("", this)) {
+PasswordDialog::PasswordDialog() : Field(new LabeledEdit("", this)) {
   setWindowTitle("Verify Your password");
-  LabeledEdit1->setObjectName("LabeledEdit1");
+  Field->setObjectName("Field");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(LabeledEdit1);
+  layout->addWidget(Field);
   AddOkCancel(*this, *layout, OKBtn, CancelBtn);
   FixDialogSize(*this);
 }
 
-TEnterNPDlg::TEnterNPDlg()
-    : LabeledEdit1(new TLabeledEdit("Name: ", this)),
-      LabeledEdit2(new TLabeledEdit("Password: ", this)) {
+NewPlayerDialog::NewPlayerDialog()
+    : NameField(new LabeledEdit("Name: ", this)),
+      PasswordField(new LabeledEdit("Password: ", this)) {
   setWindowTitle("New Player");
-  LabeledEdit1->setObjectName("LabeledEdit1");
-  LabeledEdit2->setObjectName("LabeledEdit2");
-  LabeledEdit2->MaskWithStars();
+  NameField->setObjectName("NameField");
+  PasswordField->setObjectName("PasswordField");
+  PasswordField->MaskWithStars();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(LabeledEdit1);
-  layout->addWidget(LabeledEdit2);
+  layout->addWidget(NameField);
+  layout->addWidget(PasswordField);
   AddOkCancel(*this, *layout, OKBtn, CancelBtn);
   FixDialogSize(*this);
 }
 
-TShowStatDlg::TShowStatDlg() {
+PlayerRecordsDialog::PlayerRecordsDialog() {
   setWindowTitle("All Records");
   auto* layout = new QVBoxLayout(this);
-  ListBox1 = AddList(*layout, "ListBox1");
+  RecordLines = AddList(*layout, "RecordLines");
   auto* row = new QHBoxLayout;
   row->addStretch();
   OKBtn = AddButton(*row, "OKBtn", "OK");
@@ -133,20 +132,20 @@ bool ConfirmWarning(const std::string& text) {
 }
 
 bool ConfirmWithCaption(const std::string& caption, const std::string& text) {
-  TGetOkDlg dialog;
+  TextDialog dialog;
   dialog.setWindowTitle(FromWestern(caption));
-  dialog.Label1->setText(FromWestern(text));
+  dialog.Prompt->setText(FromWestern(text));
   return RunModal(dialog) == QDialog::Accepted;
 }
 
 bool AskValue(const std::string& caption, const std::string& label, std::string& value) {
-  TGetOkDlg dialog;
+  TextDialog dialog;
   dialog.setWindowTitle(FromWestern(caption));
-  dialog.Label1->setText(FromWestern(label));
-  dialog.Edit1->setText(FromWestern(CutTo(value, kShortStringMax)));
-  dialog.Edit1->show();
+  dialog.Prompt->setText(FromWestern(label));
+  dialog.Entry->setText(FromWestern(CutTo(value, kShortStringMax)));
+  dialog.Entry->show();
   if (RunModal(dialog) != QDialog::Accepted) return false;
-  value = CutTo(ToWestern(dialog.Edit1->text()), kShortStringMax);
+  value = CutTo(ToWestern(dialog.Entry->text()), kShortStringMax);
   return true;
 }
 
@@ -166,12 +165,12 @@ bool AskText(const std::string& caption, const std::string& label, std::string& 
 }
 
 bool AskNewPlayer(std::string& name, std::string& password) {
-  TEnterNPDlg dialog;
-  dialog.LabeledEdit1->Edit->setText(FromWestern(name));
+  NewPlayerDialog dialog;
+  dialog.NameField->Edit->setText(FromWestern(name));
   if (RunModal(dialog) != QDialog::Accepted) return false;
-  const QString typedName = dialog.LabeledEdit1->Edit->text();
+  const QString typedName = dialog.NameField->Edit->text();
   name = ToWestern(typedName);
-  password = TypedPassword(*dialog.LabeledEdit2->Edit);
+  password = TypedPassword(*dialog.PasswordField->Edit);
   if (name.empty()) {
     ShowMessage("You must enter a Name");
     return false;
@@ -187,17 +186,17 @@ bool AskNewPlayer(std::string& name, std::string& password) {
   return true;
 }
 
-void ShowAllRecords(const tclist& table) {
-  TShowStatDlg dialog;
-  FillRecordList(table, *dialog.ListBox1);
+void ShowAllRecords(const ChampionshipTable& table) {
+  PlayerRecordsDialog dialog;
+  FillRecordList(table, *dialog.RecordLines);
   RunModal(dialog);
 }
 
-void FillPlayerList(const tclist& table, QListWidget& list) {
+void FillPlayerList(const ChampionshipTable& table, QListWidget& list) {
   FillList(list, table.PlayerListLines(), table.PlayerListSelection());
 }
 
-void FillRecordList(const tclist& table, QListWidget& list) {
+void FillRecordList(const ChampionshipTable& table, QListWidget& list) {
   FillList(list, table.RecordListLines(), -1);
 }
 

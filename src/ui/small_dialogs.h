@@ -1,6 +1,7 @@
 // The small modal dialogs the player list, the game list and the window reuse: a confirmation
-// with an optional value (TGetOkDlg), a one-line text or password prompt (TPasswDlg), the new
-// player form (TEnterNPDlg) and the All Records view (TShowStatDlg). Texts are 8-bit Western.
+// with an optional value (TextDialog), a one-line text or password prompt (PasswordDialog), the new
+// player form (NewPlayerDialog) and the All Records view (PlayerRecordsDialog). Texts are 8-bit
+// Western.
 #pragma once
 
 #include <QDialog>
@@ -14,53 +15,53 @@
 
 namespace vnr5 {
 
-class tclist;
+class ChampionshipTable;
 
 // An edit with its label on the left.
-class TLabeledEdit : public QWidget {
+class LabeledEdit : public QWidget {
   Q_OBJECT
  public:
-  TLabeledEdit(const QString& label, QWidget* parent);
+  LabeledEdit(const QString& label, QWidget* parent);
   QLabel* EditLabel;
   QLineEdit* Edit;
   // Shows every typed character as "*".
   void MaskWithStars();
 };
 
-class TGetOkDlg : public QDialog {
+class TextDialog : public QDialog {
   Q_OBJECT
  public:
-  TGetOkDlg();
-  QLabel* Label1;
-  QLineEdit* Edit1;
+  TextDialog();
+  QLabel* Prompt;
+  QLineEdit* Entry;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 };
 
-class TPasswDlg : public QDialog {
+class PasswordDialog : public QDialog {
   Q_OBJECT
  public:
-  TPasswDlg();
-  TLabeledEdit* LabeledEdit1;
+  PasswordDialog();
+  LabeledEdit* Field;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 };
 
-class TEnterNPDlg : public QDialog {
+class NewPlayerDialog : public QDialog {
   Q_OBJECT
  public:
-  TEnterNPDlg();
-  TLabeledEdit* LabeledEdit1;
-  TLabeledEdit* LabeledEdit2;
+  NewPlayerDialog();
+  LabeledEdit* NameField;
+  LabeledEdit* PasswordField;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 };
 
-class TShowStatDlg : public QDialog {
+class PlayerRecordsDialog : public QDialog {
   Q_OBJECT
  public:
-  TShowStatDlg();
-  QListWidget* ListBox1;
+  PlayerRecordsDialog();
+  QListWidget* RecordLines;
   QPushButton* OKBtn;
 };
 
@@ -84,12 +85,12 @@ bool AskText(const std::string& caption, const std::string& label, std::string& 
 // and refuses a name the player list cannot keep as typed (kNameNotStorable, kNameTooLong).
 bool AskNewPlayer(std::string& name, std::string& password);
 // The All Records view of the table, until "OK".
-void ShowAllRecords(const tclist& table);
+void ShowAllRecords(const ChampionshipTable& table);
 
 // The list box's lines from the table, in the list font; the current player's line selected.
-void FillPlayerList(const tclist& table, QListWidget& list);
+void FillPlayerList(const ChampionshipTable& table, QListWidget& list);
 // Header, rule and players, nothing selected.
-void FillRecordList(const tclist& table, QListWidget& list);
+void FillRecordList(const ChampionshipTable& table, QListWidget& list);
 // The selected line, -1 for none.
 int SelectedRow(const QListWidget& list);
 

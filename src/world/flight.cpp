@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/world_box.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5 {
 
@@ -54,7 +54,7 @@ void SetTurnShare(int32_t key, float share) {
 }
 
 Mat3 LookAtOrientation(Vec3 eye, Vec3 target, Vec3 up) {
-  Vec3 forward = VecNormalize(VecSub(eye, target));
+  Vec3 forward = VecNormalize(VecFromTo(eye, target));
   if (forward == Vec3()) forward = DefaultAxes().Forward;
   Vec3 right = VecNormalize(VecCross(up, forward));
   if (right == Vec3()) right = VecNormalize(VecCross(LeastAlignedAxis(forward), forward));
@@ -62,27 +62,27 @@ Mat3 LookAtOrientation(Vec3 eye, Vec3 target, Vec3 up) {
   return {{right.x, top.x, forward.x, right.y, top.y, forward.y, right.z, top.z, forward.z}};
 }
 
-void TTialo::ApplyTurnKey(int32_t key, float share) {
+void Body::ApplyTurnKey(int32_t key, float share) {
   if (!IsTurnKey(key)) return;
   // A whole step times 1 is the whole step to the bit.
   const Vec3& angle = kTurnKeyAngles[key - 1];
   RotateBy({angle.x * share, angle.y * share, angle.z * share});
 }
 
-void TTialo::ApplyHeldTurnKeys() {
+void Body::ApplyHeldTurnKeys() {
   for (int32_t key = 1; key <= kTurnKeyCount; ++key) {
     if (TurnKeys.Held[key - 1]) ApplyTurnKey(key, TurnKeys.Share[key - 1]);
   }
 }
 
-void TTialo::Move() {
+void Body::Move() {
   Position = {static_cast<float>(Position.x + Velocity.x * TimeStep),
               static_cast<float>(Position.y + Velocity.y * TimeStep),
               static_cast<float>(Position.z + Velocity.z * TimeStep)};
   KeepInWorld();
 }
 
-void TTialo::KeepInWorld() {
+void Body::KeepInWorld() {
   const int side = BoxSide(Position, WorldBox);
   if (side == 0) return;
   if (Kind != kKindShip) {
@@ -95,7 +95,7 @@ void TTialo::KeepInWorld() {
   Orientation = LookAtOrientation(Position, TurnBack(Velocity, side), Up);
 }
 
-void TTialo::Place() {
+void Body::Place() {
   UpdateAxes();
   TransformVertices();
   if (Flyer) AlignVelocity();

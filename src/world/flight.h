@@ -1,6 +1,6 @@
 // Flight of bodies: the step length, the player's turn keys and the look-at rotation that pilots
 // and the world-box reaction steer with. Bodies move by plain kinematics, without mass or forces;
-// the operations on one body are TTialo members (tialo.h).
+// the operations on one body are Body members (body.h).
 #pragma once
 
 #include <array>

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "effects/smoke.h"
+#include "world/body.h"
 #include "world/flight.h"
-#include "world/tialo.h"
 
 namespace vnr5 {
 
@@ -14,7 +14,7 @@ namespace {
 // Below this the quadratic term is taken as none (tracers as fast as the target).
 constexpr double kFlat = 1e-9;
 
-Vec3 StepMotion(const TTialo& body) {
+Vec3 StepMotion(const Body& body) {
   return VecScale(body.Velocity, TimeStep);
 }
 
@@ -41,24 +41,24 @@ std::optional<double> InterceptTime(Vec3 p, Vec3 v, double launch, double speed)
   return best;
 }
 
-Vec3 GunOrigin(const TTialo& ship) {
+Vec3 GunOrigin(const Body& ship) {
   return VecAdd(ship.Position, VecScale(VecAdd(ship.Muzzle1, ship.Muzzle2), 0.5));
 }
 
-double GunReach(const TTialo& ship) {
+double GunReach(const Body& ship) {
   return (kTracerLaunch + kTracerSpeed * kGunReachSteps) * ship.Scale;
 }
 
-Vec3 GunAimPoint(const TTialo& ship) {
+Vec3 GunAimPoint(const Body& ship) {
   const double ahead = (kTracerLaunch + kTracerSpeed * kAimPointSteps) * ship.Scale;
-  // VecSub(a, b) is b - a.
-  return VecSub(VecScale(StepMotion(ship), kAimPointSteps),
-                VecAdd(GunOrigin(ship), VecScale(ship.Forward, ahead)));
+  // VecFromTo(a, b) is b - a.
+  return VecFromTo(VecScale(StepMotion(ship), kAimPointSteps),
+                   VecAdd(GunOrigin(ship), VecScale(ship.Forward, ahead)));
 }
 
-std::optional<Vec3> LeadPoint(const TTialo& shooter, const TTialo& target) {
+std::optional<Vec3> LeadPoint(const Body& shooter, const Body& target) {
   const Vec3 v = StepMotion(target);
-  const auto t = InterceptTime(VecSub(GunOrigin(shooter), target.Position), v,
+  const auto t = InterceptTime(VecFromTo(GunOrigin(shooter), target.Position), v,
                                kTracerLaunch * shooter.Scale, kTracerSpeed * shooter.Scale);
   if (!t) return std::nullopt;
   return VecAdd(target.Position, VecScale(v, *t));

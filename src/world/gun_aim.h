@@ -11,7 +11,7 @@
 
 namespace vnr5 {
 
-class TTialo;
+class Body;
 
 // Steps a tracer flies on average: a life of 50..69 ages at 0..9 ages a step.
 inline constexpr int32_t kGunReachSteps = 12;
@@ -24,14 +24,14 @@ inline constexpr int32_t kAimPointSteps = 6;
 std::optional<double> InterceptTime(Vec3 p, Vec3 v, double launch, double speed);
 
 // Halfway between the two muzzles (world space).
-Vec3 GunOrigin(const TTialo& ship);
+Vec3 GunOrigin(const Body& ship);
 // How far the ship's tracers reach on average (world units).
-double GunReach(const TTialo& ship);
+double GunReach(const Body& ship);
 // Where the tracers fired now are after kAimPointSteps, seen from the ship that has moved on at
 // its current velocity meanwhile (world space, as of now).
-Vec3 GunAimPoint(const TTialo& ship);
+Vec3 GunAimPoint(const Body& ship);
 // Where the shooter's tracers meet the target if fired at that point now; none when they never
 // do.
-std::optional<Vec3> LeadPoint(const TTialo& shooter, const TTialo& target);
+std::optional<Vec3> LeadPoint(const Body& shooter, const Body& target);
 
 }  // namespace vnr5

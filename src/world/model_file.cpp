@@ -9,7 +9,7 @@
 #include "engine/shape_element.h"
 #include "engine/textures.h"
 #include "framework/byte_stream.h"
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/world_config.h"
 
 namespace vnr5 {
@@ -39,7 +39,7 @@ struct Placement {
 
 struct StoredModel {
   std::string Name;
-  std::vector<TShapeElement> Elements;
+  std::vector<ShapeElement> Elements;
   double LastUniformScale = 0;
   std::string LastLabel;
 };
@@ -63,13 +63,13 @@ bool Finite(Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-void ReadVec3(TW4Stream& stream, Vec3& v) {
+void ReadVec3(ByteStream& stream, Vec3& v) {
   stream.ReadSingle(v.x);
   stream.ReadSingle(v.y);
   stream.ReadSingle(v.z);
 }
 
-bool ReadPlacement(TW4Stream& stream, Placement& placement, std::string* error) {
+bool ReadPlacement(ByteStream& stream, Placement& placement, std::string* error) {
   const std::string cut = "the file ends inside the placement";
   if (!stream.HasLoaded(46)) return Fail(error, cut);
   ReadVec3(stream, placement.Translation);
@@ -86,7 +86,7 @@ bool ReadPlacement(TW4Stream& stream, Placement& placement, std::string* error) 
   return true;
 }
 
-bool WithinReach(const TShapeElement& element) {
+bool WithinReach(const ShapeElement& element) {
   for (int32_t i = 0; i < element.VertexCount(); ++i) {
     const Vec3 p = element.ModelPos.At(i);
     if (!Finite(p) || std::fabs(p.x) > kLargestCoordinate || std::fabs(p.y) > kLargestCoordinate ||
@@ -98,7 +98,7 @@ bool WithinReach(const TShapeElement& element) {
 }
 
 // Reads and places every element; nothing outside `model` changes.
-bool ReadModel(TW4Stream& stream, StoredModel& model, std::string* error) {
+bool ReadModel(ByteStream& stream, StoredModel& model, std::string* error) {
   if (!stream.HasLoadedShortString()) return Fail(error, "the file ends before the model name");
   stream.ReadShortString(model.Name);
   if (!stream.HasLoaded(4)) return Fail(error, "the file ends before the element count");
@@ -116,7 +116,7 @@ bool ReadModel(TW4Stream& stream, StoredModel& model, std::string* error) {
   model.Elements.resize(count);
   for (int32_t i = 0; i < count; ++i) {
     const std::string where = "element " + std::to_string(i + 1) + ": ";
-    TShapeElement& element = model.Elements[i];
+    ShapeElement& element = model.Elements[i];
     std::string why;
     Placement placement;
     if (!ReadElement(element, stream, &why) || !ReadPlacement(stream, placement, &why)) {
@@ -147,8 +147,8 @@ std::string LoadFailure(int32_t errorCode) {
 
 }  // namespace
 
-bool TTialo::LoadFromFile(const std::string& fileName, std::string* error) {
-  TW4Stream stream;
+bool Body::LoadFromFile(const std::string& fileName, std::string* error) {
+  ByteStream stream;
   stream.LoadFileWithin(fileName, kModelStreamCapacity);
   std::string why;
   const bool loaded = stream.ErrorCode == kStreamOk ? LoadFromStream(stream, &why)
@@ -158,7 +158,7 @@ bool TTialo::LoadFromFile(const std::string& fileName, std::string* error) {
   return true;
 }
 
-bool TTialo::LoadFromStream(TW4Stream& stream, std::string* error) {
+bool Body::LoadFromStream(ByteStream& stream, std::string* error) {
   StoredModel model;
   if (!ReadModel(stream, model, error)) return false;
 

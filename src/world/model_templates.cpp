@@ -2,7 +2,7 @@
 #include "world/model_templates.h"
 
 #include "framework/file_names.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5 {
 
@@ -14,7 +14,7 @@ void ResetModelTemplates() {
 
 bool LoadShapeTemplate(const std::string& fileName, std::string* error) {
   if (!FileExists(fileName)) return true;
-  TTialo body;
+  Body body;
   if (!body.LoadFromFile(fileName, error)) return false;
   if (body.Kind == kKindPlain) CopyElement(body.Elements[0], ModelTemplates.WreckTemplate);
   if (body.Kind == kKindFire) CopyElement(body.Elements[0], ModelTemplates.FireTemplate);

@@ -14,8 +14,8 @@ inline constexpr char kFireModelFile[] = "TEXAM2.DES";
 
 struct ModelTemplateState {
   // Empty (no vertices) until a template file has been loaded.
-  TShapeElement WreckTemplate;
-  TShapeElement FireTemplate;
+  ShapeElement WreckTemplate;
+  ShapeElement FireTemplate;
 };
 extern ModelTemplateState ModelTemplates;
 void ResetModelTemplates();

@@ -2,7 +2,7 @@
 #include "world/needed_models.h"
 
 #include "framework/message_box.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5 {
 
@@ -12,7 +12,7 @@ void ResetNeededModels() {
   NeededModels = NeededModelState();
 }
 
-bool LoadNeededModel(TTialo& body, const std::string& fileName, std::string_view consequence) {
+bool LoadNeededModel(Body& body, const std::string& fileName, std::string_view consequence) {
   std::string error;
   if (body.LoadFromFile(fileName, &error)) return true;
   ReportModelFailure(fileName, error, consequence);

@@ -10,7 +10,7 @@
 
 namespace vnr5 {
 
-class TTialo;
+class Body;
 
 struct NeededModelState {
   // File name -> the loader's text (the name and what is wrong), for every needed model file that
@@ -22,7 +22,7 @@ void ResetNeededModels();
 
 // Loads the model file into `body`; on failure the file is reported and remembered, with
 // `consequence` as the sentence that says what the game does without it.
-bool LoadNeededModel(TTialo& body, const std::string& fileName, std::string_view consequence);
+bool LoadNeededModel(Body& body, const std::string& fileName, std::string_view consequence);
 // Reports and remembers a needed model file that failed; `error` starts with the file's name, as
 // the model loader writes it.
 void ReportModelFailure(const std::string& fileName, const std::string& error,

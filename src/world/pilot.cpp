@@ -5,10 +5,10 @@
 
 #include "engine/random.h"
 #include "framework/numbers.h"
+#include "world/body.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/pilot_tuning.h"
-#include "world/tialo.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
@@ -53,7 +53,7 @@ bool RocketChance(int32_t level) {
 
 // Levels 1 and 2 pull the trigger by chance once the target is in gun range; it then stays
 // pulled until the aim is lost or the target dropped. Other levels make no draw.
-void MaybePullTrigger(TTialo& ship) {
+void MaybePullTrigger(Body& ship) {
   const bool easy = EasyPilots();
   int32_t odds = 0;
   if (ship.Level == kLevelEnemy) odds = easy ? 10 : 5;
@@ -62,7 +62,7 @@ void MaybePullTrigger(TTialo& ship) {
 }
 
 // A ship of either team dead ahead and too near: veer off and leave targets alone for a while.
-void EvadeShipAhead(TTialo& ship, const PilotRow& tuning) {
+void EvadeShipAhead(Body& ship, const PilotRow& tuning) {
   double cone = tuning.AcquireCone;
   const int32_t ahead =
       ChooseTarget(ship, ship.Forward, kTeamNone, cone, ship.TargetDistance, kMinTargetDistance);
@@ -74,7 +74,7 @@ void EvadeShipAhead(TTialo& ship, const PilotRow& tuning) {
 }
 
 // Pursue the target, or look for one; a ship that never had a target cruises.
-void SeekOrPursue(TTialo& ship, const PilotRow& tuning) {
+void SeekOrPursue(Body& ship, const PilotRow& tuning) {
   if (ship.Target > 0) {
     if (World.At(ship.Target)) {
       ship.TargetDistance = ship.TargetRange();
@@ -93,7 +93,7 @@ void SeekOrPursue(TTialo& ship, const PilotRow& tuning) {
 }
 
 // At medium range and by chance, a rocket, if nothing else of the enemy is in the line of fire.
-void MaybeLaunchRocket(TTialo& ship, const PilotRow& tuning) {
+void MaybeLaunchRocket(Body& ship, const PilotRow& tuning) {
   ship.TargetDistance = ship.TargetRange();
   if (!(tuning.MinRocketRange < ship.TargetDistance && ship.TargetDistance < tuning.MaxRange)) {
     return;
@@ -107,8 +107,8 @@ void MaybeLaunchRocket(TTialo& ship, const PilotRow& tuning) {
 
 // The gun while aimed: close in at top speed and fire within gun range; drop a target that got
 // too far away.
-void AimedAt(TTialo& ship, const TTialo& target, const PilotRow& tuning) {
-  ship.TargetDistance = VecLength(VecSub(ship.Position, target.Position));
+void AimedAt(Body& ship, const Body& target, const PilotRow& tuning) {
+  ship.TargetDistance = VecLength(VecFromTo(ship.Position, target.Position));
   if (ship.TargetDistance < kGunRangeFactor * tuning.CloseRange) {
     ship.SetSpeed(ship.MaxSpeed);
     if (ship.Level == kLevelPlayer) {
@@ -125,17 +125,17 @@ void AimedAt(TTialo& ship, const TTialo& target, const PilotRow& tuning) {
 
 }  // namespace
 
-int32_t ChooseTarget(const TTialo& self, Vec3 direction, int32_t excludedTeam, double& cone,
+int32_t ChooseTarget(const Body& self, Vec3 direction, int32_t excludedTeam, double& cone,
                      double& distance, int32_t minDistance) {
   const Vec3 from = self.Position;
   int32_t best = -1;
   double bestDistance = kFarAway;
   for (int32_t slot = World.SlotCount; slot >= 1; --slot) {
-    const TTialo* ship = World.At(slot);
+    const Body* ship = World.At(slot);
     if (!ship || slot == self.Index || ship->Kind != kKindShip) continue;
     if (excludedTeam != kTeamNone && ship->Team == excludedTeam) continue;
-    double dist = VecLength(VecSub(from, ship->Position));
-    const double dot = VecDot(direction, VecNormalize(VecSub(from, ship->Position)));
+    double dist = VecLength(VecFromTo(from, ship->Position));
+    const double dot = VecDot(direction, VecNormalize(VecFromTo(from, ship->Position)));
     if (dot < kWideCone) dist *= kOffConePenalty;
     if (dot > cone && dist < bestDistance && dist > minDistance) {
       best = slot;
@@ -147,13 +147,13 @@ int32_t ChooseTarget(const TTialo& self, Vec3 direction, int32_t excludedTeam, d
   return best;
 }
 
-double TTialo::TargetRange() const {
-  const TTialo* target = Target > 0 ? World.At(Target) : nullptr;
+double Body::TargetRange() const {
+  const Body* target = Target > 0 ? World.At(Target) : nullptr;
   if (!target) return -1;
-  return VecLength(VecSub(Position, target->Position));
+  return VecLength(VecFromTo(Position, target->Position));
 }
 
-void TTialo::DropTarget() {
+void Body::DropTarget() {
   Target = -1;
   AimOk = false;
   RocketCooldown = 0;
@@ -161,13 +161,13 @@ void TTialo::DropTarget() {
   if (Piloted) SetSpeed(MaxSpeed);
 }
 
-void TTialo::Evade() {
+void Body::Evade() {
   RotateBy({0, kEvadeYaw, 0});
   AlignVelocity();
 }
 
-void TTialo::Pursue() {
-  const TTialo* target = World.At(Target);
+void Body::Pursue() {
+  const Body* target = World.At(Target);
   if (!target) return;
   Vec3 aim;
   if (Kind == kKindRocket) {
@@ -176,13 +176,13 @@ void TTialo::Pursue() {
     // Moving away from the aim point: the rocket has flown past and ends at the next
     // housekeeping, but still steers in this step.
     if (TargetDistance > kFlownPastRange &&
-        VecDot(Velocity, VecSub(Position, aim)) < kFlownPastDot) {
+        VecDot(Velocity, VecFromTo(Position, aim)) < kFlownPastDot) {
       Age = LifeSpan + 1;
     }
   } else {
     aim = VecAdd(target->Position, VecScale(target->Forward, kLeadDistance));
   }
-  const Vec3 toAim = VecSub(Position, aim);
+  const Vec3 toAim = VecFromTo(Position, aim);
   const double dist = VecLength(toAim);
   // Turn part of the way from the point straight ahead towards the aim point.
   const Vec3 ahead = VecAdd(Position, VecScale(Forward, dist));
@@ -194,7 +194,7 @@ void TTialo::Pursue() {
   AimOk = VecDot(Forward, VecNormalize(toAim)) > kAimCone;
 }
 
-void TTialo::HomeRocket() {
+void Body::HomeRocket() {
   SetSpeed(MaxSpeed);
   if (Target <= 0) {
     // Ships of both teams qualify, except the launcher; the row of the rocket sets cone and
@@ -214,7 +214,7 @@ void TTialo::HomeRocket() {
   }
 }
 
-void TTialo::Pilot() {
+void Body::Pilot() {
   if (Kind == kKindRocket) {
     HomeRocket();
     return;
@@ -229,7 +229,7 @@ void TTialo::Pilot() {
     Trigger = false;
     return;
   }
-  if (const TTialo* target = World.At(Target)) AimedAt(*this, *target, tuning);
+  if (const Body* target = World.At(Target)) AimedAt(*this, *target, tuning);
 }
 
 }  // namespace vnr5

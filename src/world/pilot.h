@@ -1,5 +1,5 @@
-// The computer pilot's target search. The pilot step itself and its steering are TTialo members
-// (tialo.h): Pilot, Pursue, Evade, DropTarget and TargetRange.
+// The computer pilot's target search. The pilot step itself and its steering are Body members
+// (body.h): Pilot, Pursue, Evade, DropTarget and TargetRange.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace vnr5 {
 
-class TTialo;
+class Body;
 
 // The slot of the listed ship that `self` should go for, or -1. A ship qualifies when it is not
 // `self`, its Team is not `excludedTeam` (0 excludes none), the cosine between `direction` and
@@ -18,7 +18,7 @@ class TTialo;
 // later ship must be both better aligned and strictly nearer: of equals, the higher slot wins.
 // `distance` receives the (penalised) distance of the result and is left alone when there is
 // none.
-int32_t ChooseTarget(const TTialo& self, Vec3 direction, int32_t excludedTeam, double& cone,
+int32_t ChooseTarget(const Body& self, Vec3 direction, int32_t excludedTeam, double& cone,
                      double& distance, int32_t minDistance);
 
 }  // namespace vnr5

@@ -49,7 +49,7 @@ double DistanceGain(double r) {
 void SoundEvent(int event, Vec3 listener, Vec3 source) {
   SoundEventState& s = SoundEvents;
   if (!s.SoundOn) return;
-  const Vec3 d = VecSub(listener, source);
+  const Vec3 d = VecFromTo(listener, source);
   const double g = DistanceGain(VecLength(d));
   const Vec3 left = MatMulVec(s.ListenerAxes, {-1, 0, 0});
   const double c = VecDot(VecNormalize(d), left);

@@ -10,8 +10,8 @@
 
 namespace vnr5 {
 
-class TSmoke;
-class TTialo;
+class Smoke;
+class Body;
 
 // The rocket model every ship carries.
 inline constexpr char kRocketModelFile[] = "R2BODY.DES";
@@ -34,15 +34,15 @@ extern WeaponState Weapons;
 void ResetWeapons();
 
 // Who deals a hit: a body (a colliding ship, a rocket) or a gun emitter. After HitTest: the ship
-// hit as Body, or nothing.
+// hit as Source, or nothing.
 struct HitShooter {
-  const TTialo* Body = nullptr;
-  const TSmoke* Gun = nullptr;
+  const Body* Source = nullptr;
+  const Smoke* Gun = nullptr;
 };
 
 // A new rocket of the rocket model, not listed and not launched, tuned and coloured for a ship of
 // `level` (3: the player's). None when the model file is missing or holds no rocket.
-std::unique_ptr<TTialo> BuildRocket(int32_t level);
+std::unique_ptr<Body> BuildRocket(int32_t level);
 
 // Tests the segment from a to b against the listed ships, slot by slot; only its two end points
 // count. `hitSlot` comes in as the slot to skip and goes out as the slot of the first ship hit, or
@@ -52,6 +52,6 @@ void HitTest(Vec3 a, Vec3 b, int32_t& hitSlot, int32_t kind, HitShooter& shooter
 
 // HitTest in the shape of the emitters' hit test hook, which the world list installs: the
 // tracer's previous and current positions, its code, and the gun that shot it.
-void GunHitTest(Vec3 a, Vec3 b, int32_t& result, int32_t value, TSmoke& emitter);
+void GunHitTest(Vec3 a, Vec3 b, int32_t& result, int32_t value, Smoke& emitter);
 
 }  // namespace vnr5

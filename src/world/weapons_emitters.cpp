@@ -5,9 +5,9 @@
 
 #include "effects/smoke.h"
 #include "engine/random.h"
+#include "world/body.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
-#include "world/tialo.h"
 #include "world/weapons.h"
 
 namespace vnr5 {
@@ -24,7 +24,7 @@ constexpr double kRocketPlumeSpeed = 1920;
 // Edge of the random cube wreck smoke drifts out along.
 constexpr double kSmokeWander = 2;
 
-void AimGun(const TTialo& body, TSmoke& gun) {
+void AimGun(const Body& body, Smoke& gun) {
   gun.Team = body.Team;
   gun.Emitting = body.Trigger && body.AimOk;
   if (Weapons.FireKeyHeld && body.Index == PlayerIndex) gun.Emitting = true;
@@ -34,13 +34,13 @@ void AimGun(const TTialo& body, TSmoke& gun) {
   gun.Owner = body.Index;
 }
 
-void PlaceExhaust(TTialo& body, TSmoke& exhaust, double z) {
+void PlaceExhaust(Body& body, Smoke& exhaust, double z) {
   exhaust.Direction = VecScale(body.Forward, -1);
   body.ExhaustOffset = MatMulVec(body.Orientation, {0, 0, static_cast<float>(z * body.Scale)});
   exhaust.Origin = VecAdd(body.Position, body.ExhaustOffset);
 }
 
-void AimExhaust(TTialo& body, TSmoke& exhaust) {
+void AimExhaust(Body& body, Smoke& exhaust) {
   switch (exhaust.Kind) {
     case kSmokeShipEngine:
       PlaceExhaust(body, exhaust, kShipExhaustZ);
@@ -64,7 +64,7 @@ void AimExhaust(TTialo& body, TSmoke& exhaust) {
 
 }  // namespace
 
-void TTialo::UpdateEmitters() {
+void Body::UpdateEmitters() {
   Particles.EffectScale = Scale;
   if (Gun) {
     AimGun(*this, *Gun);

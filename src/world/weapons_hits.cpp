@@ -4,8 +4,8 @@
 
 #include "effects/smoke.h"
 #include "engine/random.h"
+#include "world/body.h"
 #include "world/game_state.h"
-#include "world/tialo.h"
 #include "world/weapons.h"
 #include "world/world_list.h"
 #include "world/wrecks.h"
@@ -30,26 +30,26 @@ constexpr int32_t kCadetGraceSteps = 120;
 constexpr int32_t kCadetBlowDamage = 34;
 
 int32_t ShooterTeam(const HitShooter& s) {
-  if (s.Body) return s.Body->Team;
+  if (s.Source) return s.Source->Team;
   if (s.Gun) return s.Gun->Team;
   return kTeamNone;
 }
 
 // The exceptions that let a ship pass: the player's side never rams itself, and a young rocket
 // spares its own team.
-bool Spared(const HitShooter& s, const TTialo& ship, int32_t kind) {
-  const bool sameTeam = (s.Body || s.Gun) && ShooterTeam(s) == ship.Team;
+bool Spared(const HitShooter& s, const Body& ship, int32_t kind) {
+  const bool sameTeam = (s.Source || s.Gun) && ShooterTeam(s) == ship.Team;
   if (kind == kHitCollision) {
     const bool graced = Game.Level == GameLevel::Cadet && Game.BattleSteps <= kCadetGraceSteps &&
-                        (ship.Index == PlayerIndex || (s.Body && s.Body->Index == PlayerIndex));
+                        (ship.Index == PlayerIndex || (s.Source && s.Source->Index == PlayerIndex));
     return graced || (sameTeam && ship.Team == kTeamPlayer);
   }
-  if (kind == kHitRocket) return sameTeam && s.Body && s.Body->Age < kRocketSafeSteps;
+  if (kind == kHitRocket) return sameTeam && s.Source && s.Source->Age < kRocketSafeSteps;
   return false;
 }
 
-bool Touches(Vec3 p, const TTialo& ship, double r) {
-  return VecLength(VecSub(p, ship.Position)) < r;
+bool Touches(Vec3 p, const Body& ship, double r) {
+  return VecLength(VecFromTo(p, ship.Position)) < r;
 }
 
 // What a ram or a rocket takes off the ship: all it has, but at Cadet only part of the player's.
@@ -80,7 +80,7 @@ void HitTest(Vec3 a, Vec3 b, int32_t& hitSlot, int32_t kind, HitShooter& shooter
   hitSlot = 0;
   for (int32_t i = 1; hitSlot == 0 && i <= World.SlotCount; ++i) {
     if (i == skip) continue;
-    TTialo* ship = World.At(i);
+    Body* ship = World.At(i);
     if (!ship || ship->Kind != kKindShip) continue;
     const double r = std::min(kHitSphereFactor * ship->Radius, kLargestHitSphere);
     if (!Touches(a, *ship, r) && !Touches(b, *ship, r)) continue;
@@ -92,11 +92,11 @@ void HitTest(Vec3 a, Vec3 b, int32_t& hitSlot, int32_t kind, HitShooter& shooter
     if (i == PlayerIndex && healthBefore > 0 && ship->Health == 0) Game.Cause = CauseOf(kind);
     if (ship->Health == 0 && s.Gun && s.Gun->Kind == kSmokeGun && ship->Piloted) {
       // The gun's ship has made its kill and looks for a new target.
-      TTialo* gunner = World.At(s.Gun->Owner);
+      Body* gunner = World.At(s.Gun->Owner);
       if (gunner && gunner->Kind == kKindShip) gunner->DropTarget();
     }
     SpawnWrecks(i, 1 + RandomInt(kHitPieceDraw), kHitPieceSize);
-    shooter.Body = ship;
+    shooter.Source = ship;
     if (ship->Health == 0 && i != PlayerIndex && Game.FriendsAlive > 0 && Game.EnemiesAlive == 1) {
       Game.EndCountdown = kWinCountdown;
       Game.GameResult = kResultWon;
@@ -104,16 +104,16 @@ void HitTest(Vec3 a, Vec3 b, int32_t& hitSlot, int32_t kind, HitShooter& shooter
   }
 }
 
-void GunHitTest(Vec3 a, Vec3 b, int32_t& result, int32_t value, TSmoke& emitter) {
+void GunHitTest(Vec3 a, Vec3 b, int32_t& result, int32_t value, Smoke& emitter) {
   HitShooter shooter;
   shooter.Gun = &emitter;
   HitTest(a, b, result, value, shooter);
 }
 
-void TTialo::TestCollision() {
+void Body::TestCollision() {
   int32_t h = Index;
   HitShooter shooter;
-  shooter.Body = this;
+  shooter.Source = this;
   HitTest(Position, Position, h, Kind == kKindShip ? kHitCollision : kHitRocket, shooter);
   // A ship has no life span, so only a rocket is finished by its hit.
   if (h > 0) Age = LifeSpan + 1;

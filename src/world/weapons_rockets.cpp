@@ -5,10 +5,10 @@
 
 #include "effects/smoke.h"
 #include "engine/random.h"
+#include "world/body.h"
 #include "world/needed_models.h"
 #include "world/pilot_tuning.h"
 #include "world/sound_events.h"
-#include "world/tialo.h"
 #include "world/weapons.h"
 #include "world/world_list.h"
 
@@ -34,8 +34,8 @@ constexpr char kWithoutRockets[] = "The ships carry no rockets.";
 
 }  // namespace
 
-std::unique_ptr<TTialo> BuildRocket(int32_t level) {
-  auto rocket = std::make_unique<TTialo>();
+std::unique_ptr<Body> BuildRocket(int32_t level) {
+  auto rocket = std::make_unique<Body>();
   if (!LoadNeededModel(*rocket, kRocketModelFile, kWithoutRockets)) return nullptr;
   if (rocket->Kind != kKindRocket) {
     ReportModelFailure(kRocketModelFile,
@@ -67,8 +67,8 @@ std::unique_ptr<TTialo> BuildRocket(int32_t level) {
   return rocket;
 }
 
-void TTialo::AttachRocket() {
-  std::unique_ptr<TTialo> rocket = BuildRocket(Level);
+void Body::AttachRocket() {
+  std::unique_ptr<Body> rocket = BuildRocket(Level);
   if (!rocket) return;
   rocket->Team = Team;
   rocket->Owner = Index;
@@ -80,10 +80,10 @@ void TTialo::AttachRocket() {
   ++AttachedCount;
 }
 
-void TTialo::LaunchRocket() {
+void Body::LaunchRocket() {
   const int32_t n = AttachedCount;
   if (n <= 0 || n > kMaxAttached || !Attached[n - 1]) return;
-  std::unique_ptr<TTialo> rocket = std::move(Attached[n - 1]);
+  std::unique_ptr<Body> rocket = std::move(Attached[n - 1]);
   rocket->SetSpeed(rocket->MaxSpeed);
   rocket->Age = 0;
   rocket->Health = 100;

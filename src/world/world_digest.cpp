@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
@@ -31,7 +31,7 @@ class Digest {
 std::string WorldDigest() {
   Digest digest;
   for (int32_t s = 1; s <= World.SlotCount; ++s) {
-    const TTialo* body = World.At(s);
+    const Body* body = World.At(s);
     if (!body) continue;
     digest.Add(s);
     digest.Add(body->Kind);

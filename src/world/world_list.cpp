@@ -12,10 +12,10 @@
 
 namespace vnr5 {
 
-TAll World;
+WorldList World;
 
 void ResetWorld() {
-  World = TAll();
+  World = WorldList();
 }
 
 namespace {
@@ -34,18 +34,18 @@ void SeedStep() {
   }
 }
 
-bool Finished(const TTialo& body) {
+bool Finished(const Body& body) {
   return (body.LifeSpan > 0 && body.Age > body.LifeSpan) || body.Health == 0;
 }
 
-void Destroy(std::unique_ptr<TTialo>& body) {
+void Destroy(std::unique_ptr<Body>& body) {
   body->Release();
   body.reset();
 }
 
 }  // namespace
 
-void TAll::Init() {
+void WorldList::Init() {
   SetupWorldBox();
   SlotCount = kSlotCount;
   for (auto& slot : Slots) slot.reset();
@@ -53,7 +53,7 @@ void TAll::Init() {
   Particles.SoundEvent = SoundEvent;
 }
 
-void TAll::Done() {
+void WorldList::Done() {
   Particles.HitTestHook = nullptr;
   Particles.SoundEvent = nullptr;
   for (auto& slot : Slots) {
@@ -62,7 +62,7 @@ void TAll::Done() {
   SlotCount = 0;
 }
 
-void TAll::Add(std::unique_ptr<TTialo>& body) {
+void WorldList::Add(std::unique_ptr<Body>& body) {
   if (!body) return;
   for (int32_t s = 1; s <= SlotCount; ++s) {
     if (Slots[s - 1]) continue;
@@ -73,12 +73,12 @@ void TAll::Add(std::unique_ptr<TTialo>& body) {
   Destroy(body);
 }
 
-void TAll::Remove(int32_t slot) {
-  TTialo* body = At(slot);
+void WorldList::Remove(int32_t slot) {
+  Body* body = At(slot);
   if (!body) return;
   if (body->Kind == kKindRocket) {
     // The launcher may fire again; whatever now holds its slot is reset.
-    if (TTialo* owner = At(body->Owner)) {
+    if (Body* owner = At(body->Owner)) {
       owner->RocketCooldown = 0;
       owner->AimOk = false;
       owner->Target = 0;
@@ -87,11 +87,11 @@ void TAll::Remove(int32_t slot) {
   Destroy(Slots[slot - 1]);
 }
 
-void TAll::Housekeep() {
+void WorldList::Housekeep() {
   Game.FriendsAlive = 0;
   Game.EnemiesAlive = 0;
   for (int32_t s = 1; s <= SlotCount; ++s) {
-    TTialo* body = At(s);
+    Body* body = At(s);
     if (!body) continue;
     if (Finished(*body)) {
       if (body->Kind == kKindShip && body->Health == 0) {
@@ -110,12 +110,12 @@ void TAll::Housekeep() {
   }
 }
 
-void TAll::Step(TCamera& camera) {
+void WorldList::Step(Camera& camera) {
   if (Game.GameResult == kResultOpen) ++Game.BattleSteps;
   SeedStep();
   Housekeep();
   for (int32_t s = 1; s <= SlotCount; ++s) {
-    if (TTialo* body = At(s)) body->Step(camera);
+    if (Body* body = At(s)) body->Step(camera);
   }
 }
 

@@ -48,7 +48,7 @@ MapPoint MapProject(Vec3 p) {
   return {RoundHalfEven(static_cast<double>(x)), RoundHalfEven(static_cast<double>(y + kRowShift))};
 }
 
-void DrawMapBox(BMFast& map) {
+void DrawMapBox(Bitmap& map) {
   map.FillRect(0, 0, map.Width - 1, map.Height - 1, 0);
   const Vec3 lo = WorldBox.Min;
   const Vec3 hi = WorldBox.Max;
@@ -74,7 +74,7 @@ void DrawMapBox(BMFast& map) {
   for (const auto& e : edges) map.Line(p[e.from].X, p[e.from].Y, p[e.to].X, p[e.to].Y, e.color);
 }
 
-void DrawBodyMarker(BMFast& map, Vec3 p, int32_t color) {
+void DrawBodyMarker(Bitmap& map, Vec3 p, int32_t color) {
   const int32_t lineColor = ColorBlend(0, color, kMarkerLineShare);
   const int32_t endColor = ColorBlend(0, color, kMarkerEndShare);
   const Vec3 lo = WorldBox.Min;
@@ -90,7 +90,7 @@ void DrawBodyMarker(BMFast& map, Vec3 p, int32_t color) {
   for (const MapPoint& end : ends) map.SetPixel(end.X, end.Y, endColor);
 }
 
-void DrawMapDot(BMFast& map, Vec3 p, int32_t color) {
+void DrawMapDot(Bitmap& map, Vec3 p, int32_t color) {
   const MapPoint centre = MapProject(p);
   map.Ellipse(centre.X, centre.Y, true, color, 1, 1);
 }

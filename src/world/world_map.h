@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/vec_math.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 
@@ -44,11 +44,11 @@ void SetupWorldMap(double centreX, double centreY);
 // The map pixel of a world point, halves rounded to even.
 MapPoint MapProject(Vec3 p);
 // Clears the map to black and draws the world box.
-void DrawMapBox(BMFast& map);
+void DrawMapBox(Bitmap& map);
 // The three lines through p parallel to the axes from wall to wall, in 40 per cent of `color`,
 // and their six end pixels in 70 per cent.
-void DrawBodyMarker(BMFast& map, Vec3 p, int32_t color);
+void DrawBodyMarker(Bitmap& map, Vec3 p, int32_t color);
 // A filled disc of radius 1 pixel at p.
-void DrawMapDot(BMFast& map, Vec3 p, int32_t color);
+void DrawMapDot(Bitmap& map, Vec3 p, int32_t color);
 
 }  // namespace vnr5

@@ -9,10 +9,10 @@
 #include "effects/smoke.h"
 #include "engine/random.h"
 #include "framework/numbers.h"
+#include "world/body.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/sound_events.h"
-#include "world/tialo.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
@@ -40,13 +40,13 @@ void RaiseExplosion(Vec3 where) {
 }
 
 // One element: a deep copy of a template.
-void TakeTemplate(TTialo& body, const TShapeElement& source) {
-  body.Elements.assign(1, TShapeElement());
+void TakeTemplate(Body& body, const ShapeElement& source) {
+  body.Elements.assign(1, ShapeElement());
   CopyElement(source, body.Elements[0]);
 }
 
 // What wreck pieces and fires share: standing still or drifting, dark grey, placed.
-void Settle(TTialo& body, double maxSpeed) {
+void Settle(Body& body, double maxSpeed) {
   body.MaxSpeed = maxSpeed;
   body.Flyer = false;
   body.Colour = kWreckColour;
@@ -56,11 +56,11 @@ void Settle(TTialo& body, double maxSpeed) {
 }  // namespace
 
 void SpawnWrecks(int32_t slot, int32_t count, double size) {
-  const TTialo* source = World.At(slot);
+  const Body* source = World.At(slot);
   if (!source) return;
   const Vec3 from = source->Position;
   for (int32_t k = 1; k <= count; ++k) {
-    auto piece = std::make_unique<TTialo>();
+    auto piece = std::make_unique<Body>();
     piece->Setup(kKindPlain, "wreck " + std::to_string(k));
     TakeTemplate(*piece, ModelTemplates.WreckTemplate);
     ScaleElement(piece->Elements[0], size * 2 / 3 + RandomReal(size / 3));
@@ -79,7 +79,7 @@ void SpawnWrecks(int32_t slot, int32_t count, double size) {
   }
 }
 
-void TTialo::BecomeFire() {
+void Body::BecomeFire() {
   if (Index == PlayerIndex) {
     Game.EndCountdown = kLossCountdown;
     Game.GameResult = kResultLost;
@@ -110,10 +110,10 @@ void TTialo::BecomeFire() {
 
 void SpawnFire(int32_t number) {
   if (number != kSpawnFireNumber) return;
-  auto fire = std::make_unique<TTialo>();
+  auto fire = std::make_unique<Body>();
   fire->Setup(kKindFire, "fire " + std::to_string(number));
   TakeTemplate(*fire, ModelTemplates.FireTemplate);
-  if (const TTialo* there = World.At(number)) fire->Position = there->Position;
+  if (const Body* there = World.At(number)) fire->Position = there->Position;
   fire->ComputeFaceNormals();
   fire->ForwardBase = {0, 0, 1};
   fire->LeftBase = {1, 0, 0};

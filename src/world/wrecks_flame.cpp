@@ -6,13 +6,13 @@
 #include "engine/graphics_state.h"
 #include "engine/textures.h"
 #include "framework/picture_codecs.h"
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/wrecks.h"
 
 namespace vnr5 {
 
 void QueueFlameFrame(int32_t texture, FlameSize size, int32_t countdown) {
-  TTextureEntry* entry = TextureEntry(texture);
+  TextureEntry* entry = TextureAt(texture);
   if (!entry) return;
   const int32_t f = FlameCache.FlameFrameCount - countdown + 1;
   if (!FlameFrame(f)) return;
@@ -25,14 +25,14 @@ namespace {
 
 // The frame, stretched to the flame picture's size when it differs, goes into the surface's
 // top-left corner; what falls outside the surface is cut off.
-void PaintFlameFrameInto(TTextureEntry& entry, int32_t f, int32_t w, int32_t h) {
-  const BMFast* frame = FlameFrame(f);
+void PaintFlameFrameInto(TextureEntry& entry, int32_t f, int32_t w, int32_t h) {
+  const Bitmap* frame = FlameFrame(f);
   if (!frame || entry.Surface.BytesPerPixel != 4) return;
   if (frame->Width == w && frame->Height == h) {
     if (!PaintFlameFrame(f, entry.Surface)) return;
   } else {
-    const BMFast picture = FlameFramePicture(f);
-    BMFast stretched(BMFastGroup::Flame);
+    const Bitmap picture = FlameFramePicture(f);
+    Bitmap stretched(BitmapGroup::Flame);
     stretched.Init(w, h, 4);
     if (picture.BytesPerPixel != 4 || stretched.Width != w || stretched.Height != h) return;
     StretchPixels(picture.Bits.data(), picture.Width, picture.Height, stretched.Bits.data(), w, h,
@@ -48,7 +48,7 @@ void PaintFlameFrameInto(TTextureEntry& entry, int32_t f, int32_t w, int32_t h) 
 void PaintDueFlameFrame(const GfxTexture* texture) {
   if (!texture) return;
   for (int32_t index = 1; index <= Textures.TextureCount; ++index) {
-    TTextureEntry& entry = *TextureEntry(index);
+    TextureEntry& entry = *TextureAt(index);
     if (entry.Texture.get() != texture || entry.DueFlameFrame == 0) continue;
     const int32_t f = entry.DueFlameFrame;
     entry.DueFlameFrame = 0;
@@ -56,7 +56,7 @@ void PaintDueFlameFrame(const GfxTexture* texture) {
   }
 }
 
-void TTialo::StepFire(const TCamera& camera) {
+void Body::StepFire(const Camera& camera) {
   Orientation = MatFromTransform(camera.View);
   RotateBy(FlameAngles);
   if (FlameCountdown <= 0 || !Flame) return;

@@ -68,7 +68,7 @@ TEST_F(DrawingDocuments, TexturesComeOutPreparedAndTheDrawStateIsRestored) {
   folder_.Write("MAP.W4C", Chart(kChartMagic, 0.5));
   folder_.Write("SIGN.VPE", {1, 2, 3});
   Documents.Current.OriginX = 7;
-  for (const BMFast& picture :
+  for (const Bitmap& picture :
        {DrawChartTexture("MAP.W4C", 512, 4), DrawObjectTexture("SIGN.VPE", 512, 4)}) {
     EXPECT_EQ(picture.Width, 512);
     EXPECT_EQ(picture.Height, 512);

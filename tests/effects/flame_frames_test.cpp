@@ -49,7 +49,7 @@ class FlameFramesTest : public ::testing::Test {
     int64_t Sum = 0;
     int64_t Hot = 0;
   };
-  static Glow Measure(const BMFast& frame) {
+  static Glow Measure(const Bitmap& frame) {
     Glow glow;
     for (std::size_t i = 1; i < frame.Bits.size(); i += 4) {
       const uint8_t intensity = frame.Bits[i];
@@ -69,8 +69,8 @@ TEST_F(FlameFramesTest, GameFramesAreOpaqueFirePictures) {
   for (int32_t f = 1; f <= 40; ++f) {
     SCOPED_TRACE(f);
     ASSERT_NE(FlameFrame(f), nullptr);
-    const BMFast frame = FlameFramePicture(f);
-    EXPECT_EQ(frame.Group, BMFastGroup::Shell);
+    const Bitmap frame = FlameFramePicture(f);
+    EXPECT_EQ(frame.Group, BitmapGroup::Shell);
     ASSERT_EQ(frame.Width, 352);
     ASSERT_EQ(frame.Height, 352);
     ASSERT_EQ(frame.BytesPerPixel, 4);
@@ -150,7 +150,7 @@ TEST_F(FlameFramesTest, FramesBuiltAgainAreThoseOfAFreshBuilding) {
 TEST_F(FlameFramesTest, APaintedFrameIsCutOffAtThePicturesEdges) {
   Random.Seed = 7;
   BuildFlameFrames(16, 16, 10);
-  const BMFast whole = FlameFramePicture(5);
+  const Bitmap whole = FlameFramePicture(5);
   ASSERT_EQ(whole.Width, 16);
   struct Case {
     const char* what;
@@ -165,7 +165,7 @@ TEST_F(FlameFramesTest, APaintedFrameIsCutOffAtThePicturesEdges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BMFast target(BMFastGroup::Shell);
+    Bitmap target(BitmapGroup::Shell);
     target.Init(c.width, c.height, c.bytesPerPixel);
     std::fill(target.Bits.begin(), target.Bits.end(), uint8_t{0x5A});
     const std::vector<uint8_t> before = target.Bits;

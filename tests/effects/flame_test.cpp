@@ -42,7 +42,7 @@ class FlameTest : public ::testing::Test {
     }
   }
 
-  FLClass flame;
+  FlameField flame;
 };
 
 struct Direction {

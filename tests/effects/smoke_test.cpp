@@ -20,7 +20,7 @@ TEST(Smoke, TheKindFixesColourAndWhetherItEmitsAtOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    TSmoke smoke;
+    Smoke smoke;
     smoke.Init(6, c.kind, 4.5, 0x123456);
     EXPECT_EQ(smoke.Color, c.color);
     EXPECT_EQ(smoke.Emitting, c.emitting);
@@ -39,7 +39,7 @@ TEST(Smoke, TheKindFixesColourAndWhetherItEmitsAtOnce) {
 }
 
 TEST(Smoke, DoneFreesEverything) {
-  TSmoke smoke;
+  Smoke smoke;
   smoke.Init(-3, kSmokeGun, 1, 0);
   EXPECT_EQ(smoke.Capacity, 0);
   smoke.Init(4, kSmokeGun, 1, 0);

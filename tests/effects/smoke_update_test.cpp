@@ -13,7 +13,7 @@ struct HookCall {
   Vec3 A;
   Vec3 B;
   int32_t Value;
-  const TSmoke* Emitter;
+  const Smoke* Emitter;
 };
 
 struct SoundCall {
@@ -27,7 +27,7 @@ std::vector<SoundCall> soundCalls;
 // Hook answers: every call whose index is listed reports a hit.
 std::vector<bool> hookHits;
 
-void RecordHit(Vec3 a, Vec3 b, int32_t& result, int32_t value, TSmoke& emitter) {
+void RecordHit(Vec3 a, Vec3 b, int32_t& result, int32_t value, Smoke& emitter) {
   EXPECT_EQ(result, 0);
   const std::size_t index = hookCalls.size();
   hookCalls.push_back({a, b, value, &emitter});
@@ -38,7 +38,7 @@ void RecordSound(int event, Vec3 listener, Vec3 source) {
   soundCalls.push_back({event, listener, source});
 }
 
-int32_t LiveParticles(const TSmoke& smoke) {
+int32_t LiveParticles(const Smoke& smoke) {
   int32_t n = 0;
   for (const auto& slot : smoke.Slots) n += slot.has_value();
   return n;
@@ -57,8 +57,8 @@ class SmokeUpdate : public ::testing::Test {
   void TearDown() override { ResetParticles(); }
 
   // A gun of the given team with its muzzles at (±10, 0, 0), firing along +z.
-  TSmoke Gun(int32_t capacity, int32_t team) {
-    TSmoke gun;
+  Smoke Gun(int32_t capacity, int32_t team) {
+    Smoke gun;
     gun.Init(capacity, kSmokeGun, 1, 0);
     gun.Team = team;
     gun.Owner = 7;
@@ -73,7 +73,7 @@ class SmokeUpdate : public ::testing::Test {
 TEST_F(SmokeUpdate, EnginesEmitHalfTheirSlotsOnEveryThirdUpdate) {
   for (const int32_t kind : {kSmokeShipEngine, kSmokeRocketEngine}) {
     SCOPED_TRACE(kind);
-    TSmoke engine;
+    Smoke engine;
     engine.Init(14, kind, 45, 0);
     engine.Emitting = true;
     engine.Origin = {100, 200, 300};
@@ -110,7 +110,7 @@ TEST_F(SmokeUpdate, EnginesEmitHalfTheirSlotsOnEveryThirdUpdate) {
 
 TEST_F(SmokeUpdate, EmissionDrawsInOrder) {
   // The engine: per particle its start cube, then its life.
-  TSmoke engine;
+  Smoke engine;
   engine.Init(4, kSmokeShipEngine, 45, 0);
   engine.Origin = {1, 2, 3};
   engine.FrameCounter = 2;
@@ -126,7 +126,7 @@ TEST_F(SmokeUpdate, EmissionDrawsInOrder) {
   EXPECT_FALSE(engine.Slots[2].has_value());
 
   // A team-1 gun outside a Show game draws its life twice and keeps the second.
-  TSmoke gun = Gun(3, 1);
+  Smoke gun = Gun(3, 1);
   Random.Seed = 7;
   gun.Update(false, {});
   Random.Seed = 7;
@@ -154,7 +154,7 @@ TEST_F(SmokeUpdate, GunsAlternateMuzzlesSecondFirstAndRaiseShotSounds) {
     soundCalls.clear();
     Particles.SoundEvent = RecordSound;
     Particles.EffectScale = 0.3;
-    TSmoke gun = Gun(6, c.team);
+    Smoke gun = Gun(6, c.team);
     gun.Update(c.show, {5, 6, 7});
     EXPECT_EQ(gun.ActiveCount, 6);
     ASSERT_EQ(soundCalls.size(), 6u);
@@ -176,7 +176,7 @@ TEST_F(SmokeUpdate, GunsAlternateMuzzlesSecondFirstAndRaiseShotSounds) {
 }
 
 TEST_F(SmokeUpdate, AGunRefillsOnlyItsFreeSlotsAndTracersFlyAtTracerSpeed) {
-  TSmoke gun = Gun(4, 2);
+  Smoke gun = Gun(4, 2);
   gun.Update(true, {});
   gun.Slots[1].reset();
   gun.Slots[3].reset();
@@ -195,7 +195,7 @@ TEST_F(SmokeUpdate, AGunRefillsOnlyItsFreeSlotsAndTracersFlyAtTracerSpeed) {
 }
 
 TEST_F(SmokeUpdate, AGunThatStopsEmittingKeepsItsTracersFlying) {
-  TSmoke gun = Gun(2, 1);
+  Smoke gun = Gun(2, 1);
   gun.Update(true, {});
   gun.Emitting = false;
   for (int i = 0; i < 200 && LiveParticles(gun) > 0; ++i) gun.Update(true, {});
@@ -205,7 +205,7 @@ TEST_F(SmokeUpdate, AGunThatStopsEmittingKeepsItsTracersFlying) {
 
 TEST_F(SmokeUpdate, TheHitHookSeesMovedTracersAndEndsTheOnesThatHit) {
   Particles.HitTestHook = RecordHit;
-  TSmoke gun = Gun(2, 1);
+  Smoke gun = Gun(2, 1);
   gun.Update(true, {});
   // New tracers have age 0: nothing is tested in the update that emits them.
   EXPECT_TRUE(hookCalls.empty());
@@ -236,14 +236,14 @@ TEST_F(SmokeUpdate, TheHitHookSeesMovedTracersAndEndsTheOnesThatHit) {
 
 TEST_F(SmokeUpdate, OnlyGunsCallTheHitHook) {
   Particles.HitTestHook = RecordHit;
-  TSmoke smoke;
+  Smoke smoke;
   smoke.Init(8, kSmokeWreck, 4.5, 0);
   for (int i = 0; i < 5; ++i) smoke.Update(true, {});
   EXPECT_TRUE(hookCalls.empty());
 }
 
 TEST_F(SmokeUpdate, WreckSmokeStaysNearItsOriginAndEmitsAQuarter) {
-  TSmoke smoke;
+  Smoke smoke;
   smoke.Init(8, kSmokeWreck, 4.5, 0);
   smoke.Origin = {1000, 0, 0};
   smoke.Direction = {0, 1, 0};
@@ -254,7 +254,7 @@ TEST_F(SmokeUpdate, WreckSmokeStaysNearItsOriginAndEmitsAQuarter) {
     for (const auto& slot : smoke.Slots) {
       if (!slot) continue;
       // Each move starts within 47 of the particle's origin, rises 2 and jitters by 10 at most.
-      const double d = VecLength(VecSub(slot->Origin, slot->Pos));
+      const double d = VecLength(VecFromTo(slot->Origin, slot->Pos));
       EXPECT_LT(d, (47.0 + 10) * std::sqrt(3.0) / 2 + 2 + 1e-3);
       EXPECT_EQ(slot->Velocity, (Vec3{0, 5, 0}));
     }
@@ -262,7 +262,7 @@ TEST_F(SmokeUpdate, WreckSmokeStaysNearItsOriginAndEmitsAQuarter) {
 }
 
 TEST_F(SmokeUpdate, AParticleWithoutLifeGoesAfterOneMove) {
-  TSmoke smoke;
+  Smoke smoke;
   smoke.Init(4, kSmokeWreck, 0, 0);
   smoke.Emitting = false;
   smoke.ActiveCount = 4;
@@ -274,8 +274,8 @@ TEST_F(SmokeUpdate, AParticleWithoutLifeGoesAfterOneMove) {
 }
 
 TEST_F(SmokeUpdate, EachEmitterUsesTheScaleSetBeforeItsUpdate) {
-  TSmoke small = Gun(1, 2);
-  TSmoke large = Gun(1, 2);
+  Smoke small = Gun(1, 2);
+  Smoke large = Gun(1, 2);
   Particles.EffectScale = 0.1;
   small.Update(true, {});
   Particles.EffectScale = 2;
@@ -286,13 +286,13 @@ TEST_F(SmokeUpdate, EachEmitterUsesTheScaleSetBeforeItsUpdate) {
 }
 
 TEST_F(SmokeUpdate, OddSlotCountsStayInBounds) {
-  TSmoke empty;
+  Smoke empty;
   empty.Init(0, kSmokeGun, 1, 0);
   empty.Emitting = true;
   empty.Update(true, {});
   EXPECT_EQ(empty.ActiveCount, 0);
 
-  TSmoke gun = Gun(2, 1);
+  Smoke gun = Gun(2, 1);
   gun.ActiveCount = 50;
   gun.Update(true, {});
   EXPECT_EQ(LiveParticles(gun), 2);

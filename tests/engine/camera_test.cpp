@@ -22,8 +22,8 @@ CameraSubject ShipAt(Vec3 position, const Mat3& orientation) {
 }
 
 TEST(Camera, ChaseCamerasStandBehindTheBody) {
-  TCamera main(CameraRole::Main);
-  TCamera second(CameraRole::Second);
+  Camera main(CameraRole::Main);
+  Camera second(CameraRole::Second);
   main.Init(880, 668, &InstalledCanvas(), 1600);
   second.Init(880, 668, &InstalledCanvas(), 1600);
   EXPECT_EQ(main.Eye, (Vec3{0, 0, 1600}));
@@ -39,12 +39,12 @@ TEST(Camera, ChaseCamerasStandBehindTheBody) {
   FollowCamera(turned, second);
   ExpectNear(second.Eye, {100, 0, -1120});
   FollowCamera(turned, main);
-  ExpectNear(VecSub(main.Eye, turned.Position),
+  ExpectNear(VecFromTo(main.Eye, turned.Position),
              VecAdd(VecScale(turned.Forward, 1600), VecScale(turned.Up, -1600.0 / 7)));
 }
 
 TEST(Camera, WithoutACanvasTheCameraSitsOnTheBody) {
-  TCamera camera(CameraRole::Main);
+  Camera camera(CameraRole::Main);
   camera.Init(880, 668, nullptr, 1600);
   EXPECT_EQ(camera.Distance, 0);
   FollowCamera(ShipAt({5, 6, 7}, MatIdentity()), camera);
@@ -52,7 +52,7 @@ TEST(Camera, WithoutACanvasTheCameraSitsOnTheBody) {
 }
 
 TEST(Camera, LookAtMovesTheEyeToTheOriginLookingDownZ) {
-  TCamera camera(CameraRole::Main);
+  Camera camera(CameraRole::Main);
   camera.Eye = {0, 228.571f, -1600};
   BuildView(camera, {0, 228.571f, 0}, {0, 1, 0});
   const Mat4& v = camera.View;

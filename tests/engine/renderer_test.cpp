@@ -9,7 +9,7 @@
 
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5 {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(Renderer, StartUpSetsTheLightAndTransforms) {
 TEST_F(Renderer, AViewStopsAtItsFirstFailingCall) {
   ASSERT_EQ(InitGraphicsDevice(&platform_, 800, 600, false), kGfxOk);
   RecordingGfxDevice& device = *platform_.LastRecording;
-  BMFast surface;
+  Bitmap surface;
   surface.Init(1000, 700, 4);
   Graphics.BackSurface = &surface;
   const std::vector<std::string> all = {"BeginScene",   "Clear", "SetLight", "SetTransform",

@@ -22,13 +22,13 @@ using testing::TempFolder;
 using testing::TestElement;
 
 // Reads the stored element of a file written from `element`, with `bytes` cut from its end.
-bool ReadStored(const TestElement& stored, TShapeElement& element, std::string& error,
+bool ReadStored(const TestElement& stored, ShapeElement& element, std::string& error,
                 std::size_t cut = 0) {
   TempFolder folder;
   std::vector<uint8_t> bytes = ElementFileBytes(stored);
   bytes.resize(bytes.size() - cut);
   // As the model reader loads it: a buffer as large as the file's payload.
-  TW4Stream stream;
+  ByteStream stream;
   stream.LoadFileWithin(folder.Write("element.des", bytes), std::numeric_limits<int32_t>::max());
   return ReadElement(element, stream, &error);
 }
@@ -45,7 +45,7 @@ TEST(ShapeElement, ReadsTheStoredFormFieldByField) {
   stored.TexSlots = {{7, kWrapV, 12}, {0, kWrapUWhenSingle, 0}};
   stored.TextureNames = "a.bmp,b.jpg";
 
-  TShapeElement element;
+  ShapeElement element;
   element.VertexData.assign(8, 1);
   std::string error;
   ASSERT_TRUE(ReadStored(stored, element, error)) << error;
@@ -74,14 +74,14 @@ TEST(ShapeElement, ReadsTheStoredFormFieldByField) {
 TEST(ShapeElement, AnElementWithoutArraysStillReadsItsTextureNames) {
   TestElement stored;
   stored.TextureNames = "flame.bmp";
-  TShapeElement element;
+  ShapeElement element;
   std::string error;
   ASSERT_TRUE(ReadStored(stored, element, error)) << error;
   EXPECT_EQ(
       element.VertexCount() + element.FaceCount() + element.GroupCount() + element.TexSlotCount(),
       0);
   EXPECT_EQ(element.TextureNames, "flame.bmp");
-  const TBoundingBox box = ElementBox(element);
+  const BoundingBox box = ElementBox(element);
   EXPECT_EQ(box.Min, (Vec3{2147483648.0f, 2147483648.0f, 2147483648.0f}));
   EXPECT_EQ(box.Max, (Vec3{-2147483648.0f, -2147483648.0f, -2147483648.0f}));
 }
@@ -127,7 +127,7 @@ TEST(ShapeElement, RefusesElementsTheDrawingCouldNotTrust) {
   for (const auto& c : cases) {
     TestElement stored = triangle;
     c.change(stored);
-    TShapeElement element;
+    ShapeElement element;
     std::string error;
     EXPECT_FALSE(ReadStored(stored, element, error, c.cut)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
@@ -138,7 +138,7 @@ TEST(ShapeElement, TakesAsManyVerticesAsSixteenBitIndicesReach) {
   std::vector<Vec3> points(kMaxElementVertices, Vec3{1, 1, 1});
   TestElement stored = ElementOver(points);
   stored.Faces = {{1, 2, kMaxElementVertices}};
-  TShapeElement element;
+  ShapeElement element;
   std::string error;
   ASSERT_TRUE(ReadStored(stored, element, error)) << error;
   FillIndexData(element);
@@ -147,8 +147,8 @@ TEST(ShapeElement, TakesAsManyVerticesAsSixteenBitIndicesReach) {
   EXPECT_EQ(last, 65534);
 }
 
-TShapeElement PointElement(Vec3 p) {
-  TShapeElement element;
+ShapeElement PointElement(Vec3 p) {
+  ShapeElement element;
   ResizeVertices(element, 1);
   element.ModelPos.Set(0, p);
   return element;
@@ -172,7 +172,7 @@ TEST(ShapeElement, PlacementScalesThenTurnsAboutXThenZThenYThenMoves) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TShapeElement element = PointElement({1, 2, 3});
+    ShapeElement element = PointElement({1, 2, 3});
     PlaceElement(element, c.t, c.r, c.s, c.c);
     ExpectVecNear(element.ModelPos.At(0), c.expected);
     EXPECT_EQ(element.Vertices[0].WorldPos, element.ModelPos.At(0));
@@ -180,21 +180,21 @@ TEST(ShapeElement, PlacementScalesThenTurnsAboutXThenZThenYThenMoves) {
 }
 
 TEST(ShapeElement, BoxesOfElementsAlwaysHoldTheOrigin) {
-  TShapeElement far = PointElement({12, 5, -3});
+  ShapeElement far = PointElement({12, 5, -3});
   ResizeVertices(far, 2);
   far.ModelPos.Set(1, {20, 7, -1});
-  const TBoundingBox own = ElementBox(far);
+  const BoundingBox own = ElementBox(far);
   EXPECT_EQ(own.Min, (Vec3{12, 5, -3}));
   EXPECT_EQ(own.Max, (Vec3{20, 7, -1}));
   EXPECT_EQ(own.Size, (Vec3{8, 2, 2}));
 
-  const TBoundingBox merged = ElementsBox({far, TShapeElement()});
+  const BoundingBox merged = ElementsBox({far, ShapeElement()});
   EXPECT_EQ(merged.Min, (Vec3{0, 0, -3}));
   EXPECT_EQ(merged.Max, (Vec3{20, 7, 0}));
 }
 
 TEST(ShapeElement, CopiesAreDeepAndCarryNoStagingData) {
-  TShapeElement source = PointElement({1, 2, 3});
+  ShapeElement source = PointElement({1, 2, 3});
   source.Name = "fire";
   source.TexSlots = {{0, kWrapU, 4}};
   source.TextureNames = "flame.bmp";
@@ -202,7 +202,7 @@ TEST(ShapeElement, CopiesAreDeepAndCarryNoStagingData) {
   FillIndexData(source);
   ASSERT_FALSE(source.VertexData.empty());
 
-  TShapeElement copy;
+  ShapeElement copy;
   CopyElement(source, copy);
   source.ModelPos.Set(0, {9, 9, 9});
   EXPECT_EQ(copy.ModelPos.At(0), (Vec3{1, 2, 3}));
@@ -214,7 +214,7 @@ TEST(ShapeElement, CopiesAreDeepAndCarryNoStagingData) {
 }
 
 TEST(ShapeElement, StagingDataIsInDeviceLayout) {
-  TShapeElement element = PointElement({1, 2, 3});
+  ShapeElement element = PointElement({1, 2, 3});
   ResizeVertices(element, 3);
   element.Vertices[0].WorldPos = {4, 5, 6};
   element.Vertices[0].Normal = {0, 0, -1};
@@ -256,10 +256,10 @@ TEST(ShapeElement, MaterialsReadRedFromTheThirdByteAndAlphaFromAShiftBy20) {
 TEST(ShapeElement, RougheningMovesVerticesWithinAFractionOfTheSize) {
   ResetRandom();
   Random.Seed = 1234;
-  TShapeElement element = PointElement({0, 0, 0});
+  ShapeElement element = PointElement({0, 0, 0});
   ResizeVertices(element, 2);
   element.ModelPos.Set(1, {3, 4, 0});  // box diagonal 5
-  const TShapeElement before = element;
+  const ShapeElement before = element;
   RoughenElement(element, 0.1);
   bool moved = false;
   for (int i = 0; i < 2; ++i) {

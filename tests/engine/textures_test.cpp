@@ -33,7 +33,7 @@ class TextureLoading : public ::testing::Test {
   }
 
   void WritePicture(const std::string& name, int32_t width, int32_t height) {
-    BMFast picture(BMFastGroup::Document);
+    Bitmap picture(BitmapGroup::Document);
     picture.Init(width, height, 4);
     picture.FillRect32(0, 0, width - 1, height - 1, 0x204080);
     ASSERT_TRUE(picture.SaveToFile(folder_.File(name)));
@@ -41,15 +41,15 @@ class TextureLoading : public ::testing::Test {
   // A drawing document: its picture is prepared without decoding anything.
   void WriteDocument(const std::string& name) { folder_.WriteText(name, "drawing"); }
 
-  static TShapeElement ElementNaming(const std::string& names, int32_t slots) {
-    TShapeElement element;
+  static ShapeElement ElementNaming(const std::string& names, int32_t slots) {
+    ShapeElement element;
     element.TexSlots.resize(slots);
     for (auto& slot : element.TexSlots) slot.TextureIndex = 99;
     element.TextureNames = names;
     return element;
   }
 
-  std::vector<int32_t> SlotIndices(const TShapeElement& element) {
+  std::vector<int32_t> SlotIndices(const ShapeElement& element) {
     std::vector<int32_t> indices;
     for (const auto& slot : element.TexSlots) indices.push_back(slot.TextureIndex);
     return indices;
@@ -89,12 +89,12 @@ TEST_F(TextureLoading, NamesAreRewrittenAndSlotsPointAtTheirEntries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TShapeElement element = ElementNaming(c.names, c.slots);
+    ShapeElement element = ElementNaming(c.names, c.slots);
     ResolveTextureNames(element);
     EXPECT_EQ(element.TextureNames, c.rewritten);
     std::vector<std::string> entries;
     for (const int32_t index : SlotIndices(element)) {
-      const TTextureEntry* entry = TextureEntry(index);
+      const TextureEntry* entry = TextureAt(index);
       entries.push_back(entry ? entry->Name : "");
     }
     EXPECT_EQ(entries, c.entries);
@@ -103,8 +103,8 @@ TEST_F(TextureLoading, NamesAreRewrittenAndSlotsPointAtTheirEntries) {
 
 TEST_F(TextureLoading, AFileIsLoadedOnceWhoeverNamesIt) {
   WritePicture("wall.bmp", 8, 4);
-  TShapeElement first = ElementNaming("wall.bmp", 1);
-  TShapeElement second = ElementNaming("gone.bmp,wall.bmp", 2);
+  ShapeElement first = ElementNaming("wall.bmp", 1);
+  ShapeElement second = ElementNaming("gone.bmp,wall.bmp", 2);
   ResolveTextureNames(first);
   ResolveTextureNames(second);
   EXPECT_EQ(device_.Calls,
@@ -113,7 +113,7 @@ TEST_F(TextureLoading, AFileIsLoadedOnceWhoeverNamesIt) {
   EXPECT_EQ(first.TexSlots[0].TextureIndex, 1);
   EXPECT_EQ(second.TexSlots[1].TextureIndex, 1);
   EXPECT_EQ(FindTexture("Wall.Bmp"), 1);
-  const TTextureEntry* entry = TextureEntry(1);
+  const TextureEntry* entry = TextureAt(1);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->Surface.Width, 8);
   EXPECT_EQ(entry->Surface.GetPixel(3, 2), 0x204080);
@@ -125,23 +125,23 @@ TEST_F(TextureLoading, OnlyALowerCaseBmpNameTakesItsJpgTwin) {
   ASSERT_TRUE(testing::WriteJpeg(folder_.File("wall.jpg"), 6, 2, 0, 0, 255));
   ASSERT_TRUE(testing::WriteJpeg(folder_.File("WALL.jpg"), 6, 2, 0, 0, 255));
 
-  TShapeElement lower = ElementNaming("wall.bmp", 1);
+  ShapeElement lower = ElementNaming("wall.bmp", 1);
   ResolveTextureNames(lower);
   EXPECT_EQ(lower.TextureNames, "wall.bmp");
   EXPECT_EQ(FindTexture("wall.bmp"), 0);
   ASSERT_EQ(lower.TexSlots[0].TextureIndex, 1);
-  EXPECT_EQ(TextureEntry(1)->Name, "WALL.JPG");
-  EXPECT_EQ(TextureEntry(1)->Surface.Width, 6);
+  EXPECT_EQ(TextureAt(1)->Name, "WALL.JPG");
+  EXPECT_EQ(TextureAt(1)->Surface.Width, 6);
 
-  TShapeElement upper = ElementNaming("WALL.BMP", 1);
+  ShapeElement upper = ElementNaming("WALL.BMP", 1);
   ResolveTextureNames(upper);
   ASSERT_EQ(upper.TexSlots[0].TextureIndex, 2);
-  EXPECT_EQ(TextureEntry(2)->Name, "WALL.BMP");
+  EXPECT_EQ(TextureAt(2)->Name, "WALL.BMP");
 }
 
 TEST_F(TextureLoading, APictureThatCannotBeDecodedGetsNoTexture) {
   folder_.WriteText("wall.jpg", "not a picture");
-  TShapeElement element = ElementNaming("wall.jpg", 1);
+  ShapeElement element = ElementNaming("wall.jpg", 1);
   ResolveTextureNames(element);
   // The file exists, so its name stays; the device refuses the empty picture.
   EXPECT_EQ(element.TextureNames, "wall.jpg");
@@ -159,7 +159,7 @@ TEST_F(TextureLoading, TheTableHoldsThirtyTexturesAndRefusesMore) {
     if (i > 1) names.append(",");
     names.append(name);
   }
-  TShapeElement element = ElementNaming(names, kMaxTextures + 1);
+  ShapeElement element = ElementNaming(names, kMaxTextures + 1);
   ResolveTextureNames(element);
   EXPECT_EQ(Textures.TextureCount, kMaxTextures);
   EXPECT_EQ(element.TexSlots[kMaxTextures - 1].TextureIndex, kMaxTextures);
@@ -175,7 +175,7 @@ TEST_F(TextureLoading, ARefusedDeviceCallMakesNoEntry) {
     SCOPED_TRACE(operation);
     device_.FailOperation = operation;
     device_.FailResult = -7;
-    TShapeElement element = ElementNaming("deck.vpe", 1);
+    ShapeElement element = ElementNaming("deck.vpe", 1);
     ResolveTextureNames(element);
     EXPECT_EQ(element.TexSlots[0].TextureIndex, 0);
     EXPECT_EQ(element.TextureNames, "deck.vpe");
@@ -211,7 +211,7 @@ TEST_F(TextureLoading, ATextureThatCannotBeMadeIsToldOnceAndLeftOff) {
     testing::MessageBoxRecorder recorder;
     // Every model, and every rocket built, that names the file resolves it again.
     for (int model = 0; model < 3; ++model) {
-      TShapeElement element = ElementNaming(c.name, 1);
+      ShapeElement element = ElementNaming(c.name, 1);
       ResolveTextureNames(element);
       EXPECT_EQ(element.TexSlots[0].TextureIndex, c.why.empty() ? FindTexture(c.name) : 0);
     }
@@ -232,7 +232,7 @@ TEST_F(TextureLoading, ATextureBeyondTheTableAndARefusalAreTold) {
   for (int i = 1; i <= kMaxTextures + 1; ++i) {
     const std::string name = std::to_string(i) + ".vpe";
     WriteDocument(name);
-    TShapeElement element = ElementNaming(name, 1);
+    ShapeElement element = ElementNaming(name, 1);
     ResolveTextureNames(element);
   }
   EXPECT_EQ(recorder.Texts,
@@ -255,14 +255,14 @@ TEST_F(TextureLoading, ATextureBeyondTheTableAndARefusalAreTold) {
 
 TEST_F(TextureLoading, PicturesForDocumentsAndMissingFiles) {
   WriteDocument("chart.w4c");
-  const BMFast missing = MakeTexturePicture("gone.bmp");
+  const Bitmap missing = MakeTexturePicture("gone.bmp");
   EXPECT_EQ(missing.Width, 512);
   EXPECT_EQ(missing.Height, 512);
   EXPECT_EQ(missing.BytesPerPixel, 4);
   EXPECT_EQ(missing.GetPixel(0, 0), 0x909090);
   EXPECT_EQ(missing.GetPixel(511, 511), 0x909090);
 
-  const BMFast chart = MakeTexturePicture("chart.w4c");
+  const Bitmap chart = MakeTexturePicture("chart.w4c");
   EXPECT_EQ(chart.Width, 512);
   EXPECT_EQ(chart.Height, 512);
   EXPECT_EQ(chart.GetPixel(100, 100), 0);

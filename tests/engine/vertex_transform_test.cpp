@@ -26,8 +26,8 @@ Vec3 AwkwardPoint(int32_t k) {
 
 // Awkward model positions, and world positions, normals and texture coordinates that are none of
 // the results.
-TShapeElement AwkwardElement(int32_t vertexCount) {
-  TShapeElement element;
+ShapeElement AwkwardElement(int32_t vertexCount) {
+  ShapeElement element;
   ResizeVertices(element, vertexCount);
   for (int32_t k = 0; k < vertexCount; ++k) {
     element.ModelPos.Set(k, AwkwardPoint(k));
@@ -68,14 +68,14 @@ TEST(VertexTransform, EveryBuildGivesTheBitsOfTheOneVertexFormula) {
   const std::vector<TransformBuild> builds = TransformBuildsHere();
   ASSERT_EQ(builds.front(), TransformBuild::Baseline);
   for (const Body& body : bodies) {
-    const TShapeElement before = AwkwardElement(body.vertexCount);
+    const ShapeElement before = AwkwardElement(body.vertexCount);
     for (std::size_t b = 0; b <= builds.size(); ++b) {
       const bool chosen = b == builds.size();
       const char* build = chosen                              ? "the build chosen"
                           : builds[b] == TransformBuild::Avx2 ? "AVX2"
                                                               : "baseline";
       SCOPED_TRACE(std::string(body.what) + ", " + build);
-      TShapeElement element = before;
+      ShapeElement element = before;
       if (chosen) {
         TransformElement(body.orientation, body.position, element);
       } else {
@@ -84,12 +84,12 @@ TEST(VertexTransform, EveryBuildGivesTheBitsOfTheOneVertexFormula) {
       for (int32_t i = 0; i < body.vertexCount; ++i) {
         const Vec3 expected =
             VecAdd(MatMulVec(body.orientation, before.ModelPos.At(i)), body.position);
-        const TShapeVertex& got = element.Vertices[i];
+        const ShapeVertex& got = element.Vertices[i];
         EXPECT_TRUE(SameBits(&got.WorldPos, &expected, sizeof expected))
             << "vertex " << i << ": " << got.WorldPos.x << " " << got.WorldPos.y << " "
             << got.WorldPos.z << ", expected " << expected.x << " " << expected.y << " "
             << expected.z;
-        const TShapeVertex& old = before.Vertices[i];
+        const ShapeVertex& old = before.Vertices[i];
         EXPECT_TRUE(SameBits(&got.Normal, &old.Normal, sizeof old - sizeof old.WorldPos))
             << "vertex " << i << " lost its normal or texture coordinates";
       }

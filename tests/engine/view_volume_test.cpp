@@ -9,12 +9,12 @@
 namespace vnr5 {
 namespace {
 
-TBoundingBox Box(Vec3 low, Vec3 high) {
-  return {low, high, VecSub(low, high)};
+BoundingBox Box(Vec3 low, Vec3 high) {
+  return {low, high, VecFromTo(low, high)};
 }
 
-TShapeVertex At(Vec3 p) {
-  TShapeVertex v;
+ShapeVertex At(Vec3 p) {
+  ShapeVertex v;
   v.WorldPos = p;
   v.Normal = {-1.0e9f, 1.0e9f, 5};
   return v;
@@ -23,14 +23,14 @@ TShapeVertex At(Vec3 p) {
 // The box round world positions ignores normals and texture coordinates; no vertices give an empty
 // box, which is never culled.
 TEST(ViewVolume, TheBoxOfVerticesHoldsTheirPositionsOnly) {
-  const std::vector<TShapeVertex> vertices = {At({1, -2, 3}), At({-4, 5, 0.5f}), At({2, 2, -6})};
-  const TBoundingBox box = VerticesBox(vertices);
+  const std::vector<ShapeVertex> vertices = {At({1, -2, 3}), At({-4, 5, 0.5f}), At({2, 2, -6})};
+  const BoundingBox box = VerticesBox(vertices);
   EXPECT_EQ(box.Min, (Vec3{-4, -2, -6}));
   EXPECT_EQ(box.Max, (Vec3{2, 5, 3}));
   EXPECT_EQ(box.Size, (Vec3{6, 7, 9}));
-  EXPECT_EQ(VerticesBox(std::vector<TShapeVertex>(1, At({7, 8, 9}))).Min, (Vec3{7, 8, 9}));
+  EXPECT_EQ(VerticesBox(std::vector<ShapeVertex>(1, At({7, 8, 9}))).Min, (Vec3{7, 8, 9}));
 
-  const TBoundingBox none = VerticesBox({});
+  const BoundingBox none = VerticesBox({});
   EXPECT_GT(none.Min.x, none.Max.x);
   EXPECT_TRUE(
       ViewVolume(LookAtLH({0, 0, 0}, {0, 0, 1}, {0, 1, 0}), PerspectiveFovLH(0.5, 1, 1, 1000))
@@ -46,7 +46,7 @@ TEST(ViewVolume, OnlyBoxesWhollyOutsideOnePlaneAreCulled) {
                         PerspectiveFovLH(1.5707963267948966, 1, 1, 1000));
   struct Case {
     const char* what;
-    TBoundingBox box;
+    BoundingBox box;
     bool shown;
   };
   const Case cases[] = {

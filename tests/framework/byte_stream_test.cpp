@@ -37,7 +37,7 @@ TEST(ByteStream, LoadReportsHowTheEnvelopeWasRead) {
       {"a folder", folder.File(""), kStreamAccessDenied},
   };
   for (const auto& c : cases) {
-    TW4Stream stream;
+    ByteStream stream;
     stream.Init(16);
     stream.Position = 3;
     stream.LoadFile(c.path);
@@ -52,7 +52,7 @@ TEST(ByteStream, BytesNotFilledByTheLastLoadReadAsZero) {
   const auto full = folder.Write("full.des", Envelope(8, {1, 2, 3, 4, 5, 6, 7, 8}));
   // Claims 6 bytes but holds 2: the load still counts as a success.
   const auto truncated = folder.Write("truncated.des", Envelope(6, {9, 9}));
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(8);
   stream.LoadFile(full);
   stream.LoadFile(truncated);
@@ -85,7 +85,7 @@ TEST(ByteStream, ALoadWithinACapacityTakesOnlyThePayloadTheFileHolds) {
       {"missing file", folder.File("missing.des"), kStreamFileNotFound, {}},
   };
   for (const auto& c : cases) {
-    TW4Stream stream;
+    ByteStream stream;
     stream.Init(16);
     stream.Position = 3;
     stream.LoadFileWithin(c.path, 1000);
@@ -102,7 +102,7 @@ TEST(ByteStream, ALoadWithinACapacityTakesOnlyThePayloadTheFileHolds) {
 }
 
 TEST(ByteStream, ReadsAreJudgedAgainstTheCapacityOneByOne) {
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(6);
   stream.Buffer = {1, 2, 3, 4, 5, 6};
   uint8_t bytes[8] = {};
@@ -128,7 +128,7 @@ TEST(ByteStream, ReadsAreJudgedAgainstTheCapacityOneByOne) {
 }
 
 TEST(ByteStream, ShortStringsNeverReadPastTheBuffer) {
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(6);
   stream.Buffer = {0, 3, 'a', 'b', 'c', 9};
   std::string text = "old";
@@ -159,7 +159,7 @@ TEST(ByteStream, TypedReadsDecodeLittleEndianAndKeepTheDestinationOnFailure) {
   StoreSingleLE(payload.data() + 4, 2.5f);
   StoreDoubleLE(payload.data() + 8, -0.125);
   StoreExtendedLE(payload.data() + 16, 3.1415927);
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(26);
   stream.Buffer = payload;
   int32_t integer = 0;
@@ -182,7 +182,7 @@ TEST(ByteStream, TypedReadsDecodeLittleEndianAndKeepTheDestinationOnFailure) {
 }
 
 TEST(ByteStream, NegativeCapacityGivesAnEmptyStream) {
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(-10);
   EXPECT_EQ(stream.Capacity, 0);
   uint8_t byte = 0;

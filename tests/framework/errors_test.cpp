@@ -62,10 +62,10 @@ TEST_F(ErrorsTest, VisibleReportShowsNewestFirstAndClearsTheState) {
   const ErrorFormContent& form = host.shown[0];
   EXPECT_EQ(form.Caption, "Textures");
   EXPECT_EQ(form.ButtonText, "Close");
-  EXPECT_EQ(form.Label1, "");
+  EXPECT_EQ(form.Heading, "");
   EXPECT_EQ(form.Lines, (std::vector<std::string>{"latched", "second", "first"}));
   // The report's own copy is still held while the form is up.
-  EXPECT_EQ(form.Label2, "m:" + std::to_string(3 * kShortStringItemSize));
+  EXPECT_EQ(form.MemoryNote, "m:" + std::to_string(3 * kShortStringItemSize));
   EXPECT_FALSE(HasErrors());
   EXPECT_FALSE(Errors.ErrorLatched);
   EXPECT_EQ(Errors.FirstErrorText, "");
@@ -97,7 +97,7 @@ TEST_F(ErrorsTest, ShowErrorTextShowsTextOrAFilesLines) {
   EXPECT_EQ(host.shown[2].Lines,
             (std::vector<std::string>{folder.File("absent.txt") + " - File not found"}));
   EXPECT_EQ(host.shown[2].Caption, "Help");
-  EXPECT_EQ(host.shown[2].Label2, "");
+  EXPECT_EQ(host.shown[2].MemoryNote, "");
 }
 
 TEST_F(ErrorsTest, ReadMessageTakesFixedRecords) {

@@ -1,4 +1,4 @@
-// Picture files into BMFast: BMP files built byte by byte here and written by a standard tool
+// Picture files into Bitmap: BMP files built byte by byte here and written by a standard tool
 // (Debian's Python with PIL), then JPEG and GIF files written by PIL, and broken files of each
 // kind.
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/numbers.h"
 #include "framework/picture_codecs.h"
 #include "support/temp_folder.h"
@@ -93,7 +93,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void ExpectPattern(const BMFast& picture, int32_t width, int32_t height) {
+void ExpectPattern(const Bitmap& picture, int32_t width, int32_t height) {
   ASSERT_EQ(picture.Width, width);
   ASSERT_EQ(picture.Height, height);
   ASSERT_EQ(picture.BytesPerPixel, 4);
@@ -104,7 +104,7 @@ void ExpectPattern(const BMFast& picture, int32_t width, int32_t height) {
   }
 }
 
-void ExpectEmpty(const BMFast& picture) {
+void ExpectEmpty(const Bitmap& picture) {
   EXPECT_EQ(picture.Width, 0);
   EXPECT_EQ(picture.Height, 0);
   EXPECT_EQ(picture.SizeBytes, 0);
@@ -241,7 +241,7 @@ TEST(PictureFiles, BmpFormatsBuiltByHandDecode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = folder.Write("hand.bmp", c.file.Bytes());
-    BMFast picture;
+    Bitmap picture;
     std::string error = "unchanged";
     ASSERT_TRUE(picture.LoadFromFile(path, &error)) << error;
     EXPECT_EQ(error, "");
@@ -258,7 +258,7 @@ TEST(PictureFiles, BmpFewBitFormatsDecode) {
   mono.Bits = 1;
   mono.Palette = two;
   mono.Value = [](int32_t x, int32_t y) { return static_cast<uint32_t>((x + y) % 3 == 0); };
-  BMFast picture;
+  Bitmap picture;
   ASSERT_TRUE(picture.LoadFromFile(folder.Write("mono.bmp", mono.Bytes())));
   for (int32_t y = 0; y < 2; ++y) {
     for (int32_t x = 0; x < 10; ++x) {
@@ -315,7 +315,7 @@ TEST(PictureFiles, ShellGroupReadsBmpWhateverTheExtensionAndSqueezesTheWidth) {
   wide.Height = 2;
   wide.Value = [](int32_t x, int32_t) { return x < 14 ? 0xFF0000u : 0x0000FFu; };
   const std::string path = folder.Write("wide.dat", wide.Bytes());
-  BMFast shell(BMFastGroup::Shell);
+  Bitmap shell(BitmapGroup::Shell);
   ASSERT_TRUE(shell.LoadFromFile(path));
   EXPECT_EQ(shell.Width, 28);
   EXPECT_EQ(shell.Height, 2);
@@ -327,7 +327,7 @@ TEST(PictureFiles, ShellGroupReadsBmpWhateverTheExtensionAndSqueezesTheWidth) {
   EXPECT_NE(middle & 0xFF, 0);
   EXPECT_NE(middle >> 16 & 0xFF, 0);
   // The document group reads the same file by extension: ".dat" is no picture.
-  BMFast document;
+  Bitmap document;
   std::string error;
   EXPECT_FALSE(document.LoadFromFile(path, &error));
   EXPECT_NE(error.find("wide.dat"), std::string::npos) << error;
@@ -339,7 +339,7 @@ TEST(PictureFiles, DocumentGroupChoosesByExtension) {
   BmpFile file;
   file.Value = PatternBgr;
   const std::vector<uint8_t> bytes = file.Bytes();
-  BMFast picture;
+  Bitmap picture;
   ASSERT_TRUE(picture.LoadFromFile(folder.Write("upper.BMP", bytes)));
   ExpectPattern(picture, 6, 3);
   ASSERT_TRUE(picture.LoadFromFile(folder.Write("mixed.bMp", bytes)));
@@ -399,8 +399,8 @@ TEST(PictureFiles, BrokenBmpFilesGiveAnEmptyPicture) {
 
   for (const auto& [what, bytes] : broken) {
     SCOPED_TRACE(what);
-    for (BMFastGroup group : {BMFastGroup::Document, BMFastGroup::Shell}) {
-      BMFast picture(group);
+    for (BitmapGroup group : {BitmapGroup::Document, BitmapGroup::Shell}) {
+      Bitmap picture(group);
       picture.Init(8, 8, 4);
       std::string error;
       EXPECT_FALSE(picture.LoadFromFile(folder.Write("broken.bmp", bytes), &error));
@@ -408,7 +408,7 @@ TEST(PictureFiles, BrokenBmpFilesGiveAnEmptyPicture) {
       ExpectEmpty(picture);
     }
   }
-  BMFast missing;
+  Bitmap missing;
   std::string error;
   EXPECT_FALSE(missing.LoadFromFile(folder.File("missing.bmp"), &error));
   EXPECT_NE(error.find("missing.bmp"), std::string::npos) << error;
@@ -477,7 +477,7 @@ TEST(PictureFiles, StretchRoundsMeansOfLargePicturesExactly) {
 TEST(PictureFiles, SavedBmpOpensInPilAndRoundTrips) {
   REQUIRE_PIL();
   TempFolder folder;
-  BMFast picture(BMFastGroup::Shell);
+  Bitmap picture(BitmapGroup::Shell);
   picture.Init(8, 3, 4);
   for (int32_t y = 0; y < 3; ++y) {
     for (int32_t x = 0; x < 8; ++x) picture.SetPixel(x, y, PatternColor(x, y));
@@ -493,11 +493,11 @@ print('mismatches', len(bad), bad[:5])
 )");
   EXPECT_EQ(output, "BMP 8 3\nmismatches 0 []\n");
 
-  BMFast loaded(BMFastGroup::Shell);
+  Bitmap loaded(BitmapGroup::Shell);
   ASSERT_TRUE(loaded.LoadFromFile(folder.File("saved.bmp")));
   EXPECT_EQ(loaded.Bits, picture.Bits);
   EXPECT_EQ(loaded.Width, 8);
-  BMFast document;
+  Bitmap document;
   ASSERT_TRUE(document.LoadFromFile(folder.File("saved.bmp")));
   ExpectPattern(document, 8, 3);
 }
@@ -513,7 +513,7 @@ pattern(6, 3).convert('1').save(sys.argv[1] + 'mono.bmp')
 )");
   for (const char* name : {"rgb24.bmp", "p8.bmp", "rgba32.bmp"}) {
     SCOPED_TRACE(name);
-    BMFast picture;
+    Bitmap picture;
     std::string error;
     ASSERT_TRUE(picture.LoadFromFile(folder.File(name), &error)) << error;
     ExpectPattern(picture, 6, 3);
@@ -521,7 +521,7 @@ pattern(6, 3).convert('1').save(sys.argv[1] + 'mono.bmp')
   const std::vector<uint8_t> header = ReadFile(folder.File("p8.bmp"));
   ASSERT_GT(header.size(), 30u);
   EXPECT_EQ(header[28], 8) << "PIL wrote a paletted BMP";
-  BMFast mono;
+  Bitmap mono;
   ASSERT_TRUE(mono.LoadFromFile(folder.File("mono.bmp")));
   EXPECT_EQ(mono.Width, 6);
   for (int32_t y = 0; y < 3; ++y) {
@@ -566,7 +566,7 @@ void ExpectNear(int32_t actual, int32_t expected, int32_t tolerance, const std::
 }
 
 // Checks the middle of every quadrant, away from the blurred borders.
-void ExpectQuadrants(const BMFast& picture, int32_t tolerance) {
+void ExpectQuadrants(const Bitmap& picture, int32_t tolerance) {
   const int32_t w = picture.Width;
   const int32_t h = picture.Height;
   for (int32_t qy : {h / 4, h * 3 / 4}) {
@@ -600,7 +600,7 @@ Image.new('L', (16, 16), 0x80).save(sys.argv[1] + 'grey.jpg')
 )");
   for (const char* name : {"plain.jpg", "progressive.jpg", "full.jpg"}) {
     SCOPED_TRACE(name);
-    BMFast picture;
+    Bitmap picture;
     std::string error;
     ASSERT_TRUE(picture.LoadFromFile(folder.File(name), &error)) << error;
     EXPECT_EQ(picture.Width, 48);
@@ -610,18 +610,18 @@ Image.new('L', (16, 16), 0x80).save(sys.argv[1] + 'grey.jpg')
     // The fourth byte of every pixel is zero.
     for (std::size_t i = 3; i < picture.Bits.size(); i += 4) ASSERT_EQ(picture.Bits[i], 0);
   }
-  BMFast odd;
+  Bitmap odd;
   ASSERT_TRUE(odd.LoadFromFile(folder.File("odd.JPG")));
   EXPECT_EQ(odd.Width, 34);
   EXPECT_EQ(odd.Height, 20);
   ExpectNear(odd.GetPixel(4, 4), kQuadrants[0], 12, "odd");
   ExpectNear(odd.GetPixel(30, 16), kQuadrants[3], 12, "odd");
-  BMFast grey;
+  Bitmap grey;
   ASSERT_TRUE(grey.LoadFromFile(folder.File("grey.jpg")));
   ExpectNear(grey.GetPixel(8, 8), 0x808080, 2, "grey");
   // The document group reads ".jpg" only: the same bytes as ".jpeg" are no picture.
   std::filesystem::copy_file(folder.File("plain.jpg"), folder.File("plain.jpeg"));
-  BMFast jpeg;
+  Bitmap jpeg;
   EXPECT_FALSE(jpeg.LoadFromFile(folder.File("plain.jpeg")));
   ExpectEmpty(jpeg);
 }
@@ -637,13 +637,13 @@ second = Image.new('P', (40, 24), 1)
 second.putpalette([0, 0, 0, 0, 0xFF, 0xFF] + [0] * 762)
 first.save(sys.argv[1] + 'animated.gif', save_all=True, append_images=[second], duration=100)
 )");
-  BMFast pattern;
+  Bitmap pattern;
   std::string error;
   ASSERT_TRUE(pattern.LoadFromFile(folder.File("pattern.gif"), &error)) << error;
   ExpectPattern(pattern, 6, 3);
   for (const char* name : {"interlaced.gif", "animated.gif"}) {
     SCOPED_TRACE(name);
-    BMFast picture;
+    Bitmap picture;
     ASSERT_TRUE(picture.LoadFromFile(folder.File(name), &error)) << error;
     ASSERT_EQ(picture.Width, 40);
     ASSERT_EQ(picture.Height, 24);
@@ -715,7 +715,7 @@ quadrants_p(64, 64).save(sys.argv[1] + 'good.gif')
   for (const auto& [what, bytes] : broken) {
     SCOPED_TRACE(what);
     const std::string name = what.substr(0, 3) == "jpg" ? "broken.jpg" : "broken.gif";
-    BMFast picture;
+    Bitmap picture;
     picture.Init(8, 8, 4);
     std::string error;
     EXPECT_FALSE(picture.LoadFromFile(folder.Write(name, bytes), &error));

@@ -33,7 +33,7 @@ TEST(RankTitle, ChangesAtTheThresholds) {
 }
 
 TEST(PlayerRecord, StoredLayoutRoundTrips) {
-  TPlayerRecord record;
+  PlayerRecord record;
   record.Name = "Vega";
   record.Password[0] = 3;
   record.Password[1] = 'a';
@@ -50,7 +50,7 @@ TEST(PlayerRecord, StoredLayoutRoundTrips) {
   EXPECT_EQ(bytes[64], 7);
   EXPECT_EQ(bytes[68], 0xFE);
   EXPECT_EQ(bytes[76], 0x40);
-  const TPlayerRecord back = DecodeRecord(bytes);
+  const PlayerRecord back = DecodeRecord(bytes);
   EXPECT_EQ(back.Name, "Vega");
   EXPECT_EQ(back.Password, record.Password);
   EXPECT_EQ(back.Loses, -2);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "records/championship_table.h"
 #include "records/player_record.h"
-#include "records/tclist.h"
 #include "support/read_all.h"
 
 namespace vnr5::testing {
@@ -28,7 +28,7 @@ inline void WriteBytes(const std::vector<uint8_t>& bytes) {
 
 // The scramble masks of a saved file, found from a record whose plain bytes are known: every
 // record of that file is scrambled with the same masks.
-inline PlayerRecordBytes MaskOf(const std::vector<uint8_t>& file, const TPlayerRecord& known,
+inline PlayerRecordBytes MaskOf(const std::vector<uint8_t>& file, const PlayerRecord& known,
                                 int32_t slot) {
   const PlayerRecordBytes plain = EncodeRecord(known);
   PlayerRecordBytes mask{};

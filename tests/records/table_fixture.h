@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "records/championship_table.h"
 #include "records/password.h"
-#include "records/tclist.h"
 #include "support/current_folder.h"
 #include "support/temp_folder.h"
 
@@ -27,11 +27,11 @@ class TableTest : public ::testing::Test {
 
   // Adds players "P1", "P2", ... with password "pw" and scores given highest first, each won in
   // as few games as a save of ours could hold.
-  static void AddScored(tclist& table, std::initializer_list<int32_t> scores) {
+  static void AddScored(ChampionshipTable& table, std::initializer_list<int32_t> scores) {
     for (const int32_t score : scores) {
       const std::string name = PlayerName(table.Count + 1);
       ASSERT_TRUE(table.AddPlayer(name, "pw"));
-      TPlayerRecord& record = table.Records[table.FindPlayer(name)];
+      PlayerRecord& record = table.Records[table.FindPlayer(name)];
       record.Score = score;
       record.Wins = record.Games = static_cast<int32_t>((int64_t{score} + 99) / 100);
     }

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "framework/file_replace.h"
+#include "records/championship_table.h"
 #include "records/table_file_bytes.h"
 #include "records/table_fixture.h"
-#include "records/tclist.h"
 
 namespace vnr5 {
 namespace {
@@ -24,13 +24,13 @@ class SaveFailureTest : public testing::TableTest {
 };
 
 TEST_F(SaveFailureTest, AFullDiskKeepsTheOldTableAndSaysWhy) {
-  tclist first;
+  ChampionshipTable first;
   ASSERT_TRUE(first.AddPlayer("Orion", "pw"));
   first.LogOn("Orion");
   ASSERT_TRUE(first.Close());
   const std::vector<uint8_t> old = FileBytes();
 
-  tclist table;
+  ChampionshipTable table;
   ASSERT_EQ(table.Open(), "");
   ASSERT_TRUE(table.RecordResult(true, 100));
   for (const int error : {ENOSPC, EROFS, EACCES}) {
@@ -46,7 +46,7 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheOldTableAndSaysWhy) {
       "cannot write ChList.dat: No space left on device");
   ResetFileReplace();
   ASSERT_TRUE(table.Close());
-  tclist reopened;
+  ChampionshipTable reopened;
   reopened.Open();
   EXPECT_EQ(reopened.CurrentRecord().Score, 100);
 }
@@ -61,7 +61,7 @@ TEST_F(SaveFailureTest, ChangesAnActivationCouldNotSaveWaitForTheClose) {
   std::filesystem::remove(kChampionshipFileName);
   PrepareChampionshipTable();
   ASSERT_TRUE(CloseChampionshipTable());
-  tclist saved;
+  ChampionshipTable saved;
   saved.Open();
   EXPECT_EQ(saved.FindPlayer("Vega"), 1);
 }

@@ -18,14 +18,14 @@ class GameCameras : public testing::CombatTest {
 };
 
 TEST_F(GameCameras, BothStartBehindTheOriginAtTheChaseDistance) {
-  for (const TCamera* camera : {&Cameras.MainCamera, &Cameras.SecondCamera}) {
+  for (const Camera* camera : {&Cameras.MainCamera, &Cameras.SecondCamera}) {
     EXPECT_EQ(camera->Distance, 1600);
     EXPECT_EQ(camera->Eye, (Vec3{0, 0, 1600}));
   }
 }
 
 TEST_F(GameCameras, FollowTheViewedBodyFromBehindAndFromAFixedDirection) {
-  TTialo& ship = *World.At(ListShip(kTeamPlayer));
+  Body& ship = *World.At(ListShip(kTeamPlayer));
   FollowViewedBody(ship);
   ExpectVecNear(Cameras.MainCamera.Eye, {0, 1600.0f / 7, -1600}, 1e-3);
   ExpectVecNear(Cameras.SecondCamera.Eye, {0, 0, -1120}, 1e-3);
@@ -43,7 +43,7 @@ TEST_F(GameCameras, FiresAloneTurnToTheSecondCamera) {
   const int32_t ship = ListShip(kTeamEnemy, {0, 0, 3000});
   const int32_t fire = ListShip(kTeamEnemy, {500, 0, 3000});
   World.At(fire)->BecomeFire();
-  TTialo& viewed = *World.At(ListShip(kTeamPlayer));
+  Body& viewed = *World.At(ListShip(kTeamPlayer));
   viewed.RotateBy({0, 0.5f, 0});
   FollowViewedBody(viewed);
   const Mat3 before = World.At(ship)->Orientation;

@@ -11,7 +11,7 @@ namespace {
 TEST(ChampionshipResult, AWinOfTheLoggedOnPlayerEndsThePendingResult) {
   Passwords.Cost = {1, 8192};
   ResetGameState();
-  tclist table;
+  ChampionshipTable table;
   ASSERT_TRUE(table.AddPlayer("Vega", "pw"));
   Game.ResultPending = true;
   RecordGameResult(table, true, GameLevel::Easy);

@@ -28,7 +28,7 @@ bool KeyUp(int32_t key, ShellHost& host) {
   return AppMessage({MessageKind::KeyUp, key}, host);
 }
 
-TTialo& Player() {
+Body& Player() {
   return *World.At(PlayerIndex);
 }
 
@@ -40,12 +40,12 @@ int32_t BodyCount() {
 
 // The player's ship flying at `speed` a quarter turn off its nose.
 void SkewVelocity(double speed) {
-  TTialo& ship = Player();
+  Body& ship = Player();
   ship.Velocity = VecScale(ship.Left, speed);
 }
 
 void ExpectAlongNose(double speed) {
-  const TTialo& ship = Player();
+  const Body& ship = Player();
   ExpectVecNear(ship.Velocity, VecScale(ship.Forward, speed), 1e-3);
 }
 

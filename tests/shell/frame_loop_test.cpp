@@ -293,7 +293,7 @@ TEST_F(FrameRoutine, CapturedFramesAreSavedShrunkInTheCaptureFolder) {
   RunFor(3 * 36);
   ASSERT_EQ(FrameLoop.FrameNumber, 3);
   for (const char* name : {"m/G00001.BMP", "m/G00002.BMP", "m/G00003.BMP"}) {
-    BMFast saved(BMFastGroup::Document);
+    Bitmap saved(BitmapGroup::Document);
     ASSERT_TRUE(saved.LoadFromFile(name)) << name;
     EXPECT_EQ(saved.Width, Layout.CaptureBitmap.Width);
     EXPECT_EQ(saved.Height, Layout.CaptureBitmap.Height);

@@ -37,7 +37,7 @@ class FrameSound : public ::testing::Test {
   testing::FakeCanvas canvas_;
   testing::MessageBoxRecorder boxes_;
   RecordingSoundDevice device_;
-  BMFast map_{BMFastGroup::Shell};
+  Bitmap map_{BitmapGroup::Shell};
 };
 
 TEST_F(FrameSound, CountShowsPlayingSoundsUntilSilenced) {

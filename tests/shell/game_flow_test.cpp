@@ -57,7 +57,7 @@ class GameFlow : public ::testing::Test {
   static std::vector<Vec3> ShipPositions() {
     std::vector<Vec3> positions;
     for (int32_t s = 1; s <= kSlotCount; ++s) {
-      if (const TTialo* body = World.At(s)) positions.push_back(body->Position);
+      if (const Body* body = World.At(s)) positions.push_back(body->Position);
     }
     return positions;
   }
@@ -69,7 +69,7 @@ class GameFlow : public ::testing::Test {
 
 TEST_F(GameFlow, ThePlayerTakesSlotOneAndTheEnemiesFollow) {
   CreateShips();
-  const TTialo& player = *World.At(PlayerIndex);
+  const Body& player = *World.At(PlayerIndex);
   EXPECT_EQ(player.Kind, kKindShip);
   EXPECT_EQ(player.Team, kTeamPlayer);
   EXPECT_EQ(player.Level, 3);
@@ -80,13 +80,13 @@ TEST_F(GameFlow, ThePlayerTakesSlotOneAndTheEnemiesFollow) {
   EXPECT_EQ(player.Gun->Capacity, EmitterParticles.GunEx);
   for (int32_t s = 2; s <= 11; ++s) {
     SCOPED_TRACE(s);
-    const TTialo& enemy = *World.At(s);
+    const Body& enemy = *World.At(s);
     EXPECT_EQ(enemy.Team, kTeamEnemy);
     EXPECT_TRUE(enemy.Piloted);
     EXPECT_EQ(enemy.Level, 2);
     EXPECT_EQ(enemy.AttachedCount, 2);
     EXPECT_EQ(enemy.Gun->Capacity, EmitterParticles.Gun);
-    EXPECT_GT(VecLength(VecSub(player.Position, enemy.Position)), 200);
+    EXPECT_GT(VecLength(VecFromTo(player.Position, enemy.Position)), 200);
     EXPECT_EQ(BoxSide(enemy.Position, WorldBox), 0);
   }
   EXPECT_EQ(World.At(12), nullptr);
@@ -100,7 +100,7 @@ TEST_F(GameFlow, AnEnemyDrawnNearThePlayerIsPlacedAgain) {
   CreateShip(kShipEnemy);
   const Vec3 placed = World.At(2)->Position;
   EXPECT_GT(VecLength(placed), 200);
-  EXPECT_GT(VecLength(VecSub(placed, {-130.03f, 71.94f, -117.31f})), 1);
+  EXPECT_GT(VecLength(VecFromTo(placed, {-130.03f, 71.94f, -117.31f})), 1);
 }
 
 TEST_F(GameFlow, EasyAndCadetEnemiesFlyAtLevelOne) {
@@ -272,7 +272,7 @@ TEST_F(GameFlow, CadetEnemiesStartFarFromThePlayer) {
       CreateShips();
       const Vec3 player = World.At(PlayerIndex)->Position;
       for (int32_t s = 2; s <= 11; ++s) {
-        least = std::min(least, VecLength(VecSub(player, World.At(s)->Position)));
+        least = std::min(least, VecLength(VecFromTo(player, World.At(s)->Position)));
       }
     }
     EXPECT_GT(least, c.nearest);

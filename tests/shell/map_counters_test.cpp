@@ -22,7 +22,7 @@ TEST(MapCounters, StandInARowFiftyPixelsFromTheRightEdge) {
     SCOPED_TRACE(assist);
     Settings.Assist = assist;
     testing::FakeCanvas canvas;
-    BMFast map(BMFastGroup::Shell);
+    Bitmap map(BitmapGroup::Shell);
     map.Init(343, 257, 4);
     DrawFrameCounters(map, 1234, 123456789);
     DrawSoundCount(map, 3);
@@ -43,7 +43,7 @@ TEST(MapCounters, StandInARowFiftyPixelsFromTheRightEdge) {
 
 TEST(MapCounters, AShorterCountLeavesNothingOfTheLongerOne) {
   testing::FakeCanvas canvas;
-  BMFast map(BMFastGroup::Shell);
+  Bitmap map(BitmapGroup::Shell);
   map.Init(343, 257, 4);
   DrawSoundCount(map, 12);
   // The fake canvas paints a 5-pixel wide box per character: "12 snd" reaches x = 320.

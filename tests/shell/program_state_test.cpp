@@ -22,9 +22,9 @@
 #include "framework/hard_stack.h"
 #include "framework/message_box.h"
 #include "input/input_devices.h"
+#include "records/championship_table.h"
 #include "records/game_list.h"
 #include "records/password.h"
-#include "records/tclist.h"
 #include "shell/cameras.h"
 #include "shell/frame_loop.h"
 #include "shell/panel_clicks.h"
@@ -93,7 +93,7 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
       {"PilotTuning", [] { InitPilotTuning(); }, [] { return PilotTuning.Rows[0].TopSpeed == 0; }},
       {"Game", [] { Game.Level = GameLevel::Cadet; },
        [] { return Game.Level == GameLevel::Normal; }},
-      {"Championship", [] { Championship.Table = std::make_unique<tclist>(); },
+      {"Championship", [] { Championship.Table = std::make_unique<ChampionshipTable>(); },
        [] { return !Championship.Table; }},
       {"GameList", [] { GameList.ShowGameMode = kShowSelected; },
        [] { return GameList.ShowGameMode == kShowNotChosen; }},

@@ -6,7 +6,7 @@
 
 #include "engine/vector_font.h"
 #include "shell/aid_sizes.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5 {
 namespace {
@@ -24,7 +24,7 @@ TEST(ShipNumbers, StandBesideTheShipInsideTheViewAndClearOfIt) {
       {"a large view", 1331, 1002, ViewRect{573, 689, 757, 873}, false},
       {"no box", 887, 668, std::nullopt, false},
   };
-  TTialo ship;
+  Body ship;
   ship.Health = 100;
   ship.AttachedCount = 2;
   for (const Case& c : cases) {
@@ -53,8 +53,7 @@ TEST(ShipNumbers, StandBesideTheShipInsideTheViewAndClearOfIt) {
 
 // A ship box larger than the view leaves the numbers inside the view, over the ship.
 TEST(ShipNumbers, AShipFillingTheViewKeepsThemInside) {
-  const ShipNumbers numbers =
-      PlaceShipNumbers(TTialo(), ViewRect{-500, -500, 1500, 1500}, 887, 668);
+  const ShipNumbers numbers = PlaceShipNumbers(Body(), ViewRect{-500, -500, 1500, 1500}, 887, 668);
   EXPECT_GE(numbers.Block.Left, 0);
   EXPECT_GE(numbers.Block.Top, 0);
   EXPECT_LE(numbers.Block.Right, 887);

@@ -48,10 +48,10 @@ class SidePanelTest : public ::testing::Test {
     for (const auto& call : canvas.Drawn) texts.push_back(call.Text);
     return texts;
   }
-  int32_t Pixel(int32_t x, int32_t y) const { return SidePanel.Bitmap.GetPixel(x, y); }
+  int32_t Pixel(int32_t x, int32_t y) const { return SidePanel.Picture.GetPixel(x, y); }
 
   testing::FakeCanvas canvas;
-  BMFast window{BMFastGroup::Shell};
+  Bitmap window{BitmapGroup::Shell};
   MenuPanelInput input;
 };
 
@@ -61,7 +61,7 @@ TEST_F(SidePanelTest, ElementsSitAtTheirRectanglesInTheWindow) {
   Game.Level = GameLevel::Easy;
   SetFpsBoxCaption("24 fps");
   Update();
-  EXPECT_EQ(SidePanel.Bitmap.Width, 344);
+  EXPECT_EQ(SidePanel.Picture.Width, 344);
   struct Case {
     const char* caption;
     PanelRect rect;
@@ -204,7 +204,7 @@ TEST_F(SidePanelTest, DamagedShipRedrawsEverythingAtEveryUpdate) {
     SetPanelRects({});
     EXPECT_EQ(Update().size(), 9u);
     // A stray pixel beside every element.
-    SidePanel.Bitmap.SetPixel(300, 200, 0x00FFFF);
+    SidePanel.Picture.SetPixel(300, 200, 0x00FFFF);
     const auto texts = Update();
     EXPECT_EQ(texts.size(), c.fullRedraw ? 9u : 0u);
     EXPECT_EQ(Pixel(300, 200), c.fullRedraw ? 0 : 0x00FFFF);

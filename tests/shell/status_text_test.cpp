@@ -16,7 +16,7 @@ constexpr int32_t kWindowColor = 0x555555;
 constexpr int32_t kMedalColor = 0x0030C0;
 
 // A medal of 40 x 24 pixels.
-void MakeMedal(BMFast& medal) {
+void MakeMedal(Bitmap& medal) {
   medal.Init(40, 24, 4);
   medal.FillRect(0, 0, 39, 23, kMedalColor);
 }
@@ -42,7 +42,7 @@ class StatusTextTest : public ::testing::Test {
   }
 
   testing::FakeCanvas canvas;
-  BMFast window{BMFastGroup::Shell};
+  Bitmap window{BitmapGroup::Shell};
 };
 
 // The fake canvas: 30 pixels high, a character is 15 pixels wide in "Arial" and in the default
@@ -292,7 +292,7 @@ class CurrentFolder {
 
 TEST_F(StatusTextTest, MedalIsLoadedOnceOnFirstUse) {
   testing::TempFolder folder;
-  BMFast medal(BMFastGroup::Shell);
+  Bitmap medal(BitmapGroup::Shell);
   MakeMedal(medal);
   ASSERT_TRUE(medal.SaveToFile(folder.File(kMedalFileName)));
   CurrentFolder inside(std::filesystem::path(folder.File(kMedalFileName)).parent_path());

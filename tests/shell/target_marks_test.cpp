@@ -154,7 +154,7 @@ TEST_F(TargetMarksTest, TheEdgeArrowWritesTheDistanceBesideItAndGrowsWithTheView
     EXPECT_DOUBLE_EQ(AidScale(c.height), c.scale);
     EXPECT_DOUBLE_EQ(a.Length, kArrowLength * c.scale);
     EXPECT_DOUBLE_EQ(a.Width, kArrowWidth * c.scale);
-    EXPECT_NEAR(a.Distance, VecLength(VecSub(c.enemy, VecFromDoubles(0, 0, -300))), 1e-6);
+    EXPECT_NEAR(a.Distance, VecLength(VecFromTo(c.enemy, VecFromDoubles(0, 0, -300))), 1e-6);
     // The tip keeps its margin from the nearest edge.
     const double edge = std::min({a.X, a.Y, c.width - a.X, c.height - a.Y});
     EXPECT_NEAR(edge, kArrowMargin * c.scale, 1e-6);

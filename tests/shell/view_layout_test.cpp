@@ -32,7 +32,7 @@ class ViewLayoutTest : public ::testing::Test {
   }
 
   static void WriteSpeedDial(int32_t width, int32_t height) {
-    BMFast dial{BMFastGroup::Shell};
+    Bitmap dial{BitmapGroup::Shell};
     dial.Init(width, height, 4);
     ASSERT_TRUE(dial.SaveToFile(kSpeedDialFileName));
   }
@@ -74,12 +74,12 @@ TEST_F(ViewLayoutTest, EveryPanelElementFitsAtEverySizeTheWindowAllows) {
       // Each element's inside, within its one-pixel frame, lies on the panel. (Panel pictures
       // are a multiple of four pixels wide: without the pilot aids the fps box's right frame
       // line falls one column past the panel at the start size too.)
-      EXPECT_LE(rect.Right - 1, s.Bitmap.Width) << label;
-      EXPECT_LE(rect.Bottom - 1, s.Bitmap.Height) << label;
+      EXPECT_LE(rect.Right - 1, s.Picture.Width) << label;
+      EXPECT_LE(rect.Bottom - 1, s.Picture.Height) << label;
     }
     // The whole panel lies above the map panel's frame and inside the area clicks reach.
-    EXPECT_LT(Layout.SidePanelY + s.Bitmap.Height, Layout.MapY - 1) << label;
-    EXPECT_LE(s.HitArea.Top + s.Bitmap.Height - 1, s.HitArea.Bottom) << label;
+    EXPECT_LT(Layout.SidePanelY + s.Picture.Height, Layout.MapY - 1) << label;
+    EXPECT_LE(s.HitArea.Top + s.Picture.Height - 1, s.HitArea.Bottom) << label;
   }
 }
 
@@ -140,8 +140,8 @@ TEST_F(ViewLayoutTest, WithThePilotAidsOnEveryFrameAndTheFpsBoxLieInsideTheWindo
     // The frames' right lines stand one column right of their boxes.
     EXPECT_LT(l.SecondOffsetX + l.SecondBoxWidth, size[0]) << label;
     EXPECT_LT(l.MapX + l.Sizes.SideWidth - 2, size[0]) << label;
-    EXPECT_LE(l.SidePanelX + SidePanel.Bitmap.Width, size[0]) << label;
-    EXPECT_LE(SidePanel.FpsBox.Rect.Right, SidePanel.Bitmap.Width) << label;
+    EXPECT_LE(l.SidePanelX + SidePanel.Picture.Width, size[0]) << label;
+    EXPECT_LE(SidePanel.FpsBox.Rect.Right, SidePanel.Picture.Width) << label;
     // The main view ends before the side column begins.
     EXPECT_LE(l.MainOffsetX + l.Sizes.MainWidth, l.SidePanelX) << label;
   }
@@ -162,7 +162,7 @@ TEST_F(ViewLayoutTest, TheStartSizeKeepsItsDesignedGeometry) {
   EXPECT_EQ(s.SecondHeight, 259);
   EXPECT_EQ(Layout.SecondRect, (GfxRect{0, 0, 339, 257}));
   EXPECT_EQ(Layout.MapY, 409);
-  EXPECT_EQ(SidePanel.Bitmap.Height, 146);
+  EXPECT_EQ(SidePanel.Picture.Height, 146);
 }
 
 // A speed-dial picture far too large for the window is cut, as before, and never makes a view or
@@ -175,7 +175,7 @@ TEST_F(ViewLayoutTest, AHugeSpeedDialLeavesEveryViewItsLeastSize) {
   EXPECT_EQ(s.SecondHeight, kLeastSecondHeight);
   EXPECT_GT(Layout.SecondRect.Right, 0);
   EXPECT_GT(Layout.SecondRect.Bottom, 0);
-  EXPECT_GT(SidePanel.Bitmap.Height, 0);
+  EXPECT_GT(SidePanel.Picture.Height, 0);
 }
 
 TEST_F(ViewLayoutTest, ASpeedDialThatCannotLoadIsToldOnce) {

@@ -20,13 +20,13 @@
 #include "support/current_folder.h"
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
+#include "world/body.h"
 #include "world/game_state.h"
 #include "world/model_templates.h"
 #include "world/needed_models.h"
 #include "world/particle_counts.h"
 #include "world/pilot_tuning.h"
 #include "world/sound_events.h"
-#include "world/tialo.h"
 #include "world/weapons.h"
 #include "world/world_list.h"
 
@@ -48,8 +48,8 @@ inline void HearSound(int event, Vec3 listener, Vec3 source) {
 }
 
 // A closed box of twelve triangles with the given half sizes, in model space.
-inline TShapeElement BoxShape(Vec3 half) {
-  TShapeElement element;
+inline ShapeElement BoxShape(Vec3 half) {
+  ShapeElement element;
   ResizeVertices(element, 8);
   for (int i = 0; i < 8; ++i) {
     const Vec3 corner{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
@@ -61,7 +61,7 @@ inline TShapeElement BoxShape(Vec3 half) {
                            {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
   for (const auto& q : quads) {
     for (const auto& t : {std::array{q[0], q[1], q[2]}, std::array{q[0], q[2], q[3]}}) {
-      TShapeFace face;
+      ShapeFace face;
       face.Index = {t[0] + 1, t[1] + 1, t[2] + 1};
       element.Faces.push_back(face);
     }
@@ -74,7 +74,7 @@ inline TestModel RocketTestModel(int32_t groups = 2) {
   TestModel model;
   model.Name = "R2BODY";
   std::vector<Vec3> points;
-  const TShapeElement box = BoxShape({10, 10, 20});
+  const ShapeElement box = BoxShape({10, 10, 20});
   for (const auto& face : box.Faces) {
     for (const int32_t k : face.Index) points.push_back(box.ModelPos.At(k - 1));
   }
@@ -95,7 +95,7 @@ class CombatTest : public ::testing::Test {
     Random.Seed = 4242;
     folder_.Write(kRocketModelFile, ModelFileBytes(RocketTestModel()));
     ModelTemplates.WreckTemplate = BoxShape({64, 64, 64});
-    TShapeElement fire = BoxShape({100, 100, 1});
+    ShapeElement fire = BoxShape({100, 100, 1});
     fire.Name = "TEXAM";
     fire.TexSlots.resize(1);
     ModelTemplates.FireTemplate = fire;
@@ -109,8 +109,8 @@ class CombatTest : public ::testing::Test {
   }
 
   // A ship of the team at `position`, flying along +z, with its gun and engine; not listed.
-  static std::unique_ptr<TTialo> MakeShip(int32_t team, Vec3 position = {}, double radius = 100) {
-    auto ship = std::make_unique<TTialo>();
+  static std::unique_ptr<Body> MakeShip(int32_t team, Vec3 position = {}, double radius = 100) {
+    auto ship = std::make_unique<Body>();
     ship->Setup(kKindShip, "SHIP2");
     ship->Elements.push_back(BoxShape({200, 60, 200}));
     ship->SetTeam(team);
@@ -129,7 +129,7 @@ class CombatTest : public ::testing::Test {
   }
 
   // Lists the body and returns its slot (0 when the world was full).
-  static int32_t List(std::unique_ptr<TTialo> body) {
+  static int32_t List(std::unique_ptr<Body> body) {
     int32_t slot = 1;
     while (slot <= kSlotCount && World.At(slot)) ++slot;
     World.Add(body);
@@ -144,7 +144,7 @@ class CombatTest : public ::testing::Test {
   static void FillWorld() {
     for (int32_t s = 1; s <= kSlotCount; ++s) {
       if (World.At(s)) continue;
-      auto body = std::make_unique<TTialo>();
+      auto body = std::make_unique<Body>();
       body->Setup(kKindPlain, "filler");
       body->Elements.resize(1);
       World.Add(body);
@@ -158,10 +158,10 @@ class CombatTest : public ::testing::Test {
   }
 
   // The listed bodies whose name starts with `prefix`, in slot order.
-  static std::vector<const TTialo*> Named(const std::string& prefix) {
-    std::vector<const TTialo*> found;
+  static std::vector<const Body*> Named(const std::string& prefix) {
+    std::vector<const Body*> found;
     for (int32_t s = 1; s <= kSlotCount; ++s) {
-      const TTialo* body = World.At(s);
+      const Body* body = World.At(s);
       if (body && body->Name.rfind(prefix, 0) == 0) found.push_back(body);
     }
     return found;

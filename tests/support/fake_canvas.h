@@ -37,7 +37,7 @@ class FakeCanvas final : public CanvasDevice {
     return {glyph * static_cast<int32_t>(text.size()), size};
   }
 
-  void TextOut(BMFast& target, int32_t x, int32_t y, const TextFont& font, int32_t background,
+  void TextOut(Bitmap& target, int32_t x, int32_t y, const TextFont& font, int32_t background,
                int32_t textColor, std::string_view text) override {
     Drawn.push_back({x, y, font, background, textColor, std::string(text)});
     const TextExtent box = Extent(font, text);

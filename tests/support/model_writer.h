@@ -29,8 +29,8 @@ struct TestElement {
   std::string Name = "part";
   std::vector<TestVertex> Vertices;
   std::vector<std::array<int32_t, 3>> Faces;
-  std::vector<TColorGroup> Groups;
-  std::vector<TTexSlot> TexSlots;
+  std::vector<ColorGroup> Groups;
+  std::vector<TextureSlot> TexSlots;
   std::string TextureNames;
   Vec3 Translation;
   Vec3 Rotation;  // radians

@@ -119,7 +119,7 @@ class ShellGame : public ::testing::Test {
   CurrentFolder here_;
   FixedClock clock_{0, {}};
   FakeCanvas canvas_;
-  BMFast window_{BMFastGroup::Shell};
+  Bitmap window_{BitmapGroup::Shell};
   RecordingHost host_;
 };
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/numbers.h"
 #include "support/temp_folder.h"
 #include "tools/stored_model.h"
@@ -65,7 +65,7 @@ struct Box {
     Low = {std::min(Low.x, p.x), std::min(Low.y, p.y), std::min(Low.z, p.z)};
     High = {std::max(High.x, p.x), std::max(High.y, p.y), std::max(High.z, p.z)};
   }
-  Vec3 Size() const { return VecSub(Low, High); }
+  Vec3 Size() const { return VecFromTo(Low, High); }
 };
 
 Box WorldBox(const ReadModel& model, double scale) {
@@ -79,22 +79,22 @@ Box WorldBox(const ReadModel& model, double scale) {
 // The closest point of triangle abc to p (the usual region test over the triangle's vertices,
 // edges and face).
 Vec3 ClosestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
-  const Vec3 ab = VecSub(a, b), ac = VecSub(a, c), ap = VecSub(a, p);
+  const Vec3 ab = VecFromTo(a, b), ac = VecFromTo(a, c), ap = VecFromTo(a, p);
   const double d1 = VecDot(ab, ap), d2 = VecDot(ac, ap);
   if (d1 <= 0 && d2 <= 0) return a;
-  const Vec3 bp = VecSub(b, p);
+  const Vec3 bp = VecFromTo(b, p);
   const double d3 = VecDot(ab, bp), d4 = VecDot(ac, bp);
   if (d3 >= 0 && d4 <= d3) return b;
   const double vc = d1 * d4 - d3 * d2;
   if (vc <= 0 && d1 >= 0 && d3 <= 0) return VecAdd(a, VecScale(ab, d1 / (d1 - d3)));
-  const Vec3 cp = VecSub(c, p);
+  const Vec3 cp = VecFromTo(c, p);
   const double d5 = VecDot(ab, cp), d6 = VecDot(ac, cp);
   if (d6 >= 0 && d5 <= d6) return c;
   const double vb = d5 * d2 - d1 * d6;
   if (vb <= 0 && d2 >= 0 && d6 <= 0) return VecAdd(a, VecScale(ac, d2 / (d2 - d6)));
   const double va = d3 * d6 - d5 * d4;
   if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) {
-    return VecAdd(b, VecScale(VecSub(b, c), (d4 - d3) / ((d4 - d3) + (d5 - d6))));
+    return VecAdd(b, VecScale(VecFromTo(b, c), (d4 - d3) / ((d4 - d3) + (d5 - d6))));
   }
   const double denominator = 1 / (va + vb + vc);
   return VecAdd(a, VecAdd(VecScale(ab, vb * denominator), VecScale(ac, vc * denominator)));
@@ -107,7 +107,7 @@ double DistanceToSurface(const ReadModel& model, double scale, Vec3 p) {
     for (const ReadFace& f : e.Faces) {
       const Vec3 q = ClosestOnTriangle(p, placed[f.Index[0] - 1], placed[f.Index[1] - 1],
                                        placed[f.Index[2] - 1]);
-      best = std::min(best, VecLength(VecSub(p, q)));
+      best = std::min(best, VecLength(VecFromTo(p, q)));
     }
   }
   return best;
@@ -236,7 +236,7 @@ TEST_F(GameData, TexturesExistInEveryFormatTheGameDecodes) {
         ASSERT_TRUE(magic.contains(extension)) << loaded;
         const std::vector<uint8_t>& start = magic.at(extension);
         EXPECT_TRUE(std::equal(start.begin(), start.end(), bytes.begin())) << loaded;
-        BMFast picture(BMFastGroup::Document);
+        Bitmap picture(BitmapGroup::Document);
         std::string why;
         EXPECT_TRUE(picture.LoadFromFile(DataFile(loaded), &why)) << why;
         EXPECT_GT(picture.Width, 0) << loaded;
@@ -250,8 +250,8 @@ TEST_F(GameData, TexturesExistInEveryFormatTheGameDecodes) {
   EXPECT_GT(formats["gif"], 0);
 }
 
-BMFast ShellPicture(const std::string& path) {
-  BMFast picture(BMFastGroup::Shell);
+Bitmap ShellPicture(const std::string& path) {
+  Bitmap picture(BitmapGroup::Shell);
   std::string why;
   EXPECT_TRUE(picture.LoadFromFile(path, &why)) << why;
   return picture;
@@ -260,7 +260,7 @@ BMFast ShellPicture(const std::string& path) {
 // The dial's scale must match the needle, which the game draws at x = W x speed / 330: every
 // numbered tick (each 50) sits where the needle stands at that speed.
 TEST_F(GameData, ShellPicturesFitTheSidePanelAndTheWinText) {
-  const BMFast dial = ShellPicture(DataFile("kilometraj.bmp"));
+  const Bitmap dial = ShellPicture(DataFile("kilometraj.bmp"));
   EXPECT_GT(dial.Width, 100);
   EXPECT_LE(dial.Width, 164);
   EXPECT_GT(dial.Height, 40);
@@ -271,7 +271,7 @@ TEST_F(GameData, ShellPicturesFitTheSidePanelAndTheWinText) {
     EXPECT_GT(colour & 0xFF, 0xC0) << "no tick at speed " << speed;
     EXPECT_LT(dial.GetPixel(x + 2, 12) & 0xFF, 0x60) << "a blur around speed " << speed;
   }
-  const BMFast medal = ShellPicture(DataFile("medal.bmp"));
+  const Bitmap medal = ShellPicture(DataFile("medal.bmp"));
   EXPECT_GE(medal.Width, 100);
   EXPECT_LE(medal.Width, 140);
   EXPECT_GE(medal.Height, 100);
@@ -352,7 +352,7 @@ TEST_F(GameData, FireSquareShowsTheWholeFlameFrameAtTwiceAShipsLength) {
   const std::vector<std::string> names = TextureNames(square);
   ASSERT_FALSE(names.empty());
   EXPECT_NE(names[0].find("flame"), std::string::npos);
-  BMFast flame(BMFastGroup::Document);
+  Bitmap flame(BitmapGroup::Document);
   ASSERT_TRUE(flame.LoadFromFile(DataFile(Resolve(names[0], &GameData::Exists))));
   EXPECT_EQ(flame.Width, 352);
   EXPECT_EQ(flame.Height, 352);

@@ -16,9 +16,9 @@
 #include "support/current_folder.h"
 #include "support/temp_folder.h"
 #include "tools/stored_model.h"
+#include "world/body.h"
 #include "world/model_templates.h"
 #include "world/particle_counts.h"
-#include "world/tialo.h"
 
 namespace vnr5::testing {
 namespace {
@@ -43,14 +43,14 @@ TEST_F(GameLoader, LoadsEveryModelWithItsTextures) {
   for (const char* file :
        {"SHIP2.DES", "SHIP2109_1.DES", "R2BODY.DES", "CUBE128.DES", "TEXAM2.DES"}) {
     SCOPED_TRACE(file);
-    TTialo body;
+    Body body;
     std::string error;
     ASSERT_TRUE(body.LoadFromFile(file, &error)) << error;
     const ReadModel read = ParseModel(ReadFileBytes(file));
     ASSERT_EQ(body.ElementCount(), static_cast<int32_t>(read.Elements.size()));
     for (std::size_t e = 0; e < read.Elements.size(); ++e) {
       const std::vector<Vec3> placed = PlacedPositions(read.Elements[e], body.Scale);
-      const TShapeElement& loaded = body.Elements[e];
+      const ShapeElement& loaded = body.Elements[e];
       ASSERT_EQ(loaded.VertexCount(), static_cast<int32_t>(placed.size()));
       for (int32_t v = 0; v < loaded.VertexCount(); ++v) {
         const Vec3 p = loaded.ModelPos.At(v);

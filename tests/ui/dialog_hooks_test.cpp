@@ -14,7 +14,7 @@
 #include "framework/errors.h"
 #include "shell/shell_host.h"
 #include "ui/dialog_script.h"
-#include "ui/error_form.h"
+#include "ui/error_dialog.h"
 #include "ui/small_dialogs.h"
 
 namespace vnr5 {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "records/championship_table.h"
 #include "records/password.h"
-#include "records/tclist.h"
 #include "shell/settings.h"
 #include "support/current_folder.h"
 #include "support/temp_folder.h"

@@ -24,7 +24,7 @@ TEST(IdleLoop, CalledWhileTheLoopWaitsAndPacedByItsTimer) {
   RunFor(30);
   EXPECT_EQ(calls, 0);
   idle.Start();
-  EXPECT_TRUE(idle.Timer1.isActive());
+  EXPECT_TRUE(idle.WakeTimer.isActive());
   RunFor(200);
   // About one call per timer tick: no spinning, no starving.
   EXPECT_GE(calls, 5);

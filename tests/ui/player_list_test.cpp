@@ -18,17 +18,17 @@ using testing::Ok;
 
 // Answers the New Player form.
 testing::Answer NewPlayer(const QString& name, const QString& password) {
-  return Fill<TEnterNPDlg>([name, password](TEnterNPDlg& dialog) {
-    dialog.LabeledEdit1->Edit->setText(name);
-    dialog.LabeledEdit2->Edit->setText(password);
+  return Fill<NewPlayerDialog>([name, password](NewPlayerDialog& dialog) {
+    dialog.NameField->Edit->setText(name);
+    dialog.PasswordField->Edit->setText(password);
   });
 }
 
 // Answers a password prompt, checking that it masks what is typed and starts empty.
 testing::Answer Password(const QString& typed, int result = QDialog::Accepted) {
-  return Fill<TPasswDlg>(
-      [typed](TPasswDlg& dialog) {
-        QLineEdit& edit = *dialog.LabeledEdit1->Edit;
+  return Fill<PasswordDialog>(
+      [typed](PasswordDialog& dialog) {
+        QLineEdit& edit = *dialog.Field->Edit;
         EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
         EXPECT_EQ(edit.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &edit),
                   '*');
@@ -45,76 +45,77 @@ QString Line(const QListWidget& list, int row) {
 class PlayerListTest : public DialogTest {
  protected:
   // Registers players through the form, each logged on in turn.
-  void Register(TPLForm& form, std::initializer_list<const char*> names) {
+  void Register(PlayerListDialog& form, std::initializer_list<const char*> names) {
     for (const char* name : names) {
       Script.push_back(NewPlayer(name, QString(name) + "-pw"));
-      form.Button1Click();
+      form.NewPlayerClicked();
     }
   }
   // Clicks the line of the row.
-  static void Click(TPLForm& form, int row) {
-    form.ListBox1->setCurrentRow(row);
-    form.ListBox1Click();
+  static void Click(PlayerListDialog& form, int row) {
+    form.PlayerLines->setCurrentRow(row);
+    form.PlayerClicked();
   }
 };
 
 TEST_F(PlayerListTest, NobodyLoggedOn) {
-  TPLForm form;
+  PlayerListDialog form;
   EXPECT_EQ(form.windowTitle(), "Player List");
-  EXPECT_EQ(form.Label2->text(), "Current player:");
-  EXPECT_EQ(form.Label1->text(), "NOBODY");
-  EXPECT_TRUE(form.Label1->font().bold());
-  EXPECT_EQ(form.Label3->text(), "(if your name is in the list then click on  it to log on)");
-  EXPECT_FALSE(form.Button2->isEnabled());
-  EXPECT_FALSE(form.Button3->isEnabled());
-  EXPECT_FALSE(form.Button4->isEnabled());
-  EXPECT_TRUE(form.Button1->isEnabled());
-  EXPECT_TRUE(form.Button5->isEnabled());
-  const QPalette palette = form.ListBox1->palette();
+  EXPECT_EQ(form.CurrentCaption->text(), "Current player:");
+  EXPECT_EQ(form.CurrentPlayerLabel->text(), "NOBODY");
+  EXPECT_TRUE(form.CurrentPlayerLabel->font().bold());
+  EXPECT_EQ(form.LogOnHint->text(), "(if your name is in the list then click on  it to log on)");
+  EXPECT_FALSE(form.DeletePlayerButton->isEnabled());
+  EXPECT_FALSE(form.LogOffButton->isEnabled());
+  EXPECT_FALSE(form.ChangePasswordButton->isEnabled());
+  EXPECT_TRUE(form.NewPlayerButton->isEnabled());
+  EXPECT_TRUE(form.ClearListButton->isEnabled());
+  const QPalette palette = form.PlayerLines->palette();
   EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::black));
   EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::white));
-  const QStringList texts = {form.Button1->text(), form.Button2->text(), form.Button3->text(),
-                             form.Button4->text(), form.Button5->text(), form.Button7->text(),
-                             form.Button6->text()};
+  const QStringList texts = {form.NewPlayerButton->text(), form.DeletePlayerButton->text(),
+                             form.LogOffButton->text(),    form.ChangePasswordButton->text(),
+                             form.ClearListButton->text(), form.ViewAllButton->text(),
+                             form.OkButton->text()};
   EXPECT_EQ(texts, (QStringList{"New Player", "Delete current player", "Log off current player",
                                 "Change password", "Clear List", "View All", "Ok"}));
   ASSERT_TRUE(Championship.Table);
 }
 
 TEST_F(PlayerListTest, RegisteringLogsOnWithoutASecondPrompt) {
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Vega"});
   EXPECT_EQ(Captions, (std::vector<std::string>{"New Player"}));
   EXPECT_TRUE(Messages.empty());
   EXPECT_EQ(Championship.Table->CurrentName, "Vega");
-  EXPECT_EQ(form.Label1->text(), "Vega");
-  EXPECT_TRUE(form.Button2->isEnabled());
-  EXPECT_TRUE(form.Button3->isEnabled());
-  EXPECT_TRUE(form.Button4->isEnabled());
-  ASSERT_EQ(form.ListBox1->count(), 1);
-  EXPECT_EQ(Line(*form.ListBox1, 0), "Vega" + QString(46, ' ') + "0" + QString(9, ' '));
-  EXPECT_EQ(SelectedRow(*form.ListBox1), 0);
-  EXPECT_EQ(form.ListBox1->font().family(), "Courier New");
-  EXPECT_EQ(form.ListBox1->font().pointSize(), 8);
+  EXPECT_EQ(form.CurrentPlayerLabel->text(), "Vega");
+  EXPECT_TRUE(form.DeletePlayerButton->isEnabled());
+  EXPECT_TRUE(form.LogOffButton->isEnabled());
+  EXPECT_TRUE(form.ChangePasswordButton->isEnabled());
+  ASSERT_EQ(form.PlayerLines->count(), 1);
+  EXPECT_EQ(Line(*form.PlayerLines, 0), "Vega" + QString(46, ' ') + "0" + QString(9, ' '));
+  EXPECT_EQ(SelectedRow(*form.PlayerLines), 0);
+  EXPECT_EQ(form.PlayerLines->font().family(), "Courier New");
+  EXPECT_EQ(form.PlayerLines->font().pointSize(), 8);
   EXPECT_TRUE(Championship.Table->PasswordMatches(1, "Vega-pw"));
 }
 
 TEST_F(PlayerListTest, RegistrationFailuresSayWhy) {
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Vega"});
   Script.push_back(NewPlayer("", "pw"));
   Script.push_back(NewPlayer("Orion", ""));
   Script.push_back(NewPlayer("VEGA", "pw"));
-  Script.push_back(Fill<TEnterNPDlg>(
-      [](TEnterNPDlg& d) {
+  Script.push_back(Fill<NewPlayerDialog>(
+      [](NewPlayerDialog& d) {
         EXPECT_EQ(d.windowTitle(), "New Player");
-        EXPECT_EQ(d.LabeledEdit1->EditLabel->text(), "Name: ");
-        EXPECT_EQ(d.LabeledEdit2->EditLabel->text(), "Password: ");
-        EXPECT_EQ(d.LabeledEdit2->Edit->echoMode(), QLineEdit::Password);
-        EXPECT_TRUE(d.LabeledEdit1->Edit->text().isEmpty());
+        EXPECT_EQ(d.NameField->EditLabel->text(), "Name: ");
+        EXPECT_EQ(d.PasswordField->EditLabel->text(), "Password: ");
+        EXPECT_EQ(d.PasswordField->Edit->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(d.NameField->Edit->text().isEmpty());
       },
       QDialog::Rejected));
-  for (int i = 0; i < 4; ++i) form.Button1Click();
+  for (int i = 0; i < 4; ++i) form.NewPlayerClicked();
   RegisterPlayer("", "pw");
   EXPECT_EQ(Messages, (std::vector<std::string>{
                           "You must enter a Name", "You must enter a password",
@@ -146,9 +147,9 @@ TEST_F(PlayerListTest, NamesTheTableCannotKeepAreRefused) {
   for (const auto& c : cases) {
     ResetChampionship();
     Messages.clear();
-    TPLForm form;
+    PlayerListDialog form;
     Script.push_back(NewPlayer(c.name, c.password));
-    form.Button1Click();
+    form.NewPlayerClicked();
     const std::string label = c.name.toStdString();
     if (c.message.empty()) {
       EXPECT_TRUE(Messages.empty()) << label;
@@ -162,7 +163,7 @@ TEST_F(PlayerListTest, NamesTheTableCannotKeepAreRefused) {
 }
 
 TEST_F(PlayerListTest, LogOnNeedsTheRightPassword) {
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Orion", "Vega"});
   ASSERT_EQ(Championship.Table->Records[1].Name, "Orion");
   Script.push_back(Password("wrong"));
@@ -171,138 +172,138 @@ TEST_F(PlayerListTest, LogOnNeedsTheRightPassword) {
   Click(form, 0);
   EXPECT_EQ(Messages, (std::vector<std::string>{"The password is not the same"}));
   EXPECT_EQ(Championship.Table->CurrentName, "Vega");
-  EXPECT_EQ(SelectedRow(*form.ListBox1), 1);
+  EXPECT_EQ(SelectedRow(*form.PlayerLines), 1);
   EXPECT_EQ(Captions.back(), "Verify password for Orion");
 
-  Script.push_back(Fill<TPasswDlg>([](TPasswDlg& d) {
-    EXPECT_EQ(d.LabeledEdit1->EditLabel->text(), "Password:");
-    d.LabeledEdit1->Edit->setText("Orion-pw");
+  Script.push_back(Fill<PasswordDialog>([](PasswordDialog& d) {
+    EXPECT_EQ(d.Field->EditLabel->text(), "Password:");
+    d.Field->Edit->setText("Orion-pw");
   }));
   Click(form, 0);
   EXPECT_EQ(Championship.Table->CurrentName, "Orion");
-  EXPECT_EQ(form.Label1->text(), "Orion");
-  EXPECT_EQ(SelectedRow(*form.ListBox1), 0);
+  EXPECT_EQ(form.CurrentPlayerLabel->text(), "Orion");
+  EXPECT_EQ(SelectedRow(*form.PlayerLines), 0);
 }
 
 TEST_F(PlayerListTest, ClickingTheCurrentPlayersLineAsksNothing) {
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Vega"});
   Click(form, 0);
   EXPECT_EQ(Messages, (std::vector<std::string>{"Vega is Active"}));
   EXPECT_EQ(Captions.size(), 1u);
-  form.ListBox1->clearSelection();
-  form.ListBox1Click();
+  form.PlayerLines->clearSelection();
+  form.PlayerClicked();
   EXPECT_EQ(Messages.size(), 1u);
 }
 
 TEST_F(PlayerListTest, LogOffDeleteAndChangePassword) {
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Orion", "Vega"});
-  Script.push_back(Fill<TPasswDlg>([](TPasswDlg& d) {
-    EXPECT_EQ(d.LabeledEdit1->EditLabel->text(), "Enter new password:");
-    EXPECT_TRUE(d.LabeledEdit1->Edit->text().isEmpty());
-    d.LabeledEdit1->Edit->setText("fresh");
+  Script.push_back(Fill<PasswordDialog>([](PasswordDialog& d) {
+    EXPECT_EQ(d.Field->EditLabel->text(), "Enter new password:");
+    EXPECT_TRUE(d.Field->Edit->text().isEmpty());
+    d.Field->Edit->setText("fresh");
   }));
-  form.Button4Click();
+  form.ChangePasswordClicked();
   EXPECT_EQ(Captions.back(), "Change password for player Vega");
   EXPECT_TRUE(Championship.Table->PasswordMatches(2, "fresh"));
 
-  Script.push_back(Fill<TGetOkDlg>(
-      [](TGetOkDlg& d) {
-        EXPECT_EQ(d.Label1->text(), "Delete Vega?");
-        EXPECT_TRUE(d.Edit1->isHidden());
+  Script.push_back(Fill<TextDialog>(
+      [](TextDialog& d) {
+        EXPECT_EQ(d.Prompt->text(), "Delete Vega?");
+        EXPECT_TRUE(d.Entry->isHidden());
       },
       QDialog::Rejected));
-  form.Button2Click();
+  form.DeletePlayerClicked();
   EXPECT_EQ(Captions.back(), "WARNING!");
   EXPECT_EQ(Championship.Table->Count, 2);
   Script.push_back(Ok());
-  form.Button2Click();
+  form.DeletePlayerClicked();
   EXPECT_EQ(Championship.Table->Count, 1);
-  EXPECT_EQ(form.Label1->text(), "NOBODY");
-  EXPECT_FALSE(form.Button2->isEnabled());
+  EXPECT_EQ(form.CurrentPlayerLabel->text(), "NOBODY");
+  EXPECT_FALSE(form.DeletePlayerButton->isEnabled());
 
   Script.push_back(Password("Orion-pw"));
   Click(form, 0);
-  form.Button3Click();
+  form.LogOffClicked();
   EXPECT_EQ(Championship.Table->CurrentName, "");
-  EXPECT_EQ(SelectedRow(*form.ListBox1), -1);
-  form.Button2Click();
-  form.Button4Click();
+  EXPECT_EQ(SelectedRow(*form.PlayerLines), -1);
+  form.DeletePlayerClicked();
+  form.ChangePasswordClicked();
   EXPECT_EQ(Championship.Table->Count, 1);
 }
 
 TEST_F(PlayerListTest, ClearingNeedsTheAdministratorPassword) {
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Orion", "Vega"});
   Championship.Table->Changes.clear();
   Script.push_back(Password("qxj"));
-  form.Button5Click();
+  form.ClearListClicked();
   EXPECT_EQ(Captions.back(), "Verify password for \"Administrator\"");
   Script.push_back(Password("QXJ", QDialog::Rejected));
-  form.Button5Click();
+  form.ClearListClicked();
   EXPECT_EQ(Messages, (std::vector<std::string>{"Password is not the same"}));
   EXPECT_EQ(Championship.Table->Count, 2);
   EXPECT_EQ(Championship.Table->CurrentName, "Vega");
   EXPECT_FALSE(Championship.Table->Modified());
 
   Script.push_back(Password("QXJ"));
-  form.Button5Click();
+  form.ClearListClicked();
   EXPECT_EQ(Championship.Table->Count, 0);
   EXPECT_EQ(Championship.Table->CurrentName, "");
-  EXPECT_EQ(form.Label1->text(), "NOBODY");
-  EXPECT_EQ(form.ListBox1->count(), 0);
+  EXPECT_EQ(form.CurrentPlayerLabel->text(), "NOBODY");
+  EXPECT_EQ(form.PlayerLines->count(), 0);
   EXPECT_TRUE(Championship.Table->Modified());
 }
 
 TEST_F(PlayerListTest, AdministratorPasswordFromTheSettings) {
   Passwords.Cost = {1, 8192};
   Settings.AdministratorPassword = PasswordString("Keeper");
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Vega"});
   Script.push_back(Password("QXJ"));
-  form.Button5Click();
+  form.ClearListClicked();
   EXPECT_EQ(Championship.Table->Count, 1);
   Script.push_back(Password("Keeper"));
-  form.Button5Click();
+  form.ClearListClicked();
   EXPECT_EQ(Championship.Table->Count, 0);
 }
 
 TEST_F(PlayerListTest, AllRecordsView) {
-  TPLForm form;
+  PlayerListDialog form;
   Register(form, {"Vega"});
   Championship.Table->RecordResult(true, 100);
-  Script.push_back(Fill<TShowStatDlg>([](TShowStatDlg& d) {
-    ASSERT_EQ(d.ListBox1->count(), 3);
-    EXPECT_EQ(Line(*d.ListBox1, 0),
+  Script.push_back(Fill<PlayerRecordsDialog>([](PlayerRecordsDialog& d) {
+    ASSERT_EQ(d.RecordLines->count(), 3);
+    EXPECT_EQ(Line(*d.RecordLines, 0),
               "Player                                            score     wins      loses");
-    EXPECT_EQ(Line(*d.ListBox1, 1), QString(81, '-'));
-    EXPECT_EQ(Line(*d.ListBox1, 2), "Vega" + QString(46, ' ') + "100" + QString(7, ' ') + "1" +
-                                        QString(9, ' ') + "0" + QString(9, ' '));
-    EXPECT_EQ(SelectedRow(*d.ListBox1), -1);
-    EXPECT_EQ(d.ListBox1->font().family(), "Courier New");
-    EXPECT_EQ(d.ListBox1->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(Line(*d.RecordLines, 1), QString(81, '-'));
+    EXPECT_EQ(Line(*d.RecordLines, 2), "Vega" + QString(46, ' ') + "100" + QString(7, ' ') + "1" +
+                                           QString(9, ' ') + "0" + QString(9, ' '));
+    EXPECT_EQ(SelectedRow(*d.RecordLines), -1);
+    EXPECT_EQ(d.RecordLines->font().family(), "Courier New");
+    EXPECT_EQ(d.RecordLines->palette().color(QPalette::Base), QColor(Qt::black));
   }));
-  form.Button7Click();
+  form.ViewAllClicked();
   EXPECT_EQ(Captions.back(), "All Records");
 }
 
 TEST_F(PlayerListTest, ShowPlayerListOpensTheSavedTable) {
   {
-    tclist saved;
+    ChampionshipTable saved;
     ASSERT_TRUE(saved.AddPlayer("Vega", "pw"));
     saved.CurrentName = "Vega";
     ASSERT_TRUE(saved.SaveToFile(kChampionshipFileName));
   }
-  Script.push_back(Fill<TPLForm>([](TPLForm& form) {
-    EXPECT_EQ(form.Label1->text(), "Vega");
-    form.Button3Click();
+  Script.push_back(Fill<PlayerListDialog>([](PlayerListDialog& form) {
+    EXPECT_EQ(form.CurrentPlayerLabel->text(), "Vega");
+    form.LogOffClicked();
   }));
   const PlayerListOutcome outcome = ShowPlayerList();
   EXPECT_TRUE(outcome.CurrentPlayerChanged);
   EXPECT_EQ(Championship.Table->CurrentName, "");
   EXPECT_TRUE(CloseChampionshipTable());
-  tclist reopened;
+  ChampionshipTable reopened;
   reopened.Open();
   EXPECT_EQ(reopened.CurrentName, "");
   EXPECT_EQ(reopened.Count, 1);

@@ -12,27 +12,27 @@ using testing::Fill;
 
 TEST_F(DialogTest, AskValueEditsTheValueOnOk) {
   std::string value = "24";
-  Script.push_back(Fill<TGetOkDlg>([](TGetOkDlg& d) {
-    EXPECT_EQ(d.Label1->text(), "Frames per second:");
-    EXPECT_FALSE(d.Edit1->isHidden());
-    EXPECT_EQ(d.Edit1->text(), "24");
-    d.Edit1->setText("30 \u00E9");
+  Script.push_back(Fill<TextDialog>([](TextDialog& d) {
+    EXPECT_EQ(d.Prompt->text(), "Frames per second:");
+    EXPECT_FALSE(d.Entry->isHidden());
+    EXPECT_EQ(d.Entry->text(), "24");
+    d.Entry->setText("30 \u00E9");
   }));
   EXPECT_TRUE(AskValue("Frame rate", "Frames per second:", value));
   EXPECT_EQ(Captions.back(), "Frame rate");
   EXPECT_EQ(value, "30 \xE9");
   Script.push_back(
-      Fill<TGetOkDlg>([](TGetOkDlg& d) { d.Edit1->setText("99"); }, QDialog::Rejected));
+      Fill<TextDialog>([](TextDialog& d) { d.Entry->setText("99"); }, QDialog::Rejected));
   EXPECT_FALSE(AskValue("Frame rate", "Frames per second:", value));
   EXPECT_EQ(value, "30 \xE9");
 }
 
 TEST_F(DialogTest, AskTextShowsTheTextUnmasked) {
   std::string text = "start";
-  Script.push_back(Fill<TPasswDlg>([](TPasswDlg& d) {
-    EXPECT_EQ(d.LabeledEdit1->Edit->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(d.LabeledEdit1->Edit->text(), "start");
-    d.LabeledEdit1->Edit->setText("end");
+  Script.push_back(Fill<PasswordDialog>([](PasswordDialog& d) {
+    EXPECT_EQ(d.Field->Edit->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(d.Field->Edit->text(), "start");
+    d.Field->Edit->setText("end");
   }));
   EXPECT_TRUE(AskText("Caption", "Label:", text));
   EXPECT_EQ(text, "end");
@@ -47,10 +47,10 @@ TEST_F(DialogTest, ConfirmationsAnswerOkOrCancel) {
 }
 
 TEST_F(DialogTest, DefaultCaptions) {
-  EXPECT_EQ(TGetOkDlg().windowTitle(), "WARNING!");
-  EXPECT_EQ(TPasswDlg().windowTitle(), "Verify Your password");
-  EXPECT_EQ(TEnterNPDlg().windowTitle(), "New Player");
-  EXPECT_EQ(TShowStatDlg().windowTitle(), "All Records");
+  EXPECT_EQ(TextDialog().windowTitle(), "WARNING!");
+  EXPECT_EQ(PasswordDialog().windowTitle(), "Verify Your password");
+  EXPECT_EQ(NewPlayerDialog().windowTitle(), "New Player");
+  EXPECT_EQ(PlayerRecordsDialog().windowTitle(), "All Records");
 }
 
 }  // namespace

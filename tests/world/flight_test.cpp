@@ -8,7 +8,7 @@
 #include "engine/camera.h"
 #include "engine/world_box.h"
 #include "support/vec_near.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5 {
 namespace {
@@ -16,8 +16,8 @@ namespace {
 using testing::ExpectVecNear;
 
 // A ship flying along world +z at `speed`, with a top speed of 200.
-TTialo MakeShip(double speed = 0) {
-  TTialo ship;
+Body MakeShip(double speed = 0) {
+  Body ship;
   ship.Setup(kKindShip, "SHIP");
   const BodyAxes axes = DefaultAxes();
   ship.ForwardBase = axes.Forward;
@@ -69,7 +69,7 @@ TEST_F(Flight, EachTurnKeyTurnsTheShipInItsOwnFrame) {
   const Mat3 start = RotationFromAngles({0.4f, 1.1f, -0.3f});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    TTialo ship = MakeShip();
+    Body ship = MakeShip();
     ship.Orientation = start;
     ship.ApplyTurnKey(c.key);
     EXPECT_EQ(ship.Orientation, MatMul(start, RotationFromAngles(c.angles)));
@@ -81,7 +81,7 @@ TEST_F(Flight, EachTurnKeyTurnsTheShipInItsOwnFrame) {
 
 TEST_F(Flight, TurnKeyNumbersOutsideTheTableDoNothing) {
   for (const int32_t key : {0, 7, -1}) {
-    TTialo ship = MakeShip();
+    Body ship = MakeShip();
     ship.Orientation = RotationFromAngles({0.4f, 1.1f, -0.3f});
     const Mat3 before = ship.Orientation;
     ship.ApplyTurnKey(key);
@@ -106,7 +106,7 @@ TEST_F(Flight, AHeldShareTurnsByThatPartOfAStepAndAKeyAlwaysByAWholeOne) {
     ResetTurnKeys();
     SetTurnShare(kTurnLeft, c.share);
     if (c.key) SetTurnKey(kTurnLeft, true);
-    TTialo ship = MakeShip();
+    Body ship = MakeShip();
     ship.Orientation = start;
     ship.ApplyHeldTurnKeys();
     EXPECT_EQ(ship.Orientation, MatMul(start, RotationFromAngles({0, step * c.turned, 0})));
@@ -117,7 +117,7 @@ TEST_F(Flight, AHeldShareTurnsByThatPartOfAStepAndAKeyAlwaysByAWholeOne) {
 
 TEST_F(Flight, HeldKeysApplyInKeyOrder) {
   // Left and right together cancel up to rounding.
-  TTialo ship = MakeShip();
+  Body ship = MakeShip();
   SetTurnKey(kTurnLeft, true);
   SetTurnKey(kTurnRight, true);
   ship.ApplyHeldTurnKeys();
@@ -127,7 +127,7 @@ TEST_F(Flight, HeldKeysApplyInKeyOrder) {
   ResetTurnKeys();
   SetTurnKey(kNoseUp, true);
   SetTurnKey(kTurnLeft, true);
-  TTialo turned = MakeShip();
+  Body turned = MakeShip();
   turned.ApplyHeldTurnKeys();
   const Mat3 yaw = RotationFromAngles({0, 0.03f, 0});
   const Mat3 pitch = RotationFromAngles({0.03f, 0, 0});
@@ -160,7 +160,7 @@ TEST_F(Flight, SpeedsStayBetweenZeroAndTopSpeedAlongTheNose) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TTialo ship = MakeShip(c.start);
+    Body ship = MakeShip(c.start);
     ship.Orientation = RotationFromAngles({0, 0.5f, 0});
     ship.UpdateAxes();
     if (c.op == Op::Set) ship.SetSpeed(c.argument);
@@ -170,12 +170,12 @@ TEST_F(Flight, SpeedsStayBetweenZeroAndTopSpeedAlongTheNose) {
   }
 
   // Re-aligning keeps the length of the velocity up to top speed.
-  TTialo fast = MakeShip();
+  Body fast = MakeShip();
   fast.Velocity = {300, 0, 400};
   fast.AlignVelocity();
   EXPECT_EQ(fast.Speed, 200);
   ExpectVecNear(fast.Velocity, {0, 0, 200});
-  TTialo slow = MakeShip();
+  Body slow = MakeShip();
   slow.Velocity = {30, 0, 40};
   slow.AlignVelocity();
   EXPECT_NEAR(slow.Speed, 50, 1e-9);
@@ -183,14 +183,14 @@ TEST_F(Flight, SpeedsStayBetweenZeroAndTopSpeedAlongTheNose) {
 }
 
 TEST_F(Flight, TenSpeedKeyPressesFromRestStopAtTopSpeed) {
-  TTialo ship = MakeShip();
+  Body ship = MakeShip();
   ship.MaxSpeed = 150;
   for (int i = 0; i < 10; ++i) ship.ChangeSpeed(kSpeedKeyStep);
   EXPECT_EQ(ship.Speed, 150);
 }
 
 TEST_F(Flight, AStoppedShipStaysStoppedThroughTurns) {
-  TTialo ship = MakeShip(10);
+  Body ship = MakeShip(10);
   ship.ChangeSpeed(-kSpeedKeyStep);
   SetTurnKey(kTurnLeft, true);
   SetTurnKey(kNoseUp, true);
@@ -210,7 +210,7 @@ TEST_F(Flight, LookAtPointsTheNoseAtTheTarget) {
   const Vec3 up{0.1f, 1, 0};
   const Mat3 r = LookAtOrientation(eye, target, up);
   ExpectRotation(r);
-  const Vec3 f = VecNormalize(VecSub(eye, target));
+  const Vec3 f = VecNormalize(VecFromTo(eye, target));
   ExpectVecNear(MatMulVec(r, {0, 0, 1}), f);
   const Vec3 right = VecNormalize(VecCross(up, f));
   ExpectVecNear(MatMulVec(r, {1, 0, 0}), right);
@@ -219,7 +219,7 @@ TEST_F(Flight, LookAtPointsTheNoseAtTheTarget) {
   EXPECT_EQ(r, MatFromTransform(LookAtLH(eye, target, up)));
 
   // A body with it has Forward = f, and Left = -right with the usual left axis.
-  TTialo ship = MakeShip();
+  Body ship = MakeShip();
   ship.Orientation = r;
   ship.UpdateAxes();
   ExpectVecNear(ship.Forward, f);
@@ -250,14 +250,14 @@ TEST_F(Flight, LookAtStaysARotationWhenTheDirectionIsUndefined) {
 }
 
 TEST_F(Flight, AShipOutsideTheBoxTurnsTowardsTheTurnBackPoint) {
-  TTialo ship = MakeShip();
+  Body ship = MakeShip();
   ship.Position = {8260, 0, 0};
   ship.Velocity = {100, 10, 0};
   ship.KeepInWorld();
   EXPECT_EQ(ship.Health, 100);
   EXPECT_EQ(ship.Age, 0);
   // TurnBack with code +1 gives (-300, -10, 0), taken as a point in the world.
-  const Vec3 towards = VecNormalize(VecSub(ship.Position, {-300, -10, 0}));
+  const Vec3 towards = VecNormalize(VecFromTo(ship.Position, {-300, -10, 0}));
   ExpectVecNear(MatMulVec(ship.Orientation, ship.ForwardBase), towards);
 
   // The placement that follows in the same step turns the velocity onto the new nose.
@@ -268,7 +268,7 @@ TEST_F(Flight, AShipOutsideTheBoxTurnsTowardsTheTurnBackPoint) {
 
 TEST_F(Flight, TheBoxFacesCountAsInside) {
   for (const Vec3 p : {Vec3{8250, 0, 0}, Vec3{0, -6000, 0}, Vec3{-8250, 6000, 4950}}) {
-    TTialo ship = MakeShip(100);
+    Body ship = MakeShip(100);
     ship.Position = p;
     const Mat3 before = ship.Orientation;
     ship.KeepInWorld();
@@ -279,7 +279,7 @@ TEST_F(Flight, TheBoxFacesCountAsInside) {
 TEST_F(Flight, OtherBodiesLeavingTheBoxAreFinished) {
   for (const int32_t kind : {kKindRocket, kKindFire, kKindPlain}) {
     SCOPED_TRACE(kind);
-    TTialo body;
+    Body body;
     body.Setup(kind, "body");
     body.LifeSpan = kind == kKindFire ? 40 : 250;
     body.Age = 3;
@@ -301,14 +301,14 @@ TEST_F(Flight, OtherBodiesLeavingTheBoxAreFinished) {
 }
 
 TEST_F(Flight, MoveAdvancesATenthOfTheVelocityThenKeepsInTheBox) {
-  TTialo ship = MakeShip(100);
+  Body ship = MakeShip(100);
   ship.Position = {8245, 0, 0};
   ship.Velocity = {100, 10, 0};
   ship.Move();
   ExpectVecNear(ship.Position, {8255, 1, 0});
   EXPECT_LT(MatMulVec(ship.Orientation, ship.ForwardBase).x, 0);
 
-  TTialo wreck;
+  Body wreck;
   wreck.Setup(kKindPlain, "wreck");
   wreck.Position = {0, 5995, 0};
   wreck.Velocity = {0, 40, 0};
@@ -320,8 +320,8 @@ TEST_F(Flight, MoveAdvancesATenthOfTheVelocityThenKeepsInTheBox) {
 }
 
 TEST_F(Flight, PlaceUpdatesAxesVerticesMusclesAndAFlyersVelocity) {
-  TTialo ship = MakeShip(100);
-  ship.Gun = std::make_unique<TSmoke>();
+  Body ship = MakeShip(100);
+  ship.Gun = std::make_unique<Smoke>();
   ship.Elements.resize(1);
   ResizeVertices(ship.Elements[0], 2);
   ship.Elements[0].ModelPos.Set(1, {0, 0, 10});
@@ -337,7 +337,7 @@ TEST_F(Flight, PlaceUpdatesAxesVerticesMusclesAndAFlyersVelocity) {
   ExpectVecNear(ship.Velocity, {-100, 0, 0}, 1e-4);
 
   // A wreck piece drifts on, whatever its orientation.
-  TTialo wreck;
+  Body wreck;
   wreck.Setup(kKindPlain, "wreck");
   wreck.ForwardBase = {0, 0, 1};
   wreck.Velocity = {3, 4, 0};

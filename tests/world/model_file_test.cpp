@@ -17,9 +17,9 @@
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
 #include "support/vec_near.h"
+#include "world/body.h"
 #include "world/model_templates.h"
 #include "world/particle_counts.h"
-#include "world/tialo.h"
 
 namespace vnr5 {
 namespace {
@@ -48,8 +48,8 @@ class ModelFile : public ::testing::Test {
   }
 
   // Loads a model written from `model`; fails the test when it does not load.
-  TTialo Load(const TestModel& model) {
-    TTialo body;
+  Body Load(const TestModel& model) {
+    Body body;
     std::string error;
     EXPECT_TRUE(body.LoadFromFile(Write(model), &error)) << error;
     return body;
@@ -86,7 +86,7 @@ TEST_F(ModelFile, TheNameDecidesTheKindAndItsSetUp) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const TTialo body = Load(Named(c.name));
+    const Body body = Load(Named(c.name));
     EXPECT_EQ(body.Kind, c.kind);
     EXPECT_EQ(body.Name, c.name);
     EXPECT_EQ(body.Scale, c.scale);
@@ -136,7 +136,7 @@ TEST_F(ModelFile, MountCodesComeFromTheFirstTextureAndTheName) {
     TestElement element = UnitTriangle();
     element.TexSlots.resize(1);
     element.TextureNames = c.textures;
-    const TTialo body = Load(Named(c.name, {element}));
+    const Body body = Load(Named(c.name, {element}));
     EXPECT_EQ(body.ModelCode, c.code);
     EXPECT_EQ(body.Mounts[0], c.mount1);
     EXPECT_EQ(body.Mounts[1], (Vec3{-c.mount1.x, c.mount1.y, c.mount1.z}));
@@ -176,13 +176,13 @@ TEST_F(ModelFile, TheRadiusIsTheLastStoredScaleOrTheBoxFromTheOrigin) {
 TEST_F(ModelFile, RotationsAreStoredInRadians) {
   TestElement element = ElementOver({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}});
   element.Rotation = {0, 3.1415927f, 0};
-  const TTialo body = Load(Named("CUBE", {element}));
+  const Body body = Load(Named("CUBE", {element}));
   ExpectVecNear(body.Elements[0].ModelPos.At(0), {-0.1f, 0.2f, -0.3f});
   EXPECT_EQ(body.Elements[0].Vertices[0].WorldPos, body.Elements[0].ModelPos.At(0));
 }
 
 TEST_F(ModelFile, ALoadedBodyIsReadyToFly) {
-  const TTialo body = Load(Named("SHIP2", {UnitTriangle(), UnitTriangle()}));
+  const Body body = Load(Named("SHIP2", {UnitTriangle(), UnitTriangle()}));
   EXPECT_EQ(body.ForwardBase, (Vec3{0, 0, 1}));
   EXPECT_EQ(body.Forward, (Vec3{0, 0, 1}));
   EXPECT_EQ(body.Up, (Vec3{0, 1, 0}));
@@ -202,7 +202,7 @@ TEST_F(ModelFile, TheFireSquareIsBlendedAndMirrored) {
   TestElement square = UnitTriangle();
   square.Groups = {{0, 1, 0x00336699}};
   TestElement other = square;
-  const TTialo body = Load(Named("TEXAM2", {square, other}));
+  const Body body = Load(Named("TEXAM2", {square, other}));
   EXPECT_EQ(body.Elements[0].Groups[0].Color, 0x01336699u);
   EXPECT_EQ(body.Elements[1].Groups[0].Color, 0x00336699u);
   EXPECT_EQ(body.ForwardBase, (Vec3{0, 0, -1}));
@@ -293,7 +293,7 @@ TEST_F(ModelFile, UnusableFilesAreRefusedAndLeaveTheBodyAsItWas) {
     SCOPED_TRACE(c.what);
     const std::string file = "BAD.DES";
     folder_.Write(file, c.bytes());
-    TTialo body;
+    Body body;
     body.Team = kTeamEnemy;
     std::string error;
     EXPECT_FALSE(body.LoadFromFile(file, &error));
@@ -305,7 +305,7 @@ TEST_F(ModelFile, UnusableFilesAreRefusedAndLeaveTheBodyAsItWas) {
     EXPECT_EQ(Textures.TextureCount, 0);
   }
 
-  TTialo body;
+  Body body;
   std::string error;
   EXPECT_FALSE(body.LoadFromFile("R2BODY.DES", &error));
   EXPECT_EQ(error, "R2BODY.DES: no such file");

@@ -12,7 +12,7 @@
 #include "support/message_box_recorder.h"
 #include "support/model_writer.h"
 #include "support/temp_folder.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5 {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(NeededModel, ADamagedFileIsToldOnceWithItsNameAndWhatIsWrong) {
     if (c.write) folder_.Write("SHIP2.DES", c.bytes);
     // Every preparation of a game loads the model again; the message comes once.
     for (int preparation = 0; preparation < 3; ++preparation) {
-      TTialo body;
+      Body body;
       EXPECT_FALSE(LoadNeededModel(body, "SHIP2.DES", "No battle can start."));
     }
     ASSERT_EQ(recorder_.Texts.size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(NeededModel, ADamagedFileIsToldOnceWithItsNameAndWhatIsWrong) {
 
 TEST_F(NeededModel, AGoodFileSaysNothing) {
   folder_.Write("SHIP2.DES", GoodModel());
-  TTialo body;
+  Body body;
   EXPECT_TRUE(LoadNeededModel(body, "SHIP2.DES", "No battle can start."));
   EXPECT_EQ(body.Kind, kKindShip);
   body.Release();

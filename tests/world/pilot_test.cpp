@@ -4,11 +4,11 @@
 
 #include "engine/random.h"
 #include "support/vec_near.h"
+#include "world/body.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/particle_counts.h"
 #include "world/pilot_tuning.h"
-#include "world/tialo.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
@@ -30,8 +30,8 @@ class Pilot : public ::testing::Test {
   ~Pilot() override { World.Done(); }
 
   // A body of `kind` listed in `slot`, at `position` with its nose along `facing`.
-  static TTialo& Put(int32_t slot, int32_t kind, Vec3 position, Vec3 facing = kAhead) {
-    auto body = std::make_unique<TTialo>();
+  static Body& Put(int32_t slot, int32_t kind, Vec3 position, Vec3 facing = kAhead) {
+    auto body = std::make_unique<Body>();
     body->Setup(kind, "body");
     body->Elements.resize(1);
     const BodyAxes axes = DefaultAxes();
@@ -47,9 +47,9 @@ class Pilot : public ::testing::Test {
   }
 
   // A piloted ship of a level, at the top speed of its level.
-  static TTialo& Ship(int32_t slot, Vec3 position, int32_t team = kTeamEnemy, int32_t level = 2,
-                      Vec3 facing = kAhead) {
-    TTialo& ship = Put(slot, kKindShip, position, facing);
+  static Body& Ship(int32_t slot, Vec3 position, int32_t team = kTeamEnemy, int32_t level = 2,
+                    Vec3 facing = kAhead) {
+    Body& ship = Put(slot, kKindShip, position, facing);
     ship.SetTeam(team);
     ship.Level = level;
     ship.MaxSpeed = PilotTuningRow(level).TopSpeed;
@@ -58,9 +58,9 @@ class Pilot : public ::testing::Test {
   }
 
   // Hangs two rockets built for the ship's level under it.
-  static void Arm(TTialo& ship) {
+  static void Arm(Body& ship) {
     for (int32_t i = 0; i < kMaxAttached; ++i) {
-      auto rocket = std::make_unique<TTialo>();
+      auto rocket = std::make_unique<Body>();
       rocket->Setup(kKindRocket, "R2BODY");
       rocket->Elements.resize(1);
       rocket->Level = ship.Level;
@@ -89,7 +89,7 @@ class Pilot : public ::testing::Test {
 // Target search
 
 TEST_F(Pilot, ChooseTargetTiesGoToTheHigherSlot) {
-  TTialo& self = Ship(1, {0, 0, 0});
+  Body& self = Ship(1, {0, 0, 0});
   Ship(3, {300, 0, 1000});
   Ship(7, {-300, 0, 1000});  // mirror image: same distance, same cosine
   double cone = 0.2, distance = -5;
@@ -99,7 +99,7 @@ TEST_F(Pilot, ChooseTargetTiesGoToTheHigherSlot) {
 }
 
 TEST_F(Pilot, ChooseTargetWantsALaterShipBothBetterAlignedAndNearer) {
-  TTialo& self = Ship(1, {0, 0, 0});
+  Body& self = Ship(1, {0, 0, 0});
   Ship(9, {0, 0, 3000});   // far, dead ahead: met first
   Ship(2, {800, 0, 800});  // near, 45 degrees off: not better aligned
   Ship(4, {0, 0, 2000});   // nearer and as well aligned: not better aligned either
@@ -134,8 +134,8 @@ TEST_F(Pilot, ChooseTargetCandidates) {
     SCOPED_TRACE(c.name);
     World.Done();
     World.Init();
-    TTialo& self = Ship(1, {0, 0, 0});
-    TTialo& other = Put(5, c.kind, c.position);
+    Body& self = Ship(1, {0, 0, 0});
+    Body& other = Put(5, c.kind, c.position);
     other.Team = c.team;
     double cone = c.cone, distance = -5;
     EXPECT_EQ(ChooseTarget(self, self.Forward, c.excluded, cone, distance, 10), c.expected);
@@ -150,13 +150,13 @@ TEST_F(Pilot, ChooseTargetCandidates) {
 
 TEST_F(Pilot, ChooseTargetSkipsTheSearchingShip) {
   // With no minimum distance and no cone the searcher itself would qualify.
-  TTialo& self = Ship(4, {0, 0, 0});
+  Body& self = Ship(4, {0, 0, 0});
   double cone = -2, distance = 0;
   EXPECT_EQ(ChooseTarget(self, kAhead, kTeamNone, cone, distance, -1), -1);
 }
 
 TEST_F(Pilot, TargetRangeLooksTheSlotUpAgain) {
-  TTialo& ship = Ship(1, {0, 0, 0});
+  Body& ship = Ship(1, {0, 0, 0});
   Ship(6, {30, 40, 0});
   const struct {
     int32_t target;
@@ -172,7 +172,7 @@ TEST_F(Pilot, TargetRangeLooksTheSlotUpAgain) {
 
 TEST_F(Pilot, DropTargetForgetsTheTargetAndAPilotSpeedsUp) {
   for (const bool piloted : {true, false}) {
-    TTialo& ship = Ship(1, {0, 0, 0});
+    Body& ship = Ship(1, {0, 0, 0});
     ship.Piloted = piloted;
     ship.SetSpeed(50);
     ship.Target = 4;
@@ -189,7 +189,7 @@ TEST_F(Pilot, DropTargetForgetsTheTargetAndAPilotSpeedsUp) {
 }
 
 TEST_F(Pilot, EvadeVeersThirtyDegreesToTheLeft) {
-  TTialo& ship = Ship(1, {0, 0, 0});
+  Body& ship = Ship(1, {0, 0, 0});
   ship.SetSpeed(120);
   ship.Evade();
   ExpectVecNear(ship.Forward, {-0.5f, 0, 0.8660254f});
@@ -197,7 +197,7 @@ TEST_F(Pilot, EvadeVeersThirtyDegreesToTheLeft) {
 }
 
 TEST_F(Pilot, PursuitBlendsTheNoseTowardsALeadPointAtTopSpeed) {
-  TTialo& ship = Ship(1, {0, 0, 0});
+  Body& ship = Ship(1, {0, 0, 0});
   Ship(2, {1000, 0, 0}, kTeamPlayer, 3);  // flying along +z
   ship.Target = 2;
   ship.Pursue();
@@ -216,7 +216,7 @@ TEST_F(Pilot, PursuitBlendsTheNoseTowardsALeadPointAtTopSpeed) {
 }
 
 TEST_F(Pilot, APursuerChasesWhateverNowHoldsItsTargetSlot) {
-  TTialo& ship = Ship(1, {0, 0, 0});
+  Body& ship = Ship(1, {0, 0, 0});
   ship.Target = 3;
   Put(3, kKindPlain, {0, 0, 1500});  // a wreck piece took the slot
   ship.Pilot();
@@ -243,7 +243,7 @@ TEST_F(Pilot, AShipDeadAheadMakesTheEasyPilotEvadeAtEightHundredFifty) {
     SCOPED_TRACE(c.level);
     World.Done();
     World.Init();
-    TTialo& ship = Ship(1, {0, 0, 0}, kTeamEnemy, c.level);
+    Body& ship = Ship(1, {0, 0, 0}, kTeamEnemy, c.level);
     Ship(2, {0, 0, 850}, kTeamEnemy);           // a friend dead ahead counts too
     Ship(3, {3000, 0, -3000}, kTeamPlayer, 3);  // the target, behind
     ship.Target = 3;
@@ -255,7 +255,7 @@ TEST_F(Pilot, AShipDeadAheadMakesTheEasyPilotEvadeAtEightHundredFifty) {
 }
 
 TEST_F(Pilot, AfterEvadingThePilotFliesStraightUntilTheCountdownEnds) {
-  TTialo& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
+  Body& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
   Ship(2, {0, 0, 700}, kTeamPlayer, 3);
   ship.Target = 2;
   ship.Pilot();
@@ -296,7 +296,7 @@ TEST_F(Pilot, AShipWithoutTargetLooksAheadAndCruisesUntilItHadOne) {
     SCOPED_TRACE(c.name);
     World.Done();
     World.Init();
-    TTialo& ship = Ship(1, {0, 0, 0}, c.level == 3 ? kTeamPlayer : kTeamEnemy, c.level);
+    Body& ship = Ship(1, {0, 0, 0}, c.level == 3 ? kTeamPlayer : kTeamEnemy, c.level);
     ship.Piloted = c.level != 3;
     ship.MaxSpeed = 400;
     ship.SetSpeed(37);
@@ -310,7 +310,7 @@ TEST_F(Pilot, AShipWithoutTargetLooksAheadAndCruisesUntilItHadOne) {
 }
 
 TEST_F(Pilot, AnAimedTargetBeyondMaxRangeIsDropped) {
-  TTialo& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
+  Body& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
   Ship(2, {0, 0, 2100}, kTeamPlayer, 3);
   ship.Target = 2;
   const uint32_t seed = Random.Seed;
@@ -342,7 +342,7 @@ TEST_F(Pilot, GunTriggerByLevelAndEasySetting) {
       World.Done();
       World.Init();
       Game.Level = c.game;
-      TTialo& ship = Ship(1, {0, 0, 0}, kTeamEnemy, c.level);
+      Body& ship = Ship(1, {0, 0, 0}, kTeamEnemy, c.level);
       Ship(2, {0, 0, 700}, kTeamPlayer, 3);
       ship.Target = 2;
       ship.EvadeCountdown = 1;  // no evasion check: the target is close ahead
@@ -359,7 +359,7 @@ TEST_F(Pilot, GunTriggerByLevelAndEasySetting) {
 }
 
 TEST_F(Pilot, APulledTriggerStaysUntilTheAimIsLost) {
-  TTialo& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
+  Body& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
   Ship(2, {0, 0, 700}, kTeamPlayer, 3);
   ship.Target = 2;
   ship.EvadeCountdown = 1;
@@ -393,9 +393,9 @@ TEST_F(Pilot, ThePlayersPilotStaysBehindASlowerTargetAndFiresWithoutCooldown) {
     World.Done();
     World.Init();
     Game.ShowMode = true;
-    TTialo& ship = Ship(1, {0, 0, 0}, kTeamPlayer, 3);
+    Body& ship = Ship(1, {0, 0, 0}, kTeamPlayer, 3);
     ship.Piloted = false;
-    TTialo& target = Ship(2, {0, 0, 1500}, kTeamEnemy, 2);
+    Body& target = Ship(2, {0, 0, 1500}, kTeamEnemy, 2);
     target.MaxSpeed = 1000;
     target.SetSpeed(c.targetSpeed);
     ship.Target = 2;
@@ -444,7 +444,7 @@ TEST_F(Pilot, RocketLaunchChances) {
     World.Done();
     World.Init();
     Game.Level = c.game;
-    TTialo& ship = Ship(1, {0, 0, 0}, c.level == 3 ? kTeamPlayer : kTeamEnemy, c.level);
+    Body& ship = Ship(1, {0, 0, 0}, c.level == 3 ? kTeamPlayer : kTeamEnemy, c.level);
     Arm(ship);
     Ship(2, {0, 0, static_cast<float>(c.distance)}, c.level == 3 ? kTeamEnemy : kTeamPlayer, 2);
     ship.Target = 2;
@@ -465,7 +465,7 @@ TEST_F(Pilot, RocketLaunchChances) {
 }
 
 TEST_F(Pilot, NoRocketWhileAnotherShipIsInTheLineOfFire) {
-  TTialo& ship = Ship(1, {0, 0, 0}, kTeamPlayer, 3);
+  Body& ship = Ship(1, {0, 0, 0}, kTeamPlayer, 3);
   ship.Piloted = false;
   Arm(ship);
   Ship(2, {0, 0, 3000}, kTeamEnemy);
@@ -488,7 +488,7 @@ TEST_F(Pilot, APilotWithoutAUsableLevelNeitherFindsTargetsNorFails) {
   for (const int32_t level : {0, 7, 99, -3}) {
     World.Done();
     World.Init();
-    TTialo& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
+    Body& ship = Ship(1, {0, 0, 0}, kTeamEnemy, 2);
     ship.Level = level;
     ship.SetSpeed(100);
     Ship(2, {0, 0, 500}, kTeamPlayer, 3);
@@ -521,7 +521,7 @@ TEST_F(Pilot, RocketsChooseTargetsByTheirRow) {
     SCOPED_TRACE(c.name);
     World.Done();
     World.Init();
-    TTialo& rocket = Put(3, kKindRocket, {0, 0, 0});
+    Body& rocket = Put(3, kKindRocket, {0, 0, 0});
     rocket.ModelCode = c.row;
     rocket.Level = c.row == kRowPlayerRocket ? 3 : 2;
     rocket.MaxSpeed = PilotTuningRow(c.row).TopSpeed;
@@ -555,7 +555,7 @@ TEST_F(Pilot, ARocketSteersAtItsAimPointAndEndsWhenItHasFlownPast) {
     SCOPED_TRACE(c.name);
     World.Done();
     World.Init();
-    TTialo& rocket = Put(3, kKindRocket, {0, 0, 0});
+    Body& rocket = Put(3, kKindRocket, {0, 0, 0});
     rocket.Level = 2;
     rocket.MaxSpeed = 550;
     rocket.LifeSpan = 250;
@@ -575,7 +575,7 @@ TEST_F(Pilot, ARocketSteersAtItsAimPointAndEndsWhenItHasFlownPast) {
 }
 
 TEST_F(Pilot, ARocketWhoseTargetIsGoneEndsItself) {
-  TTialo& rocket = Put(3, kKindRocket, {0, 0, 0});
+  Body& rocket = Put(3, kKindRocket, {0, 0, 0});
   rocket.ModelCode = kRowEnemyRocket;
   rocket.Level = 2;
   rocket.MaxSpeed = 550;

@@ -21,8 +21,8 @@ using testing::HeardSounds;
 class Rockets : public CombatTest {
  protected:
   // A rocket of `team` and `level` launched from `owner`, flying along +z from `position`.
-  static std::unique_ptr<TTialo> FlyingRocket(int32_t team, int32_t level, Vec3 position,
-                                              int32_t owner = 0, int32_t age = 100) {
+  static std::unique_ptr<Body> FlyingRocket(int32_t team, int32_t level, Vec3 position,
+                                            int32_t owner = 0, int32_t age = 100) {
     auto rocket = BuildRocket(level);
     rocket->Team = team;
     rocket->Owner = owner;
@@ -106,7 +106,7 @@ TEST_F(Rockets, OddRocketModels) {
 
 TEST_F(Rockets, AShipCarriesTwoAndThrowsAThirdAway) {
   const int32_t slot = ListShip(kTeamEnemy);
-  TTialo& ship = *World.At(slot);
+  Body& ship = *World.At(slot);
   for (int i = 0; i < 3; ++i) ship.AttachRocket();
   EXPECT_EQ(ship.AttachedCount, 2);
   for (const auto& rocket : ship.Attached) {
@@ -120,12 +120,12 @@ TEST_F(Rockets, AShipCarriesTwoAndThrowsAThirdAway) {
 
 TEST_F(Rockets, TheRocketAttachedLastGoesFirstAndThePlayerMayFireBothAtOnce) {
   const int32_t slot = ListShip(kTeamPlayer, {1, 2, 3});
-  TTialo& ship = *World.At(slot);
+  Body& ship = *World.At(slot);
   SoundEvents.ListenerPos = {7, 8, 9};
   ship.AttachRocket();
   ship.AttachRocket();
-  const TTialo* first = ship.Attached[0].get();
-  const TTialo* second = ship.Attached[1].get();
+  const Body* first = ship.Attached[0].get();
+  const Body* second = ship.Attached[1].get();
   ship.Attached[1]->Age = 77;
   ship.Attached[1]->Health = 3;
 
@@ -135,7 +135,7 @@ TEST_F(Rockets, TheRocketAttachedLastGoesFirstAndThePlayerMayFireBothAtOnce) {
   EXPECT_EQ(ship.Attached[1], nullptr);
   EXPECT_EQ(ship.RocketCooldown, kRocketCooldownSteps);
   ASSERT_EQ(World.At(2), second);
-  const TTialo& rocket = *World.At(2);
+  const Body& rocket = *World.At(2);
   EXPECT_EQ(rocket.Index, 2);
   EXPECT_TRUE(rocket.Launched);
   EXPECT_TRUE(rocket.Piloted);
@@ -162,7 +162,7 @@ TEST_F(Rockets, TheRocketAttachedLastGoesFirstAndThePlayerMayFireBothAtOnce) {
 
 TEST_F(Rockets, EnemyRocketsAimOffByARandomError) {
   const int32_t slot = ListShip(kTeamEnemy);
-  TTialo& ship = *World.At(slot);
+  Body& ship = *World.At(slot);
   ship.AttachRocket();
   Random.Seed = 99;
   ship.LaunchRocket();
@@ -187,10 +187,10 @@ TEST_F(Rockets, InAFullWorldALaunchedRocketIsLost) {
 class Hits : public CombatTest {
  protected:
   // The slot HitTest reports for the segment from a to b struck by `by` (or by nobody).
-  static int32_t Strike(Vec3 a, Vec3 b, int32_t kind, const TTialo* by = nullptr) {
+  static int32_t Strike(Vec3 a, Vec3 b, int32_t kind, const Body* by = nullptr) {
     int32_t slot = 0;
     HitShooter shooter;
-    shooter.Body = by;
+    shooter.Source = by;
     HitTest(a, b, slot, kind, shooter);
     return slot;
   }
@@ -257,7 +257,7 @@ TEST_F(Hits, OnlyTheTwoEndPointsCountAgainstASphereOfAtMost100) {
 
 TEST_F(Hits, SkipTheGivenSlotAndNonShipsAndCountTheFirstShipOnly) {
   ListShip(kTeamEnemy);
-  auto plain = std::make_unique<TTialo>();
+  auto plain = std::make_unique<Body>();
   plain->Setup(kKindPlain, "plain");
   plain->Elements.resize(1);
   List(std::move(plain));
@@ -267,7 +267,7 @@ TEST_F(Hits, SkipTheGivenSlotAndNonShipsAndCountTheFirstShipOnly) {
   HitShooter shooter;
   HitTest({}, {}, slot, kHitRocket, shooter);
   EXPECT_EQ(slot, 3);
-  EXPECT_EQ(shooter.Body, World.At(3));
+  EXPECT_EQ(shooter.Source, World.At(3));
   EXPECT_EQ(World.At(1)->Health, 100);
   EXPECT_EQ(World.At(3)->Health, 0) << "a blow of 200 stops at 0";
 
@@ -279,7 +279,7 @@ TEST_F(Hits, SkipTheGivenSlotAndNonShipsAndCountTheFirstShipOnly) {
   slot = 0;
   HitTest({3000, 0, 0}, {3000, 0, 0}, slot, kHitCollision, shooter);
   EXPECT_EQ(slot, 0);
-  EXPECT_EQ(shooter.Body, nullptr);
+  EXPECT_EQ(shooter.Source, nullptr);
   const uint32_t afterMiss = Random.Seed;
   Random.Seed = 5;
   RandomInt(10);
@@ -336,8 +336,8 @@ TEST_F(Hits, AGunKillOfAPilotedShipSendsTheGunnerAfterANewTarget) {
     World.Init();
     const int32_t gunnerSlot = ListShip(kTeamPlayer, {0, 0, -3000});
     const int32_t victimSlot = ListShip(kTeamEnemy);
-    TTialo& gunner = *World.At(gunnerSlot);
-    TTialo& victim = *World.At(victimSlot);
+    Body& gunner = *World.At(gunnerSlot);
+    Body& victim = *World.At(victimSlot);
     victim.Piloted = c.piloted;
     victim.Health = c.health;
     gunner.Target = victimSlot;
@@ -408,7 +408,7 @@ TEST_F(Hits, AtCadetRamsSpareThePlayersShipAtFirstAndTakeOnlyPartOfItsHealth) {
     Game.Level = c.level;
     Game.BattleSteps = c.battleSteps;
     const Vec3 at = World.At(c.target)->Position;
-    const TTialo* striker = c.kind == kHitCollision ? World.At(3 - c.target) : nullptr;
+    const Body* striker = c.kind == kHitCollision ? World.At(3 - c.target) : nullptr;
     EXPECT_EQ(Strike(at, at, c.kind, striker), c.health < 100 ? c.target : 0);
     EXPECT_EQ(World.At(c.target)->Health, c.health);
   }
@@ -446,7 +446,7 @@ TEST_F(Rockets, ARocketThatKillsTheLastEnemyWinsInThatStepAndIsRemovedAtTheNext)
   ListShip(kTeamPlayer, {0, 0, -3000});
   const int32_t enemy = ListShip(kTeamEnemy, {0, 0, 2000});
   const int32_t rocket = List(FlyingRocket(kTeamPlayer, 3, {0, 0, 1970}, 1));
-  TCamera camera(CameraRole::Main);
+  Camera camera(CameraRole::Main);
 
   World.Step(camera);
   EXPECT_EQ(World.At(enemy)->Health, 0);
@@ -467,8 +467,8 @@ TEST_F(Collisions, TwoEnemyShipsThatTouchDestroyEachOtherWhileFriendsPass) {
     SCOPED_TRACE(team);
     World.Done();
     World.Init();
-    TTialo* a = World.At(ListShip(team, {0, 0, 0}));
-    TTialo* b = World.At(ListShip(team, {0, 0, 50}));
+    Body* a = World.At(ListShip(team, {0, 0, 0}));
+    Body* b = World.At(ListShip(team, {0, 0, 50}));
     a->UpdateEmitters();
     b->UpdateEmitters();
     const int32_t left = team == kTeamEnemy ? 0 : 100;
@@ -480,7 +480,7 @@ TEST_F(Collisions, TwoEnemyShipsThatTouchDestroyEachOtherWhileFriendsPass) {
 TEST_F(Collisions, RocketsSpareTheirOwnTeamFor34Steps) {
   const int32_t friendSlot = ListShip(kTeamPlayer, {0, 0, 0});
   const int32_t slot = List(FlyingRocket(kTeamPlayer, 3, {0, 0, 20}, 0, 0));
-  TTialo& rocket = *World.At(slot);
+  Body& rocket = *World.At(slot);
   int32_t firstHarmfulAge = 0;
   for (int32_t age = 1; age <= 40 && firstHarmfulAge == 0; ++age) {
     rocket.Age = age;
@@ -525,12 +525,12 @@ TEST_F(EmitterStage, TheGunFiresWhenThePilotAimsOrThePlayerHoldsTheKey) {
     World.Done();
     World.Init();
     if (!c.playersSlot) ListShip(kTeamEnemy, {0, 0, -9000});
-    TTialo& ship = *World.At(ListShip(kTeamPlayer, {10, 20, 30}));
+    Body& ship = *World.At(ListShip(kTeamPlayer, {10, 20, 30}));
     ship.Trigger = c.trigger;
     ship.AimOk = c.aimOk;
     Weapons.FireKeyHeld = c.keyHeld;
     ship.UpdateEmitters();
-    const TSmoke& gun = *ship.Gun;
+    const Smoke& gun = *ship.Gun;
     EXPECT_EQ(gun.Emitting, c.emitting);
     EXPECT_EQ(gun.ActiveCount > 0, c.emitting);
     EXPECT_EQ(gun.Owner, ship.Index);
@@ -544,7 +544,7 @@ TEST_F(EmitterStage, TheGunFiresWhenThePilotAimsOrThePlayerHoldsTheKey) {
 }
 
 TEST_F(EmitterStage, PlumesStreamBackwardsAndSmokeDriftsAtRandom) {
-  TTialo& ship = *World.At(ListShip(kTeamEnemy, {0, 0, 1000}));
+  Body& ship = *World.At(ListShip(kTeamEnemy, {0, 0, 1000}));
   for (const double speed : {5.0, 100.0}) {
     ship.SetSpeed(speed);
     ship.UpdateEmitters();
@@ -556,7 +556,7 @@ TEST_F(EmitterStage, PlumesStreamBackwardsAndSmokeDriftsAtRandom) {
 
   auto rocket = FlyingRocket(kTeamPlayer, 3, {0, 0, -1000});
   rocket->Launched = false;
-  TTialo& hanging = *World.At(List(std::move(rocket)));
+  Body& hanging = *World.At(List(std::move(rocket)));
   hanging.UpdateEmitters();
   EXPECT_FALSE(hanging.Exhaust->Emitting);
   hanging.Launched = true;
@@ -567,7 +567,7 @@ TEST_F(EmitterStage, PlumesStreamBackwardsAndSmokeDriftsAtRandom) {
   EXPECT_EQ(hanging.Exhaust->Drift, (Vec3{0, 0, -1920}));
 
   SpawnWrecks(1, 1, 1.0);
-  TTialo& piece = *World.At(3);
+  Body& piece = *World.At(3);
   piece.Position = {5, 6, 7};
   piece.UpdateEmitters();
   EXPECT_EQ(piece.Exhaust->Origin, (Vec3{5, 6, 7}));

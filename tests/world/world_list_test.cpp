@@ -8,26 +8,26 @@
 namespace vnr5 {
 namespace {
 
-class WorldList : public testing::CombatTest {
+class WorldListTest : public testing::CombatTest {
  protected:
-  WorldList() {
+  WorldListTest() {
     Game.RandomGame = false;
     Game.GameNumber = 7;
   }
 
   // Lists a fresh body of the kind and returns its slot.
   static int32_t Listed(int32_t kind, int32_t team = kTeamNone) {
-    auto body = std::make_unique<TTialo>();
+    auto body = std::make_unique<Body>();
     body->Setup(kind, "body");
     body->Elements.resize(1);
     body->SetTeam(team);
     return List(std::move(body));
   }
 
-  TCamera camera{CameraRole::Main};
+  Camera camera{CameraRole::Main};
 };
 
-TEST_F(WorldList, AddTakesTheLowestEmptySlot) {
+TEST_F(WorldListTest, AddTakesTheLowestEmptySlot) {
   EXPECT_EQ(Listed(kKindPlain), 1);
   EXPECT_EQ(Listed(kKindPlain), 2);
   EXPECT_EQ(Listed(kKindPlain), 3);
@@ -36,9 +36,9 @@ TEST_F(WorldList, AddTakesTheLowestEmptySlot) {
   EXPECT_EQ(World.At(2)->Index, 2);
 }
 
-TEST_F(WorldList, AddIntoAFullListDestroysTheBodyAndLeavesTheWorldAlone) {
+TEST_F(WorldListTest, AddIntoAFullListDestroysTheBodyAndLeavesTheWorldAlone) {
   FillWorld();
-  auto piece = std::make_unique<TTialo>();
+  auto piece = std::make_unique<Body>();
   piece->Setup(kKindPlain, "wreck 1");
   piece->Elements.resize(1);
   World.Add(piece);
@@ -47,7 +47,7 @@ TEST_F(WorldList, AddIntoAFullListDestroysTheBodyAndLeavesTheWorldAlone) {
   for (int32_t s = 1; s <= kSlotCount; ++s) EXPECT_EQ(World.At(s)->Index, s);
 }
 
-TEST_F(WorldList, RemoveIgnoresSlotsOutOfRangeAndEmptySlots) {
+TEST_F(WorldListTest, RemoveIgnoresSlotsOutOfRangeAndEmptySlots) {
   Listed(kKindPlain);
   Listed(kKindPlain);
   World.Remove(2);
@@ -59,14 +59,14 @@ TEST_F(WorldList, RemoveIgnoresSlotsOutOfRangeAndEmptySlots) {
   EXPECT_EQ(World.At(261), nullptr);
 }
 
-TEST_F(WorldList, RemovingARocketResetsWhateverHoldsItsOwnersSlot) {
+TEST_F(WorldListTest, RemovingARocketResetsWhateverHoldsItsOwnersSlot) {
   const int32_t ship = ListShip(kTeamPlayer);
   const int32_t rocket = Listed(kKindRocket);
   World.At(rocket)->Owner = ship;
   // The launcher died and another body took its slot: that body is reset all the same.
   World.Remove(ship);
   EXPECT_EQ(Listed(kKindPlain), ship);
-  TTialo& newcomer = *World.At(ship);
+  Body& newcomer = *World.At(ship);
   newcomer.RocketCooldown = 30;
   newcomer.AimOk = true;
   newcomer.Target = 5;
@@ -79,7 +79,7 @@ TEST_F(WorldList, RemovingARocketResetsWhateverHoldsItsOwnersSlot) {
   EXPECT_EQ(newcomer.Health, 55);
 }
 
-TEST_F(WorldList, RemovingARocketWithoutOwnerTouchesNothingElse) {
+TEST_F(WorldListTest, RemovingARocketWithoutOwnerTouchesNothingElse) {
   for (int32_t owner : {0, 261, 3}) {
     SCOPED_TRACE(owner);
     const int32_t other = ListShip(kTeamEnemy);
@@ -92,7 +92,7 @@ TEST_F(WorldList, RemovingARocketWithoutOwnerTouchesNothingElse) {
   }
 }
 
-TEST_F(WorldList, HousekeepCountsShipsPerTeamAndRetiresFinishedBodies) {
+TEST_F(WorldListTest, HousekeepCountsShipsPerTeamAndRetiresFinishedBodies) {
   ListShip(kTeamPlayer);
   ListShip(kTeamEnemy);
   ListShip(kTeamEnemy);
@@ -113,7 +113,7 @@ TEST_F(WorldList, HousekeepCountsShipsPerTeamAndRetiresFinishedBodies) {
   EXPECT_NE(World.At(endless), nullptr);
 }
 
-TEST_F(WorldList, ADestroyedShipTurnsIntoFireInItsSlotAndThrowsOutFourToSevenPieces) {
+TEST_F(WorldListTest, ADestroyedShipTurnsIntoFireInItsSlotAndThrowsOutFourToSevenPieces) {
   for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     SCOPED_TRACE(seed);
     World.Done();
@@ -126,7 +126,7 @@ TEST_F(WorldList, ADestroyedShipTurnsIntoFireInItsSlotAndThrowsOutFourToSevenPie
     const int32_t pieces = 4 + RandomInt(4);
     Random.Seed = seed;
     World.Housekeep();
-    const TTialo& fire = *World.At(enemy);
+    const Body& fire = *World.At(enemy);
     EXPECT_EQ(fire.Kind, kKindFire);
     EXPECT_EQ(fire.Name, "f");
     EXPECT_EQ(fire.Dead, 1);
@@ -138,7 +138,7 @@ TEST_F(WorldList, ADestroyedShipTurnsIntoFireInItsSlotAndThrowsOutFourToSevenPie
   }
 }
 
-TEST_F(WorldList, AFinishedShipWithHealthLeftIsRemovedWithoutPieces) {
+TEST_F(WorldListTest, AFinishedShipWithHealthLeftIsRemovedWithoutPieces) {
   const int32_t ship = ListShip(kTeamEnemy);
   World.At(ship)->LifeSpan = 5;
   World.At(ship)->Age = 6;
@@ -147,7 +147,7 @@ TEST_F(WorldList, AFinishedShipWithHealthLeftIsRemovedWithoutPieces) {
   EXPECT_EQ(Game.EnemiesAlive, 0);
 }
 
-TEST_F(WorldList, AShipDestroyedInAStepCountsUntilTheNextHousekeeping) {
+TEST_F(WorldListTest, AShipDestroyedInAStepCountsUntilTheNextHousekeeping) {
   ListShip(kTeamPlayer);
   // Two enemies on top of each other collide in their own steps and destroy each other.
   ListShip(kTeamEnemy, {3000, 0, 0});
@@ -162,7 +162,7 @@ TEST_F(WorldList, AShipDestroyedInAStepCountsUntilTheNextHousekeeping) {
   EXPECT_EQ(World.At(3)->Kind, kKindFire);
 }
 
-TEST_F(WorldList, TheLastEnemyDyingWinsInThatStepAndTheLostPlayerOverridesIt) {
+TEST_F(WorldListTest, TheLastEnemyDyingWinsInThatStepAndTheLostPlayerOverridesIt) {
   // The player's ship and the last enemy ram each other in the same step.
   ListShip(kTeamPlayer, {3000, 0, 0});
   ListShip(kTeamEnemy, {3000, 0, 0});
@@ -176,7 +176,7 @@ TEST_F(WorldList, TheLastEnemyDyingWinsInThatStepAndTheLostPlayerOverridesIt) {
   EXPECT_EQ(Game.FriendsAlive, 0);
 }
 
-TEST_F(WorldList, ABodyAddedDuringAStepIsSteppedAtOnceOnlyInALaterSlot) {
+TEST_F(WorldListTest, ABodyAddedDuringAStepIsSteppedAtOnceOnlyInALaterSlot) {
   // The enemies collide in slots 2 and 3 and throw out pieces: the first piece takes the empty
   // slot 1 and waits for the next step, the others go after slot 3 and are stepped at once.
   Listed(kKindPlain);
@@ -193,7 +193,7 @@ TEST_F(WorldList, ABodyAddedDuringAStepIsSteppedAtOnceOnlyInALaterSlot) {
   }
 }
 
-TEST_F(WorldList, DoneEmptiesTheListAndRemovesTheHooks) {
+TEST_F(WorldListTest, DoneEmptiesTheListAndRemovesTheHooks) {
   EXPECT_EQ(Particles.HitTestHook, &GunHitTest);
   ListShip(kTeamPlayer);
   Listed(kKindPlain);
@@ -207,7 +207,7 @@ TEST_F(WorldList, DoneEmptiesTheListAndRemovesTheHooks) {
   EXPECT_EQ(Occupied(), 0);
 }
 
-TEST_F(WorldList, EveryStepReseedsANumberedGame) {
+TEST_F(WorldListTest, EveryStepReseedsANumberedGame) {
   World.Step(camera);
   EXPECT_EQ(Random.Seed, 7u);
   RandomInt(10);

@@ -28,7 +28,7 @@ class WorldMapTest : public ::testing::Test {
     return count;
   }
 
-  BMFast map{BMFastGroup::Shell};
+  Bitmap map{BitmapGroup::Shell};
 };
 
 TEST_F(WorldMapTest, SetupScalesTheBoxIntoThePanel) {

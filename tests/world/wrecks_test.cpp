@@ -22,7 +22,7 @@ TEST_F(Wrecks, PiecesFlyOutOfTheBodyNamedAfreshForEveryCall) {
   SpawnWrecks(slot, 3, 1.0);
   SpawnWrecks(slot, 2, 1.0);
   std::vector<std::string> names;
-  for (const TTialo* piece : Named("wreck")) {
+  for (const Body* piece : Named("wreck")) {
     names.push_back(piece->Name);
     EXPECT_EQ(piece->Kind, kKindPlain);
     EXPECT_EQ(piece->Position, (Vec3{100, 200, 300}));
@@ -53,10 +53,10 @@ TEST_F(Wrecks, EachPieceDrawsItsSizeShapeThrowAndTumbleInOrder) {
   const int32_t slot = ListShip(kTeamEnemy);
   Random.Seed = 77;
   SpawnWrecks(slot, 1, 2.3);
-  const TTialo& piece = *Named("wreck")[0];
+  const Body& piece = *Named("wreck")[0];
 
   Random.Seed = 77;
-  TShapeElement expected;
+  ShapeElement expected;
   CopyElement(ModelTemplates.WreckTemplate, expected);
   const double factor = 2.3 * 2 / 3 + RandomReal(2.3 / 3);
   ScaleElement(expected, factor);
@@ -89,7 +89,7 @@ class Fires : public CombatTest {};
 TEST_F(Fires, ADestroyedShipBecomesFireInItsOwnSlot) {
   ListShip(kTeamPlayer, {0, 0, 5000});
   const int32_t slot = ListShip(kTeamEnemy, {10, 20, 30});
-  TTialo* ship = World.At(slot);
+  Body* ship = World.At(slot);
   ship->AttachRocket();
   ship->AttachRocket();
   ship->SetSpeed(80);
@@ -154,7 +154,7 @@ TEST_F(Fires, SpawnFireActsOnlyOn102) {
 
   SpawnFire(kSpawnFireNumber);
   ASSERT_EQ(Occupied(), 1);
-  const TTialo& atOrigin = *World.At(1);
+  const Body& atOrigin = *World.At(1);
   EXPECT_EQ(atOrigin.Name, "fire 102");
   EXPECT_EQ(atOrigin.Kind, kKindFire);
   EXPECT_EQ(atOrigin.Position, Vec3());
@@ -186,17 +186,17 @@ class FireFrames : public CombatTest {
   }
 
   // A pixel of texture 1's surface or of a frame, without the fourth byte.
-  static int32_t Rgb(const BMFast& picture, int32_t x, int32_t y) {
+  static int32_t Rgb(const Bitmap& picture, int32_t x, int32_t y) {
     return picture.GetPixel(x, y) & 0xFFFFFF;
   }
-  static const BMFast& Surface() { return TextureEntry(1)->Surface; }
+  static const Bitmap& Surface() { return TextureAt(1)->Surface; }
 };
 
 TEST_F(FireFrames, AFireFacesTheCameraAndShowsTheFrameOfItsCountdown) {
   ModelTemplates.FireTemplate.TexSlots[0].TextureIndex = 1;
-  TTialo& fire = *World.At(ListShip(kTeamEnemy, {0, 0, 100}));
+  Body& fire = *World.At(ListShip(kTeamEnemy, {0, 0, 100}));
   fire.BecomeFire();
-  TCamera camera(CameraRole::Main);
+  Camera camera(CameraRole::Main);
   camera.View = LookAtLH({300, 200, -1000}, {0, 0, 100}, {0, 1, 0});
   fire.FlameCountdown = 38;
 
@@ -216,7 +216,7 @@ TEST_F(FireFrames, AFireFacesTheCameraAndShowsTheFrameOfItsCountdown) {
   });
   EXPECT_LT(fill, draw);
   // Frame 3 of 40, stretched from 32 to 352 pixels: each frame pixel covers 11 x 11.
-  const BMFast frame = FlameFramePicture(3);
+  const Bitmap frame = FlameFramePicture(3);
   for (const int32_t k : {0, 5, 16, 31}) {
     EXPECT_EQ(Rgb(Surface(), 11 * k + 5, 11 * k + 5), Rgb(frame, k, k)) << k;
   }
@@ -233,9 +233,9 @@ TEST_F(FireFrames, AFireFacesTheCameraAndShowsTheFrameOfItsCountdown) {
 
 TEST_F(FireFrames, AFireWithoutATextureSlotShowsNoFlame) {
   ModelTemplates.FireTemplate.TexSlots.clear();
-  TTialo& fire = *World.At(ListShip(kTeamEnemy));
+  Body& fire = *World.At(ListShip(kTeamEnemy));
   fire.BecomeFire();
-  TCamera camera(CameraRole::Main);
+  Camera camera(CameraRole::Main);
   fire.StepFire(camera);
   EXPECT_TRUE(device_.Calls.empty());
 }
@@ -260,11 +260,11 @@ TEST_F(FireFrames, OnlyFramesAndTexturesThatExistArePainted) {
     SCOPED_TRACE(c.what);
     device_.Calls.clear();
     QueueFlameFrame(c.texture, flame, c.countdown);
-    PaintDueFlameFrame(TextureEntry(1)->Texture.get());
+    PaintDueFlameFrame(TextureAt(1)->Texture.get());
     EXPECT_EQ(device_.Calls.size(), c.copied ? 1u : 0u);
     if (!c.copied) continue;
     EXPECT_EQ(device_.Calls[0], "FillTexture #1 32x32");
-    const BMFast frame = FlameFramePicture(41 - c.countdown);
+    const Bitmap frame = FlameFramePicture(41 - c.countdown);
     for (const int32_t k : {0, 13, 31}) {
       EXPECT_EQ(Rgb(Surface(), k, 31 - k), Rgb(frame, k, 31 - k));
     }
@@ -272,7 +272,7 @@ TEST_F(FireFrames, OnlyFramesAndTexturesThatExistArePainted) {
 
   device_.FailOperation = "FillTexture";
   QueueFlameFrame(1, flame, 20);
-  PaintDueFlameFrame(TextureEntry(1)->Texture.get());
+  PaintDueFlameFrame(TextureAt(1)->Texture.get());
   EXPECT_EQ(Graphics.DxResult, device_.FailResult);
 }
 

@@ -14,7 +14,7 @@ constexpr int kTexSlotsPerTexturedElement = 3;
 constexpr double kMinimumDoubleArea = 1e-6;
 
 Vec3 FaceCross(Vec3 a, Vec3 b, Vec3 c) {
-  return VecCross(VecSub(a, b), VecSub(c, a));
+  return VecCross(VecFromTo(a, b), VecFromTo(c, a));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <gif_lib.h>
 // clang-format on
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 namespace vnr5::data {
 
@@ -44,7 +44,7 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes,
 }
 
 bool WriteBmp(const Picture& picture, const std::string& path, std::string& error) {
-  BMFast bitmap(BMFastGroup::Shell);
+  Bitmap bitmap(BitmapGroup::Shell);
   bitmap.Init(picture.Width, picture.Height, 3);
   if (bitmap.Width != picture.Width) {
     error = path + ": width " + std::to_string(picture.Width) + " is not a multiple of 4";

@@ -55,7 +55,7 @@ Vec3 PlacePosition(Vec3 stored, const Placement& place) {
 
 Vec3 UnplacePosition(Vec3 modelSpace, const Placement& place) {
   Vec3 p = modelSpace;
-  if (VecLength(place.Translation) > 0) p = VecSub(place.Translation, p);
+  if (VecLength(place.Translation) > 0) p = VecFromTo(place.Translation, p);
   const std::vector<Mat3> turns = Turns(place);
   for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
     p = MatMulVec(Transpose(*turn), p);

@@ -21,8 +21,8 @@ class SweepBuilder {
       : builder_(builder), rings_(rings), options_(options), points_(rings.front().Points.size()) {
     along_.push_back(0);
     for (std::size_t i = 1; i < rings.size(); ++i) {
-      along_.push_back(along_.back() +
-                       static_cast<float>(VecLength(VecSub(rings[i - 1].Centre, rings[i].Centre))));
+      along_.push_back(along_.back() + static_cast<float>(VecLength(
+                                           VecFromTo(rings[i - 1].Centre, rings[i].Centre))));
     }
     for (float& a : along_) a = along_.back() > 0 ? a / along_.back() : 0;
   }
@@ -42,7 +42,7 @@ class SweepBuilder {
   }
 
   void Cap(int ring, int neighbour) {
-    const Vec3 outward = VecNormalize(VecSub(rings_[neighbour].Centre, rings_[ring].Centre));
+    const Vec3 outward = VecNormalize(VecFromTo(rings_[neighbour].Centre, rings_[ring].Centre));
     const float along = along_[ring];
     Fan(builder_, options_.Group, rings_[ring], outward,
         [&](Vec3 pos, float around, float) { return options_.Uv(pos, around, along); });
@@ -76,17 +76,17 @@ class SweepBuilder {
     const int last = static_cast<int>(rings_.size()) - 1;
     const int before = options_.ClosedRings ? c.Index + points_ - 1 : std::max(c.Index - 1, 0);
     const int after = options_.ClosedRings ? c.Index + 1 : std::min(c.Index + 1, points_ - 1);
-    const Vec3 around = VecSub(Point(c.Ring, before), Point(c.Ring, after));
-    const Vec3 along =
-        VecSub(Point(std::max(c.Ring - 1, 0), c.Index), Point(std::min(c.Ring + 1, last), c.Index));
+    const Vec3 around = VecFromTo(Point(c.Ring, before), Point(c.Ring, after));
+    const Vec3 along = VecFromTo(Point(std::max(c.Ring - 1, 0), c.Index),
+                                 Point(std::min(c.Ring + 1, last), c.Index));
     Vec3 normal = VecCross(around, along);
-    Vec3 hint = Away(VecSub(rings_[c.Ring].Centre, Point(c.Ring, c.Index)));
+    Vec3 hint = Away(VecFromTo(rings_[c.Ring].Centre, Point(c.Ring, c.Index)));
     if (options_.Facing) {
       hint = *options_.Facing;
     } else if (VecLength(hint) < kTinyLength) {
       // A ring shrunk to a point: the tip of the surface faces along the axis.
       const int neighbour = c.Ring == 0 ? 1 : c.Ring - 1;
-      hint = VecSub(rings_[neighbour].Centre, rings_[c.Ring].Centre);
+      hint = VecFromTo(rings_[neighbour].Centre, rings_[c.Ring].Centre);
       normal = hint;
     }
     if (VecDot(normal, hint) < 0) normal = VecScale(normal, -1);
@@ -108,7 +108,7 @@ class SweepBuilder {
     for (const Corner& c : corners) {
       centroid = VecAdd(centroid, VecScale(Point(c.Ring, c.Index), 1.0 / 3));
     }
-    const Vec3 outward = options_.Facing ? *options_.Facing : Away(VecSub(middle, centroid));
+    const Vec3 outward = options_.Facing ? *options_.Facing : Away(VecFromTo(middle, centroid));
     if (options_.Smooth) {
       builder_.AddTriangle(group, Shared(group, corners[0]), Shared(group, corners[1]),
                            Shared(group, corners[2]), outward);

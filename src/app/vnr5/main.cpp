@@ -10,7 +10,7 @@
 #include "platform/openal/openal_sound_device.h"
 #include "platform/qt/qt_canvas.h"
 #include "shell/prepare_game.h"
-#include "ui/error_form.h"
+#include "ui/error_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_box_installer.h"
 #include "ui/platform_start.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> parameters(argv + 1, argv + argc);
   int exitCode = 1;
   {
-    vnr5::TForm1 form(parameters, {&graphics, &sound});
+    vnr5::MainWindow form(parameters, {&graphics, &sound});
     // A device that failed has been reported; the program ends without showing the window.
     if (!vnr5::Application.TerminateRequested) {
       form.show();

@@ -1,8 +1,8 @@
 #include "app/vnr5tool/battle_report.h"
 
 #include "app/vnr5tool/level_option.h"
+#include "world/body.h"
 #include "world/game_state.h"
-#include "world/tialo.h"
 #include "world/world_digest.h"
 #include "world/world_list.h"
 

@@ -32,7 +32,7 @@ int RunFlame(const FlameOptions& options) {
   BuildFlameFrames(kFlameFrameSize, kFlameFrameSize, kFlameFramesPerGame);
   int status = 0;
   for (int32_t f = 1; f <= FlameCache.FlameFrameCount; ++f) {
-    const BMFast frame = FlameFramePicture(f);
+    const Bitmap frame = FlameFramePicture(f);
     char name[32];
     std::snprintf(name, sizeof name, "flame%02d.bmp", static_cast<int>(f));
     const std::string path = (std::filesystem::path(options.Out) / name).string();

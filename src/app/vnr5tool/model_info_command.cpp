@@ -10,13 +10,13 @@
 #include "app/vnr5tool/json_line.h"
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
-#include "world/tialo.h"
+#include "world/body.h"
 
 namespace vnr5::tool {
 
 namespace {
 
-JsonLine DescribeModel(const std::string& fileName, const TTialo& body) {
+JsonLine DescribeModel(const std::string& fileName, const Body& body) {
   int64_t vertices = 0, faces = 0, groups = 0, texSlots = 0;
   JsonLine textureNames = JsonLine::array();
   for (const auto& element : body.Elements) {
@@ -48,7 +48,7 @@ int RunModelInfo(const std::vector<std::string>& files) {
   Graphics.Device = &device;
   int status = 0;
   for (const auto& file : files) {
-    TTialo body;
+    Body body;
     std::string error;
     if (body.LoadFromFile(file, &error)) {
       PrintJsonLine(DescribeModel(file, body));

@@ -18,8 +18,8 @@
 #include "framework/file_replace.h"
 #include "framework/text.h"
 #include "framework/western_text.h"
+#include "records/championship_table.h"
 #include "records/password.h"
-#include "records/tclist.h"
 #include "shell/championship_result.h"
 #include "world/game_state.h"
 
@@ -62,8 +62,8 @@ std::string ReadPassword() {
 
 // The table of the file; a file cut short or damaged is reported, and only listing goes on with
 // it, so that no change is ever saved over records the cut or the damage has hidden.
-std::optional<tclist> LoadTable(const std::string& file, bool forChange) {
-  tclist table;
+std::optional<ChampionshipTable> LoadTable(const std::string& file, bool forChange) {
+  ChampionshipTable table;
   const std::string message = table.LoadFromFile(file);
   if (message.empty()) return table;
   Fail(message);
@@ -73,7 +73,7 @@ std::optional<tclist> LoadTable(const std::string& file, bool forChange) {
 
 // Applies the table's changes to the file as it stands now, whatever another program of ours
 // saved since it was read.
-int Save(tclist& table, const std::string& file) {
+int Save(ChampionshipTable& table, const std::string& file) {
   std::error_code why;
   return table.SaveChanges(file, &why) ? 0 : Fail(CannotWriteText(file, why));
 }
@@ -81,7 +81,7 @@ int Save(tclist& table, const std::string& file) {
 int RunList(const PlayersOptions& options) {
   const auto table = LoadTable(options.File, false);
   for (int32_t slot = 1; slot <= table->Count; ++slot) {
-    const TPlayerRecord& record = table->Records[slot];
+    const PlayerRecord& record = table->Records[slot];
     PrintJsonLine({{"rank", slot},
                    {"name", JsonText(record.Name)},
                    {"score", record.Score},
@@ -130,7 +130,7 @@ int RunRecord(const PlayersOptions& options) {
   const std::string name = table->CurrentName;
   RecordGameResult(*table, options.Won, options.Level);
   if (const int status = Save(*table, options.File)) return status;
-  const TPlayerRecord record = table->Records[table->FindPlayer(name)];
+  const PlayerRecord record = table->Records[table->FindPlayer(name)];
   PrintJsonLine({{"name", JsonText(record.Name)},
                  {"points", Game.LastPoints},
                  {"score", record.Score},

@@ -16,12 +16,12 @@
 #include "engine/camera.h"
 #include "engine/graphics_state.h"
 #include "engine/renderer.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/file_names.h"
 #include "framework/text.h"
 #include "platform/gl/gl_platform.h"
 #include "shell/game_flow.h"
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/wrecks.h"
 
 namespace vnr5::tool {
@@ -46,7 +46,7 @@ struct Extent {
   double Reach = 1;
 };
 
-Extent Measure(const TTialo& body) {
+Extent Measure(const Body& body) {
   Vec3 low{1e30f, 1e30f, 1e30f};
   Vec3 high{-1e30f, -1e30f, -1e30f};
   for (const auto& element : body.Elements) {
@@ -62,7 +62,7 @@ Extent Measure(const TTialo& body) {
   extent.Middle = VecScale(VecAdd(low, high), 0.5);
   for (const auto& element : body.Elements) {
     for (const auto& v : element.Vertices) {
-      const double reach = VecLength(VecSub(v.WorldPos, extent.Middle));
+      const double reach = VecLength(VecFromTo(v.WorldPos, extent.Middle));
       extent.Reach = std::max(extent.Reach, reach);
     }
   }
@@ -70,8 +70,8 @@ Extent Measure(const TTialo& body) {
 }
 
 // A body made as the game makes it, at the origin, nose along the world's z axis.
-std::unique_ptr<TTialo> LoadBody(const std::string& file, std::string& error) {
-  auto body = std::make_unique<TTialo>();
+std::unique_ptr<Body> LoadBody(const std::string& file, std::string& error) {
+  auto body = std::make_unique<Body>();
   if (!body->LoadFromFile(file, &error)) return nullptr;
   if (body->Kind == kKindPlain) body->Colour = kWreckColour;
   if (body->Kind == kKindShip) {
@@ -102,13 +102,13 @@ int RunPreview(const PreviewOptions& options) {
   int status = 0;
   for (const auto& file : options.Models) {
     std::string error;
-    std::unique_ptr<TTialo> body = LoadBody(file, error);
+    std::unique_ptr<Body> body = LoadBody(file, error);
     if (!body) {
       std::fprintf(stderr, "vnr5tool preview: %s\n", error.c_str());
       status = 1;
       continue;
     }
-    BMFast picture(BMFastGroup::Shell);
+    Bitmap picture(BitmapGroup::Shell);
     picture.Init(kViews * n, n, 4);
     Graphics.BackSurface = &picture;
     const Extent extent = Measure(*body);

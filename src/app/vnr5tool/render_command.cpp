@@ -51,7 +51,7 @@ int RunRender(const RenderOptions& options) {
   HeadlessGame game(headless);
   if (!game.Ready()) return 1;
   for (int32_t f = 0; f < options.Frames; ++f) game.Idle();
-  const BMFast& window = Layout.BackSurface;
+  const Bitmap& window = Layout.BackSurface;
   if (!window.SaveToFile(options.Out)) {
     std::fprintf(stderr, "vnr5tool render: cannot write \"%s\"\n", options.Out.c_str());
     return 1;

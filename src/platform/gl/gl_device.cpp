@@ -403,7 +403,7 @@ GfxResult GlGfxDevice::CreateTexture(int32_t width, int32_t height,
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+GfxResult GlGfxDevice::FillTexture(GfxTexture& texture, const Bitmap& picture, int32_t width,
                                    int32_t height) {
   GlGfxTexture* ours = AsTexture(&texture, context_.get());
   const bool fits = ours && width >= 0 && height >= 0 && width <= ours->Width &&

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/gfx_device.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "platform/gl/gl_context.h"
 #include "platform/gl/gl_gl.h"
 #include "platform/gl/gl_program.h"
@@ -34,7 +34,7 @@ class GlGfxDevice : public GfxDevice {
   GfxResult BeginScene() override;
   GfxResult Clear(uint32_t color, float depth) override;
   GfxResult EndScene() override;
-  GfxResult Present(const GfxRect& source, const GfxRect& destination, BMFast& target) override;
+  GfxResult Present(const GfxRect& source, const GfxRect& destination, Bitmap& target) override;
   GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) override;
   GfxResult SetLight(int32_t index, const GfxLight& light) override;
   GfxResult LightEnable(int32_t index, bool enable) override;
@@ -54,7 +54,7 @@ class GlGfxDevice : public GfxDevice {
   GfxResult DrawLines(int32_t startVertex, int32_t primitiveCount) override;
   GfxResult CreateTexture(int32_t width, int32_t height,
                           std::shared_ptr<GfxTexture>& texture) override;
-  GfxResult FillTexture(GfxTexture& texture, const BMFast& picture, int32_t width,
+  GfxResult FillTexture(GfxTexture& texture, const Bitmap& picture, int32_t width,
                         int32_t height) override;
 
  private:
@@ -134,7 +134,7 @@ class GlGfxDevice : public GfxDevice {
 
   GlShrink shrink_;
   // Scratch pictures of Present (the rectangle shrunk or stretched) and of FillTexture.
-  BMFast stretched_;
+  Bitmap stretched_;
   std::vector<uint8_t> textureRows_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t kLargestDestinationSide = 16384;
 
 // A 4-byte picture of exactly this size (no rounded width), reusing its memory.
-void Shape(BMFast& picture, int32_t width, int32_t height) {
+void Shape(Bitmap& picture, int32_t width, int32_t height) {
   picture.Width = width;
   picture.Height = height;
   picture.BytesPerPixel = 4;
@@ -24,7 +24,7 @@ void Shape(BMFast& picture, int32_t width, int32_t height) {
 
 }  // namespace
 
-GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination, BMFast& target) {
+GfxResult GlGfxDevice::Present(const GfxRect& source, const GfxRect& destination, Bitmap& target) {
   const bool sourceInside = source.Left >= 0 && source.Top >= 0 && source.Right <= width_ &&
                             source.Bottom <= height_ && source.Width() > 0 && source.Height() > 0;
   const bool targetWhole =

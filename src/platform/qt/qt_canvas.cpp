@@ -1,5 +1,5 @@
 // QPainter text on fast bitmaps. The rectangle the text can touch is copied into a top-down
-// QImage (BMFast rows are bottom-up; both keep blue, green, red in memory order), painted, and
+// QImage (Bitmap rows are bottom-up; both keep blue, green, red in memory order), painted, and
 // copied back, so pixels outside it and the fourth byte of 4-byte pixels stay as they were.
 #include "platform/qt/qt_canvas.h"
 
@@ -64,7 +64,7 @@ QColor ToColor(int32_t color) {
 namespace {
 
 // Everything a drawing depends on besides the pixels under it, as one string to compare.
-std::string DrawingKey(const BMFast& target, int32_t x, int32_t y, const TextFont& font,
+std::string DrawingKey(const Bitmap& target, int32_t x, int32_t y, const TextFont& font,
                        int32_t background, int32_t textColor, std::string_view text) {
   std::string key;
   for (const int64_t number :
@@ -80,7 +80,7 @@ std::string DrawingKey(const BMFast& target, int32_t x, int32_t y, const TextFon
 }
 
 // The rectangle's pixels as 0xFFRRGGBB words, top row first.
-void ReadBox(const BMFast& target, const TextBox& box, std::vector<uint32_t>& words) {
+void ReadBox(const Bitmap& target, const TextBox& box, std::vector<uint32_t>& words) {
   const int pixel = target.BytesPerPixel;
   words.resize(static_cast<std::size_t>(box.Width) * static_cast<std::size_t>(box.Height));
   for (int row = 0; row < box.Height; ++row) {
@@ -93,7 +93,7 @@ void ReadBox(const BMFast& target, const TextBox& box, std::vector<uint32_t>& wo
 }
 
 // Writes the words back; the fourth byte of 4-byte pixels stays as it was.
-void WriteBox(BMFast& target, const TextBox& box, const std::vector<uint32_t>& words) {
+void WriteBox(Bitmap& target, const TextBox& box, const std::vector<uint32_t>& words) {
   const int pixel = target.BytesPerPixel;
   for (int row = 0; row < box.Height; ++row) {
     uint8_t* out = target.Bits.data() + target.Offset(box.Left, box.Top + row);
@@ -108,7 +108,7 @@ void WriteBox(BMFast& target, const TextBox& box, const std::vector<uint32_t>& w
 
 }  // namespace
 
-void QtCanvas::TextOut(BMFast& target, int32_t x, int32_t y, const TextFont& font,
+void QtCanvas::TextOut(Bitmap& target, int32_t x, int32_t y, const TextFont& font,
                        int32_t background, int32_t textColor, std::string_view text) {
   if (!HaveGuiApplication() || text.empty() || target.Width <= 0 || target.Height <= 0) return;
   if (target.BytesPerPixel < 3) return;

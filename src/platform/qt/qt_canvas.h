@@ -26,7 +26,7 @@ struct TextBox {
 class QtCanvas final : public CanvasDevice {
  public:
   // Needs a QGuiApplication; without one both operations do nothing.
-  void TextOut(BMFast& target, int32_t x, int32_t y, const TextFont& font, int32_t background,
+  void TextOut(Bitmap& target, int32_t x, int32_t y, const TextFont& font, int32_t background,
                int32_t textColor, std::string_view text) override;
   TextExtent TextSize(const TextFont& font, std::string_view text) override;
 

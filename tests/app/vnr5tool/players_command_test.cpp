@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "records/championship_table.h"
 #include "records/password.h"
-#include "records/tclist.h"
 #include "support/current_folder.h"
 #include "support/read_all.h"
 #include "support/temp_folder.h"
@@ -106,7 +106,7 @@ TEST(PlayersCommand, TheGameAndTheToolLoseNoChangeOfTheOther) {
   Passwords.Cost = {1, 8192};
   {
     testing::CurrentFolder current(folder.File(""));
-    tclist game;
+    ChampionshipTable game;
     ASSERT_EQ(game.Open(), "");
     ASSERT_TRUE(game.RecordResult(true, 100));
     ASSERT_EQ(RunTool(folder, "players record --won").status, 0);

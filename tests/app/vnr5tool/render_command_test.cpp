@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 
@@ -23,7 +23,7 @@ struct Area {
 };
 
 // Pixels of the area that are not black.
-int32_t LitPixels(const BMFast& picture, const Area& area) {
+int32_t LitPixels(const Bitmap& picture, const Area& area) {
   int32_t lit = 0;
   for (int32_t y = area.Top; y < area.Bottom; ++y) {
     for (int32_t x = area.Left; x < area.Right; ++x)
@@ -42,10 +42,10 @@ class RenderCommand : public ::testing::Test {
     }
   }
 
-  BMFast Render(const std::string& options) {
+  Bitmap Render(const std::string& options) {
     const ToolRun run = RunTool(folder_, "render " + options + " --out window.bmp");
     EXPECT_EQ(run.status, 0) << run.err;
-    BMFast picture;
+    Bitmap picture;
     EXPECT_TRUE(picture.LoadFromFile(folder_.File("window.bmp")));
     return picture;
   }
@@ -62,7 +62,7 @@ constexpr Area kMapPanel{890, 410, 1231, 666};
 TEST_F(RenderCommand, BothViewsShowShipsAndThePanelsAreDrawn) {
   for (const char* options : {"--game 7 --show --frames 60", "--game 7 --play --frames 1"}) {
     SCOPED_TRACE(options);
-    const BMFast window = Render(options);
+    const Bitmap window = Render(options);
     ASSERT_EQ(window.Width, 1232);
     ASSERT_EQ(window.Height, 672);
     EXPECT_GT(LitPixels(window, kMainView), 500);
@@ -73,8 +73,8 @@ TEST_F(RenderCommand, BothViewsShowShipsAndThePanelsAreDrawn) {
 }
 
 TEST_F(RenderCommand, TheSameNumberedGameRendersTheSameBytes) {
-  const BMFast first = Render("--game 3 --show --frames 20");
-  const BMFast second = Render("--game 3 --show --frames 20");
+  const Bitmap first = Render("--game 3 --show --frames 20");
+  const Bitmap second = Render("--game 3 --show --frames 20");
   EXPECT_EQ(first.Bits, second.Bits);
 }
 

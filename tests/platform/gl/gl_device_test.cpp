@@ -13,7 +13,7 @@
 
 #include "engine/camera.h"
 #include "engine/shape_element.h"
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/picture_codecs.h"
 #include "platform/gl/gl_platform.h"
 
@@ -42,12 +42,12 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c) {
   return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-Rgb PixelAt(const BMFast& picture, int32_t x, int32_t y) {
+Rgb PixelAt(const Bitmap& picture, int32_t x, int32_t y) {
   const uint8_t* pixel = picture.Bits.data() + picture.Offset(x, y);
   return {pixel[2], pixel[1], pixel[0]};
 }
 
-void PutPixel(BMFast& picture, int32_t x, int32_t y, Rgb c) {
+void PutPixel(Bitmap& picture, int32_t x, int32_t y, Rgb c) {
   uint8_t* pixel = picture.Bits.data() + picture.Offset(x, y);
   pixel[0] = static_cast<uint8_t>(c.b);
   pixel[1] = static_cast<uint8_t>(c.g);
@@ -107,8 +107,8 @@ void AddCube(std::vector<Vertex>& vertices, std::vector<uint16_t>& indices) {
   }
 }
 
-BMFast Picture(int32_t width, int32_t height, uint8_t fill = 0) {
-  BMFast picture(BMFastGroup::Document);
+Bitmap Picture(int32_t width, int32_t height, uint8_t fill = 0) {
+  Bitmap picture(BitmapGroup::Document);
   picture.Init(width, height, 4);
   std::fill(picture.Bits.begin(), picture.Bits.end(), fill);
   return picture;
@@ -203,9 +203,9 @@ class GlDeviceTest : public ::testing::Test {
   }
 
   // Ends the scene and reads the whole frame back.
-  BMFast End(GfxDevice& device = Device()) {
+  Bitmap End(GfxDevice& device = Device()) {
     EXPECT_EQ(device.EndScene(), kGfxOk);
-    BMFast frame = Picture(kSize, kSize);
+    Bitmap frame = Picture(kSize, kSize);
     EXPECT_EQ(device.Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, frame), kGfxOk);
     return frame;
   }
@@ -230,7 +230,7 @@ TEST_F(GlDeviceTest, LitCubeShowsTheColourWithRedFromBitsSixteenToTwentyThree) {
     SCOPED_TRACE(color);
     Begin();
     Draw(vertices, indices, MaterialFromColor(color));
-    const BMFast frame = End();
+    const Bitmap frame = End();
     ExpectNear(PixelAt(frame, kSize / 2, kSize / 2), expected);
     EXPECT_EQ(PixelAt(frame, 2, 2), kBlack);
     EXPECT_EQ(PixelAt(frame, kSize - 3, kSize - 3), kBlack);
@@ -253,7 +253,7 @@ TEST_F(GlDeviceTest, BlendedSquareAddsItsAlphaTimesColourToWhatIsBehind) {
   ASSERT_EQ(Device().SetRenderState(GfxRenderState::DestBlend, kGfxBlendDestAlpha), kGfxOk);
   ASSERT_EQ(Device().SetRenderState(GfxRenderState::ZEnable, 0), kGfxOk);
   Draw(behind, behindIndices, Glowing(0.2f, 0.4f, 0, 0.5f));
-  const BMFast frame = End();
+  const Bitmap frame = End();
   ExpectNear(PixelAt(frame, kSize / 2, kSize / 2), {128, 51, 0});
 }
 
@@ -277,7 +277,7 @@ TEST_F(GlDeviceTest, CullModeRemovesTrianglesByTheirWindingOnScreen) {
     ASSERT_EQ(Device().SetRenderState(GfxRenderState::CullMode, c.Cull), kGfxOk);
     Begin();
     Draw(c.Clockwise ? clockwise : counter, {0, 1, 2}, MaterialFromColor(0xFFFFFF));
-    const BMFast frame = End();
+    const Bitmap frame = End();
     EXPECT_EQ(PixelAt(frame, kSize / 2, kSize / 2), c.Visible ? kWhite : kBlack);
   }
 }
@@ -285,7 +285,7 @@ TEST_F(GlDeviceTest, CullModeRemovesTrianglesByTheirWindingOnScreen) {
 TEST_F(GlDeviceTest, TextureShowsItsPictureAndRefillingChangesIt) {
   std::shared_ptr<GfxTexture> texture;
   ASSERT_EQ(Device().CreateTexture(2, 2, texture), kGfxOk);
-  BMFast picture = Picture(2, 2);
+  Bitmap picture = Picture(2, 2);
   PutPixel(picture, 0, 0, kRed);
   PutPixel(picture, 1, 0, kGreen);
   PutPixel(picture, 0, 1, kBlue);
@@ -297,7 +297,7 @@ TEST_F(GlDeviceTest, TextureShowsItsPictureAndRefillingChangesIt) {
   AddSquare(vertices, indices, {0, 0, 0}, 1);
   // Texel times a lit colour of white; a quarter of the square per texel, the picture's top at
   // the top.
-  const auto corners = [&](const BMFast& frame) {
+  const auto corners = [&](const Bitmap& frame) {
     return std::vector<Rgb>{PixelAt(frame, 22, 22), PixelAt(frame, 42, 22), PixelAt(frame, 22, 42),
                             PixelAt(frame, 42, 42)};
   };
@@ -305,7 +305,7 @@ TEST_F(GlDeviceTest, TextureShowsItsPictureAndRefillingChangesIt) {
   Draw(vertices, indices, Glowing(1, 1, 1));
   EXPECT_EQ(corners(End()), (std::vector<Rgb>{kRed, kGreen, kBlue, kWhite}));
 
-  BMFast refill = Picture(2, 2, 0x80);
+  Bitmap refill = Picture(2, 2, 0x80);
   ASSERT_EQ(Device().FillTexture(*texture, refill, 2, 2), kGfxOk);
   Begin();
   Draw(vertices, indices, Glowing(1, 0.5f, 1));
@@ -333,7 +333,7 @@ TEST_F(GlDeviceTest, WrappedCoordinateTakesTheShortWayAcrossTheSeam) {
   // 0.1 (red) at its right.
   std::shared_ptr<GfxTexture> texture;
   ASSERT_EQ(Device().CreateTexture(4, 1, texture), kGfxOk);
-  BMFast picture = Picture(4, 1);
+  Bitmap picture = Picture(4, 1);
   const Rgb columns[] = {kRed, kGreen, kBlue, kWhite};
   for (int32_t x = 0; x < 4; ++x) PutPixel(picture, x, 0, columns[x]);
   ASSERT_EQ(Device().FillTexture(*texture, picture, 4, 1), kGfxOk);
@@ -350,7 +350,7 @@ TEST_F(GlDeviceTest, WrappedCoordinateTakesTheShortWayAcrossTheSeam) {
     ASSERT_EQ(Device().SetRenderState(GfxRenderState::Wrap0, wrap), kGfxOk);
     Begin();
     Draw(vertices, indices, Glowing(1, 1, 1));
-    const BMFast frame = End();
+    const Bitmap frame = End();
     std::set<Rgb> seen;
     for (int32_t x = 0; x < kSize; ++x) seen.insert(PixelAt(frame, x, kSize / 2));
     seen.erase(kBlack);
@@ -402,7 +402,7 @@ TEST_F(GlDeviceTest, PresentStretchesIntoASmallerRectangleCutToThePicture) {
   ASSERT_EQ(Device().EndScene(), kGfxOk);
 
   const Rgb untouched = {0x33, 0x33, 0x33};
-  BMFast target = Picture(100, 100, 0x33);
+  Bitmap target = Picture(100, 100, 0x33);
   ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {10, 20, 42, 52}, target), kGfxOk);
   EXPECT_EQ(PixelAt(target, 10, 20), kWhite);
   EXPECT_EQ(PixelAt(target, 25, 51), kWhite);
@@ -439,7 +439,7 @@ TEST_F(GlDeviceTest, AFrameMadeSmallerThanItsViewIsEnlargedIntoIt) {
   for (const auto& [w, h] : {std::pair{0, 5}, {5, -1}, {1 << 20, 4}}) {
     EXPECT_EQ(Device().ResizeFrame(w, h), kGfxInvalidCall) << w << "x" << h;
   }
-  BMFast target = Picture(kSize, kSize / 2, 0x33);
+  Bitmap target = Picture(kSize, kSize / 2, 0x33);
   EXPECT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, target), kGfxInvalidCall);
   ASSERT_EQ(Device().Present(frame, {0, 0, kSize, kSize / 2}, target), kGfxOk);
   for (int32_t y : {0, kSize / 4, kSize / 2 - 1}) {
@@ -453,7 +453,7 @@ TEST_F(GlDeviceTest, AFrameMadeSmallerThanItsViewIsEnlargedIntoIt) {
   Begin();
   Draw(vertices, {0, 1, 2, 0, 2, 3}, Glowing(1, 1, 1));
   ASSERT_EQ(Device().EndScene(), kGfxOk);
-  BMFast whole = Picture(kSize, kSize);
+  Bitmap whole = Picture(kSize, kSize);
   ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, whole), kGfxOk);
   EXPECT_EQ(PixelAt(whole, kSize / 2 - 1, kSize - 1), kWhite);
   EXPECT_EQ(PixelAt(whole, kSize / 2, 0), kBlack);
@@ -474,14 +474,14 @@ TEST_F(GlDeviceTest, ShrinkingAveragesAreasAsThePictureStretchDoesAndDrawingGoes
     ASSERT_EQ(Device().EndScene(), kGfxOk);
   };
   drawScene();
-  BMFast whole = Picture(kSize, kSize);
+  Bitmap whole = Picture(kSize, kSize);
   ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, whole), kGfxOk);
   // Even widths: the pictures keep them as asked.
   for (const auto& [w, h] : {std::pair{24, 17}, {30, 41}, {64, 21}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    BMFast shrunk = Picture(w, h);
+    Bitmap shrunk = Picture(w, h);
     ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, w, h}, shrunk), kGfxOk);
-    BMFast expected = Picture(w, h);
+    Bitmap expected = Picture(w, h);
     StretchPixels(whole.Bits.data(), kSize, kSize, expected.Bits.data(), w, h, 4);
     int worst = 0;
     for (std::size_t i = 0; i < shrunk.Bits.size(); ++i) {
@@ -492,7 +492,7 @@ TEST_F(GlDeviceTest, ShrinkingAveragesAreasAsThePictureStretchDoesAndDrawingGoes
   }
   // The frame and every drawing state are back: the same scene draws the same picture.
   drawScene();
-  BMFast again = Picture(kSize, kSize);
+  Bitmap again = Picture(kSize, kSize);
   ASSERT_EQ(Device().Present({0, 0, kSize, kSize}, {0, 0, kSize, kSize}, again), kGfxOk);
   EXPECT_EQ(again.Bits, whole.Bits);
 }
@@ -535,7 +535,7 @@ TEST_F(GlDeviceTest, DrawsKeepTheirVerticesWhileTheStreamMovesBetweenStorages) {
     ASSERT_EQ(Device().SetMaterial(Glowing(1, 0, 0)), kGfxOk);
     ASSERT_EQ(Device().DrawIndexedTriangles(4, 0, 2), kGfxOk);
   }
-  const BMFast frame = End();
+  const Bitmap frame = End();
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
     const auto x = static_cast<int32_t>((places[k] + 1) * kSize / 2);
@@ -570,8 +570,8 @@ TEST_F(GlDeviceTest, TwoDevicesDrawInTurnEachIntoItsOwnFrame) {
   Draw(left, leftIndices, Glowing(1, 0, 0));
   Draw(right, rightIndices, Glowing(0, 1, 0), *other);
   Draw(right, rightIndices, Glowing(1, 1, 1));
-  const BMFast ours = End();
-  const BMFast theirs = End(*other);
+  const Bitmap ours = End();
+  const Bitmap theirs = End(*other);
   EXPECT_EQ(PixelAt(ours, kSize / 4, kSize / 2), kRed);
   EXPECT_EQ(PixelAt(ours, kSize * 3 / 4, kSize / 2), kWhite);
   EXPECT_EQ(PixelAt(theirs, kSize / 4, kSize / 2), kBlue);

@@ -29,7 +29,7 @@ std::string PictureFile(const std::string& name) {
 }
 
 // A dial of 160 x 80 pixels: a dark face with a tick every 30 units of its 0..330 scale.
-void MakeSpeedDial(BMFast& dial) {
+void MakeSpeedDial(Bitmap& dial) {
   dial.Init(160, 80, 4);
   dial.FillRect(0, 0, dial.Width - 1, dial.Height - 1, 0x302018);
   for (int32_t speed = 0; speed <= 330; speed += 30) {
@@ -41,14 +41,14 @@ void MakeSpeedDial(BMFast& dial) {
 }
 
 // A golden disc on a red ribbon.
-void MakeMedal(BMFast& medal) {
+void MakeMedal(Bitmap& medal) {
   medal.Init(64, 88, 4);
   medal.FillRect(22, 0, 41, 40, 0x2020C0);
   medal.Ellipse(32, 58, true, 0x20B0E0, 28, 28);
   medal.Ellipse(32, 58, false, 0x1070A0, 20, 20);
 }
 
-void DrawMap(BMFast& map) {
+void DrawMap(Bitmap& map) {
   SetupWorldMap(map.Width / 2, map.Height / 2);
   DrawMapBox(map);
   const Vec3 player{-1200, 300, -2500};
@@ -79,7 +79,7 @@ TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
   MakeMedal(StatusText.Medal);
   StatusText.MedalLoaded = true;
 
-  BMFast& map = Layout.MapPanel;
+  Bitmap& map = Layout.MapPanel;
   DrawMap(map);
   EXPECT_TRUE(map.SaveToFile(PictureFile("map.bmp")));
 
@@ -99,7 +99,7 @@ TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
   for (const Scene scene :
        {Scene{"window_start.bmp", 0}, Scene{"window_lose.bmp", -2}, Scene{"window_win.bmp", 100}}) {
     // The laid-out window: black with the frames of the second view and the map.
-    BMFast window(BMFastGroup::Shell);
+    Bitmap window(BitmapGroup::Shell);
     window.Assign(l.BackSurface);
     DrawMenuPanel(panel, window, l.SidePanelX, l.SidePanelY);
     Game.GameResult = scene.result;
@@ -108,7 +108,7 @@ TEST(PanelPictures, WindowWithPanelsAndStatusTexts) {
     map.Draw(window, l.MapX, l.MapY);
     EXPECT_TRUE(window.SaveToFile(PictureFile(scene.file))) << scene.file;
   }
-  EXPECT_TRUE(SidePanel.Bitmap.SaveToFile(PictureFile("side_panel.bmp")));
+  EXPECT_TRUE(SidePanel.Picture.SaveToFile(PictureFile("side_panel.bmp")));
   ResetSidePanel();
   ResetStatusText();
   ResetWorldMap();

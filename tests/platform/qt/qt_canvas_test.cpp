@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/canvas.h"
 #include "platform/qt/qt_text.h"
 
@@ -40,9 +40,9 @@ TextFont Font(int32_t points, bool bold = false, std::string face = "") {
   return font;
 }
 
-BMFast Picture(int32_t width, int32_t height, int32_t bytesPerPixel = 4,
-               BMFastGroup group = BMFastGroup::Shell) {
-  BMFast picture(group);
+Bitmap Picture(int32_t width, int32_t height, int32_t bytesPerPixel = 4,
+               BitmapGroup group = BitmapGroup::Shell) {
+  Bitmap picture(group);
   picture.Init(width, height, bytesPerPixel);
   return picture;
 }
@@ -56,7 +56,7 @@ struct Changed {
   int exact = 0;         // pixels of exactly the colour asked for
 };
 
-Changed ChangedPixels(const BMFast& picture, int32_t before, int32_t color) {
+Changed ChangedPixels(const Bitmap& picture, int32_t before, int32_t color) {
   Changed changed;
   for (int y = 0; y < picture.Height; ++y) {
     for (int x = 0; x < picture.Width; ++x) {
@@ -74,7 +74,7 @@ Changed ChangedPixels(const BMFast& picture, int32_t before, int32_t color) {
 }
 
 TEST_F(QtCanvasTest, TextChangesPixelsInTheTextColourInsideItsBox) {
-  BMFast picture = Picture(200, 60);
+  Bitmap picture = Picture(200, 60);
   const TextFont font = Font(20, true);
   const TextExtent extent = Canvas().TextSize(font, "Hello");
   Canvas().TextOut(picture, 10, 5, font, -1, kRed, "Hello");
@@ -92,7 +92,7 @@ TEST_F(QtCanvasTest, TextChangesPixelsInTheTextColourInsideItsBox) {
 }
 
 TEST_F(QtCanvasTest, BackgroundFillsTheTextBox) {
-  BMFast picture = Picture(120, 40);
+  Bitmap picture = Picture(120, 40);
   const TextFont font = Font(10);
   const TextExtent extent = Canvas().TextSize(font, "Ab");
   const int32_t x = 20;
@@ -131,11 +131,11 @@ TEST_F(QtCanvasTest, TextDrawnAgainIsTheSameAsTextDrawnAfresh) {
                         {"other pixels", kGreen, -1},
                         {"same pixels, filled", kGreen, kRed},
                         {"back to the first", 0, -1}};
-  BMFast drawnAgain = Picture(90, 30);
+  Bitmap drawnAgain = Picture(90, 30);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BMFast drawnAfresh = Picture(90, 30);
-    for (BMFast* picture : {&drawnAgain, &drawnAfresh}) {
+    Bitmap drawnAfresh = Picture(90, 30);
+    for (Bitmap* picture : {&drawnAgain, &drawnAfresh}) {
       for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 90; ++x) picture->SetPixel(x, y, (x + y) % 7 == 0 ? kWhite : c.fill);
       }
@@ -189,7 +189,7 @@ TEST_F(QtCanvasTest, CourierNewHasFixedPitchAndTheDefaultFaceNot) {
 }
 
 TEST_F(QtCanvasTest, TextAtTheTopLandsInTheLastRowsInMemory) {
-  BMFast picture = Picture(100, 40);
+  Bitmap picture = Picture(100, 40);
   Canvas().TextOut(picture, 0, 0, Font(10), -1, kWhite, "Top");
   const Changed changed = ChangedPixels(picture, 0, kWhite);
   ASSERT_GT(changed.count, 0);
@@ -202,43 +202,43 @@ TEST_F(QtCanvasTest, TextAtTheTopLandsInTheLastRowsInMemory) {
 
 TEST_F(QtCanvasTest, ThreeBytePicturesAndTheFourthByte) {
   // 30 pixels of 3 bytes: rows of 90 bytes, not a multiple of 4.
-  BMFast three = Picture(30, 20, 3, BMFastGroup::Document);
+  Bitmap three = Picture(30, 20, 3, BitmapGroup::Document);
   ASSERT_EQ(three.Width, 30);
   Canvas().TextOut(three, 2, 2, Font(10, true), -1, kRed, "Hi");
   const Changed changed = ChangedPixels(three, 0, kRed);
   EXPECT_GT(changed.exact, 0);
   EXPECT_LE(changed.bottom, 2 + 17);
 
-  BMFast four = Picture(40, 20, 4, BMFastGroup::Document);
+  Bitmap four = Picture(40, 20, 4, BitmapGroup::Document);
   four.FillRect(0, 0, 39, 19, static_cast<int32_t>(0x7F000000u));
   Canvas().TextOut(four, 2, 2, Font(10), kGreen, kRed, "Hi");
   for (std::size_t i = 3; i < four.Bits.size(); i += 4) ASSERT_EQ(four.Bits[i], 0x7F) << i;
   EXPECT_EQ(four.GetPixel(2, 2) & 0xFFFFFF, kGreen);
 
-  BMFast one = Picture(40, 20, 1);
+  Bitmap one = Picture(40, 20, 1);
   Canvas().TextOut(one, 2, 2, Font(10), kGreen, kRed, "Hi");
   EXPECT_TRUE(std::all_of(one.Bits.begin(), one.Bits.end(), [](uint8_t b) { return b == 0; }));
 }
 
 TEST_F(QtCanvasTest, TextIsClippedToThePicture) {
-  BMFast picture = Picture(40, 20);
+  Bitmap picture = Picture(40, 20);
   Canvas().TextOut(picture, -6, -4, Font(12), kGreen, kWhite, "Clip");
   EXPECT_EQ(picture.GetPixel(0, 0), kGreen);
   Canvas().TextOut(picture, 30, 12, Font(12), kGreen, kWhite, "Clip");
   EXPECT_EQ(picture.GetPixel(39, 19), kGreen);
-  BMFast untouched = Picture(40, 20);
+  Bitmap untouched = Picture(40, 20);
   for (const auto& [x, y] : {std::pair{INT32_MIN, INT32_MIN}, std::pair{INT32_MAX, INT32_MAX},
                              std::pair{100, 0}, std::pair{0, 100}, std::pair{-500, 0}}) {
     Canvas().TextOut(untouched, x, y, Font(12), kGreen, kWhite, "Far away");
   }
   EXPECT_EQ(ChangedPixels(untouched, 0, 0).count, 0);
-  BMFast empty = Picture(0, 0);
+  Bitmap empty = Picture(0, 0);
   Canvas().TextOut(empty, 0, 0, Font(12), kGreen, kWhite, "Nothing");
 }
 
 TEST_F(QtCanvasTest, StylesChangeTheGlyphs) {
   const auto ink = [](TextStyle style) {
-    BMFast picture = Picture(120, 30);
+    Bitmap picture = Picture(120, 30);
     TextFont font = Font(12);
     font.Style = style;
     Canvas().TextOut(picture, 4, 4, font, -1, kWhite, "Style");
@@ -258,14 +258,14 @@ TEST_F(QtCanvasTest, WesternCodePageText) {
   EXPECT_EQ(FromWestern(std::string("a\0b", 3)).size(), 3);
   // The euro sign has a glyph of its own, wider than nothing.
   EXPECT_GT(Canvas().TextSize(Font(10), "\x80").Width, 0);
-  BMFast picture = Picture(40, 20);
+  Bitmap picture = Picture(40, 20);
   Canvas().TextOut(picture, 2, 2, Font(10), -1, kWhite, "\x80");
   EXPECT_GT(ChangedPixels(picture, 0, kWhite).count, 0);
 }
 
-TEST_F(QtCanvasTest, InstalledCanvasDrawsThroughBMFast) {
-  BMFast picture = Picture(100, 30);
-  picture.TextOut(2, 2, 10, TextStyle{}, kGreen, kWhite, "Via BMFast");
+TEST_F(QtCanvasTest, InstalledCanvasDrawsThroughBitmap) {
+  Bitmap picture = Picture(100, 30);
+  picture.TextOut(2, 2, 10, TextStyle{}, kGreen, kWhite, "Via Bitmap");
   EXPECT_EQ(picture.GetPixel(2, 2), kGreen);
   EXPECT_GT(InstalledCanvas().TextSize(Font(10), "x").Width, 0);
   {
@@ -274,7 +274,7 @@ TEST_F(QtCanvasTest, InstalledCanvasDrawsThroughBMFast) {
     EXPECT_EQ(&InstalledCanvas(), &second.Canvas());
   }
   EXPECT_EQ(InstalledCanvas().TextSize(Font(10), "x").Width, 0) << "the empty canvas is back";
-  BMFast blank = Picture(100, 30);
+  Bitmap blank = Picture(100, 30);
   blank.TextOut(2, 2, 10, TextStyle{}, kGreen, kWhite, "Nothing");
   EXPECT_EQ(ChangedPixels(blank, 0, 0).count, 0);
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "records/championship_table.h"
 #include "records/password.h"
 #include "records/table_file_bytes.h"
 #include "records/table_fixture.h"
-#include "records/tclist.h"
 
 namespace vnr5 {
 namespace {
@@ -80,14 +80,14 @@ TEST_F(TableLayoutTest, AFileMadeByHandFromTheLayoutLoads) {
   for (const uint8_t key : {uint8_t{1}, uint8_t{0x5A}, uint8_t{255}}) {
     SCOPED_TRACE(static_cast<int>(key));
     WriteBytes(HandMadeFile(key, "Orion"));
-    tclist table;
+    ChampionshipTable table;
     EXPECT_EQ(table.Open(), "");
     ASSERT_EQ(table.Count, 2);
     EXPECT_EQ(table.Key, key);
     EXPECT_EQ(table.CurrentName, "Orion");
     for (int32_t slot = 1; slot <= 2; ++slot) {
       const PlainPlayer& want = kPlayers[slot - 1];
-      const TPlayerRecord& got = table.Records[slot];
+      const PlayerRecord& got = table.Records[slot];
       EXPECT_EQ(got.Name, want.name);
       EXPECT_EQ(got.Wins, want.wins);
       EXPECT_EQ(got.Loses, want.loses);
@@ -100,7 +100,7 @@ TEST_F(TableLayoutTest, AFileMadeByHandFromTheLayoutLoads) {
 
 TEST_F(TableLayoutTest, ASaveUnscrambledWithItsKeyHasTheLayout) {
   WriteBytes(HandMadeFile(0x5A, "Vega"));
-  tclist table;
+  ChampionshipTable table;
   ASSERT_EQ(table.Open(), "");
   ASSERT_TRUE(table.SaveToFile(kChampionshipFileName));
   std::vector<uint8_t> file = FileBytes();

@@ -10,7 +10,7 @@
 #include "framework/file_lock.h"
 #include "framework/file_replace.h"
 #include "framework/numbers.h"
-#include "records/tclist.h"
+#include "records/championship_table.h"
 
 namespace vnr5 {
 
@@ -64,8 +64,8 @@ uint8_t NewKey() {
 
 }  // namespace
 
-std::string tclist::ReadFromFile(const std::string& fileName, bool& damaged,
-                                 std::error_code& notKept) {
+std::string ChampionshipTable::ReadFromFile(const std::string& fileName, bool& damaged,
+                                            std::error_code& notKept) {
   damaged = false;
   notKept.clear();
   std::ifstream file(fileName, std::ios::binary);
@@ -83,7 +83,7 @@ std::string tclist::ReadFromFile(const std::string& fileName, bool& damaged,
 
   const int32_t wanted = std::clamp(stored, 0, kMaxPlayers);
   const auto whole = static_cast<int32_t>((size - kHeaderSize) / kPlayerRecordSize);
-  tclist read;
+  ChampionshipTable read;
   read.Key = bytes[4];
   read.CurrentName.assign(name + 1, name + 1 + std::min<std::size_t>(name[0], kPlayerNameMax));
   for (int32_t slot = 1; slot <= std::min(wanted, whole) && fault.empty(); ++slot) {
@@ -91,7 +91,7 @@ std::string tclist::ReadFromFile(const std::string& fileName, bool& damaged,
     std::copy_n(&bytes[kHeaderSize + (slot - 1) * kPlayerRecordSize], kPlayerRecordSize,
                 record.begin());
     Scramble(record.data(), record.size(), read.Key);
-    const TPlayerRecord player = DecodeRecord(record);
+    const PlayerRecord player = DecodeRecord(record);
     fault = RecordFault(record);
     if (fault.empty() && read.FindPlayer(player.Name) != 0) fault = "the same name twice";
     if (!fault.empty()) fault = "player " + std::to_string(slot) + ": " + fault;
@@ -112,7 +112,7 @@ std::string tclist::ReadFromFile(const std::string& fileName, bool& damaged,
   return Count < wanted ? CutShortMessage(fileName, Count) : std::string();
 }
 
-std::string tclist::LoadFromFile(const std::string& fileName) {
+std::string ChampionshipTable::LoadFromFile(const std::string& fileName) {
   bool damaged = false;
   std::error_code notKept;
   const std::string message = ReadFromFile(fileName, damaged, notKept);
@@ -126,7 +126,7 @@ std::string tclist::LoadFromFile(const std::string& fileName) {
   return message;
 }
 
-bool tclist::SaveToFile(const std::string& fileName, std::error_code* why) {
+bool ChampionshipTable::SaveToFile(const std::string& fileName, std::error_code* why) {
   Count = std::clamp(Count, 0, kMaxPlayers);
   const uint8_t key = NewKey();
   std::vector<uint8_t> bytes(kHeaderSize);
@@ -148,10 +148,10 @@ bool tclist::SaveToFile(const std::string& fileName, std::error_code* why) {
   return true;
 }
 
-bool tclist::SaveChanges(const std::string& fileName, std::error_code* why) {
+bool ChampionshipTable::SaveChanges(const std::string& fileName, std::error_code* why) {
   const FileLock lock(fileName);
   if (!lock.Held(why)) return false;
-  tclist now;
+  ChampionshipTable now;
   bool damaged = false;
   std::error_code notKept;
   now.ReadFromFile(fileName, damaged, notKept);

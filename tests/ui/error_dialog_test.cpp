@@ -1,4 +1,4 @@
-#include "ui/error_form.h"
+#include "ui/error_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,15 @@ TEST_F(ErrorFormTest, ReportsShowTheCollectedTextsNewestFirst) {
   FrameworkError("W4 Hard stack over");
   Errors.ErrorCaption = "Trouble";
   Errors.ErrorButtonText = "Close";
-  Script.push_back(Fill<TErrorForm>([](TErrorForm& form) {
-    EXPECT_EQ(form.Button1->text(), "Close");
-    EXPECT_TRUE(form.Label1->text().isEmpty());
-    EXPECT_TRUE(form.Label2->text().startsWith("m:"));
-    EXPECT_EQ(form.Memo1->toPlainText(), "W4 Hard stack over\nfirst listed");
-    EXPECT_TRUE(form.Memo1->isReadOnly());
-    EXPECT_EQ(form.Memo1->font().family(), "Courier New");
-    EXPECT_EQ(form.Memo1->palette().color(QPalette::Base), QColor(Qt::black));
-    EXPECT_EQ(form.Memo1->palette().color(QPalette::Text), QColor(Qt::white));
+  Script.push_back(Fill<ErrorDialog>([](ErrorDialog& form) {
+    EXPECT_EQ(form.OkButton->text(), "Close");
+    EXPECT_TRUE(form.HeadingLabel->text().isEmpty());
+    EXPECT_TRUE(form.MemoryLabel->text().startsWith("m:"));
+    EXPECT_EQ(form.Lines->toPlainText(), "W4 Hard stack over\nfirst listed");
+    EXPECT_TRUE(form.Lines->isReadOnly());
+    EXPECT_EQ(form.Lines->font().family(), "Courier New");
+    EXPECT_EQ(form.Lines->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(form.Lines->palette().color(QPalette::Text), QColor(Qt::white));
   }));
   ReportErrors();
   EXPECT_EQ(Captions, (std::vector<std::string>{"Trouble"}));
@@ -48,25 +48,25 @@ TEST_F(ErrorFormTest, ReportsShowTheCollectedTextsNewestFirst) {
 }
 
 TEST_F(ErrorFormTest, ShowErrorTextShowsATextOrAFile) {
-  Script.push_back(Fill<TErrorForm>([](TErrorForm& form) {
-    EXPECT_EQ(form.Memo1->toPlainText(), "Something failed");
-    EXPECT_TRUE(form.Label2->text().isEmpty());
-    EXPECT_EQ(form.Button1->text(), "Ok");
+  Script.push_back(Fill<ErrorDialog>([](ErrorDialog& form) {
+    EXPECT_EQ(form.Lines->toPlainText(), "Something failed");
+    EXPECT_TRUE(form.MemoryLabel->text().isEmpty());
+    EXPECT_EQ(form.OkButton->text(), "Ok");
   }));
   ShowErrorText("Error", "Something failed");
-  Script.push_back(Fill<TErrorForm>([](TErrorForm& form) {
-    EXPECT_EQ(form.Memo1->toPlainText(), "notes.txt - File not found");
+  Script.push_back(Fill<ErrorDialog>([](ErrorDialog& form) {
+    EXPECT_EQ(form.Lines->toPlainText(), "notes.txt - File not found");
   }));
   ShowErrorText("Notes", "@notes.txt");
   EXPECT_EQ(Captions, (std::vector<std::string>{"Error", "Notes"}));
 }
 
 TEST(ErrorForm, DefaultsBeforeAnyReport) {
-  TErrorForm form;
+  ErrorDialog form;
   EXPECT_EQ(form.windowTitle(), "Error");
-  EXPECT_EQ(form.Button1->text(), "Ok");
-  EXPECT_TRUE(form.Button1->isDefault());
-  EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(form.OkButton->text(), "Ok");
+  EXPECT_TRUE(form.OkButton->isDefault());
+  EXPECT_EQ(form.Lines->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The body record: set-up per kind, team colours, rocket mounts, release of what a body owns,
 // the speed and turn operations, the per-step vertex transform, staging memory and emitters.
-#include "world/tialo.h"
+#include "world/body.h"
 
 #include <algorithm>
 #include <numbers>
@@ -22,27 +22,27 @@ constexpr float kHalfPi = PiOver(2);
 // Muzzles sit this far to either side of a ship, in model units before scaling.
 constexpr double kMuzzleOffset = 100;
 
-std::unique_ptr<TSmoke> MakeEmitter(int32_t capacity, int32_t kind, double spread,
-                                    const TTialo& body) {
-  auto emitter = std::make_unique<TSmoke>();
+std::unique_ptr<Smoke> MakeEmitter(int32_t capacity, int32_t kind, double spread,
+                                   const Body& body) {
+  auto emitter = std::make_unique<Smoke>();
   emitter->Init(capacity, kind, spread, static_cast<int32_t>(body.Colour));
   emitter->Team = body.Team;
   return emitter;
 }
 
-void FreeEmitter(std::unique_ptr<TSmoke>& emitter) {
+void FreeEmitter(std::unique_ptr<Smoke>& emitter) {
   if (emitter) emitter->Done();
   emitter.reset();
 }
 
 }  // namespace
 
-TTialo::TTialo() = default;
-TTialo::~TTialo() = default;
-TTialo::TTialo(TTialo&&) noexcept = default;
-TTialo& TTialo::operator=(TTialo&&) noexcept = default;
+Body::Body() = default;
+Body::~Body() = default;
+Body::Body(Body&&) noexcept = default;
+Body& Body::operator=(Body&&) noexcept = default;
 
-void TTialo::Setup(int32_t kind, const std::string& name) {
+void Body::Setup(int32_t kind, const std::string& name) {
   Kind = kind;
   Name = CutTo(name, kBodyNameMax);
   InitialAngles = {0, kHalfPi, kHalfPi};
@@ -70,12 +70,12 @@ void TTialo::Setup(int32_t kind, const std::string& name) {
   UpdateMounts(ModelCode);
 }
 
-void TTialo::SetTeam(int32_t team) {
+void Body::SetTeam(int32_t team) {
   Team = team;
   Colour = team == kTeamPlayer ? 0x00FFFF : team == kTeamEnemy ? 0x806080 : 0xFFFFFF;
 }
 
-void TTialo::UpdateMounts(int32_t code) {
+void Body::UpdateMounts(int32_t code) {
   ModelCode = code;
   Mounts.fill(Vec3());
   if (Kind != kKindShip) return;
@@ -85,13 +85,13 @@ void TTialo::UpdateMounts(int32_t code) {
   Mounts[1] = {-right.x, right.y, right.z};
 }
 
-void TTialo::ReleaseEmitters() {
+void Body::ReleaseEmitters() {
   FreeEmitter(Gun);
   FreeEmitter(Exhaust);
   Flame.reset();
 }
 
-void TTialo::Release() {
+void Body::Release() {
   FreeBuffers();
   Elements.clear();
   ReleaseEmitters();
@@ -102,36 +102,36 @@ void TTialo::Release() {
   AttachedCount = 0;
 }
 
-void TTialo::UpdateAxes() {
+void Body::UpdateAxes() {
   Forward = MatMulVec(Orientation, ForwardBase);
   Up = MatMulVec(Orientation, UpBase);
   Left = MatMulVec(Orientation, LeftBase);
 }
 
-void TTialo::SetSpeed(double speed) {
+void Body::SetSpeed(double speed) {
   const double s = std::min(std::max(speed, 0.0), MaxSpeed);
   Speed = s;
   Velocity = VecScale(Forward, s);
 }
 
-void TTialo::ChangeSpeed(double delta) {
+void Body::ChangeSpeed(double delta) {
   const double s = std::max(std::min(VecLength(Velocity) + delta, MaxSpeed), 0.0);
   Speed = s;
   Velocity = VecScale(Forward, s);
 }
 
-void TTialo::AlignVelocity() {
+void Body::AlignVelocity() {
   const double s = std::min(VecLength(Velocity), MaxSpeed);
   Speed = s;
   Velocity = VecScale(Forward, s);
 }
 
-void TTialo::RotateBy(Vec3 angles) {
+void Body::RotateBy(Vec3 angles) {
   Orientation = MatMul(Orientation, RotationFromAngles(angles));
   UpdateAxes();
 }
 
-void TTialo::TransformVertices() {
+void Body::TransformVertices() {
   for (auto& element : Elements) {
     TransformElement(Orientation, Position, element);
   }
@@ -141,7 +141,7 @@ void TTialo::TransformVertices() {
   }
 }
 
-void TTialo::ComputeFaceNormals() {
+void Body::ComputeFaceNormals() {
   for (auto& element : Elements) {
     const auto world = [&](int32_t index) { return element.Vertices[index - 1].WorldPos; };
     for (auto& face : element.Faces) {
@@ -151,7 +151,7 @@ void TTialo::ComputeFaceNormals() {
   }
 }
 
-void TTialo::AllocateBuffers() {
+void Body::AllocateBuffers() {
   for (auto& element : Elements) {
     if (!element.VertexData.empty()) continue;
     element.VertexData.assign(element.Vertices.size() * kDeviceVertexBytes, 0);
@@ -159,7 +159,7 @@ void TTialo::AllocateBuffers() {
   }
 }
 
-void TTialo::FreeBuffers() {
+void Body::FreeBuffers() {
   // Every body the game makes has at least one element; one without is a fault of its maker.
   if (Elements.empty()) StopProgram("pstr is nil done vibuffers");
   for (auto& element : Elements) {
@@ -168,7 +168,7 @@ void TTialo::FreeBuffers() {
   }
 }
 
-void TTialo::CreateEmitters() {
+void Body::CreateEmitters() {
   const double smokeSpread = 45 * Scale;
   switch (Kind) {
     case kKindShip: {

@@ -10,7 +10,7 @@
 #include "engine/shape_element.h"
 #include "engine/textures.h"
 #include "engine/view_volume.h"
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/world_list.h"
 #include "world/wrecks.h"
 
@@ -49,13 +49,13 @@ bool SetWrap(GfxDevice& device, int32_t wrapMode, bool singleSlotDraw) {
 }
 
 GfxTexture* TableTexture(int32_t index) {
-  TTextureEntry* entry = TextureEntry(index);
+  TextureEntry* entry = TextureAt(index);
   return entry ? entry->Texture.get() : nullptr;
 }
 
 // A triangle draw of the element with the texture chosen for it, or nothing when the view cannot
 // show it. A flame frame due in that texture is painted first.
-bool DrawTriangles(GfxDevice& device, const TShapeElement& element, bool shown,
+bool DrawTriangles(GfxDevice& device, const ShapeElement& element, bool shown,
                    const GfxTexture* texture, int32_t firstIndex, int32_t faceCount) {
   if (!shown) return true;
   PaintDueFlameFrame(texture);
@@ -69,7 +69,7 @@ bool SelectViewAndNoTexture(GfxDevice& device) {
 }
 
 // Copies the element into new buffers and selects them with the current view and no texture.
-bool UploadElement(GfxDevice& device, TShapeElement& element, std::unique_ptr<GfxBuffer>& vertices,
+bool UploadElement(GfxDevice& device, ShapeElement& element, std::unique_ptr<GfxBuffer>& vertices,
                    std::unique_ptr<GfxBuffer>& indices) {
   vertices.reset();
   if (!GfxChecked(device.CreateVertexBuffer(element.VertexCount() * kDeviceVertexBytes,
@@ -97,13 +97,13 @@ bool UploadElement(GfxDevice& device, TShapeElement& element, std::unique_ptr<Gf
 
 // One draw per colour group, each with its own material, texture slot and blending. Groups past
 // the third have no slot of their own and keep the texture the group before chose.
-bool DrawGroups(GfxDevice& device, const TShapeElement& element, bool shown) {
+bool DrawGroups(GfxDevice& device, const ShapeElement& element, bool shown) {
   const bool alwaysBlended = element.Name.find(kAlwaysBlendedName) != std::string::npos;
   for (int32_t g = 0; g < element.GroupCount(); ++g) {
-    const TColorGroup& group = element.Groups[g];
+    const ColorGroup& group = element.Groups[g];
     if (!GfxChecked(device.SetMaterial(MaterialFromColor(group.Color)))) return false;
     if (g < element.TexSlotCount()) {
-      const TTexSlot& slot = element.TexSlots[g];
+      const TextureSlot& slot = element.TexSlots[g];
       if (slot.TextureIndex != 0) {
         Graphics.CurrentTexture = TableTexture(slot.TextureIndex);
         if (!SetWrap(device, slot.WrapMode, false)) return false;
@@ -132,10 +132,10 @@ bool DrawGroups(GfxDevice& device, const TShapeElement& element, bool shown) {
 
 // The whole element with the first texture slot in the body's material. Without a usable first
 // slot the texture an earlier draw chose stays.
-bool DrawTextured(GfxDevice& device, const TShapeElement& element, bool shown,
+bool DrawTextured(GfxDevice& device, const ShapeElement& element, bool shown,
                   const GfxMaterial& material) {
   if (!GfxChecked(device.SetMaterial(material))) return false;
-  const TTexSlot* slot = element.TexSlotCount() > 0 ? &element.TexSlots[0] : nullptr;
+  const TextureSlot* slot = element.TexSlotCount() > 0 ? &element.TexSlots[0] : nullptr;
   if (slot && slot->TextureIndex >= 1 && slot->TextureIndex <= Textures.TextureCount) {
     Graphics.CurrentTexture = TableTexture(slot->TextureIndex);
   }
@@ -146,7 +146,7 @@ bool DrawTextured(GfxDevice& device, const TShapeElement& element, bool shown,
 
 }  // namespace
 
-void TTialo::Draw() {
+void Body::Draw() {
   GfxDevice* device = Graphics.Device;
   if (!device) return;
   std::unique_ptr<GfxBuffer> vertices;
@@ -177,16 +177,16 @@ void TTialo::Draw() {
   if (Gun && Gun->ActiveCount > 0) Gun->Draw();
 }
 
-void TTialo::DrawWithRockets() {
+void Body::DrawWithRockets() {
   Draw();
   for (int32_t r = 0; r < AttachedCount && r < kMaxAttached; ++r) {
     if (Attached[r]) Attached[r]->Draw();
   }
 }
 
-void TAll::Draw() const {
+void WorldList::Draw() const {
   for (int32_t s = 1; s <= SlotCount; ++s) {
-    if (TTialo* body = At(s)) body->DrawWithRockets();
+    if (Body* body = At(s)) body->DrawWithRockets();
   }
 }
 

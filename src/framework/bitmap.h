@@ -1,4 +1,4 @@
-// BMFast: an off-screen picture whose pixel bytes are written directly. Rows are stored bottom-up
+// Bitmap: an off-screen picture whose pixel bytes are written directly. Rows are stored bottom-up
 // without padding; 3- and 4-byte pixels hold blue, green, red (then a fourth byte). Colours are
 // integers 0x00BBGGRR. Three groups of users share the class and differ in small ways, chosen
 // when a picture is made: textures and documents, the shell's panels, and the flame effect.
@@ -11,10 +11,10 @@
 
 namespace vnr5 {
 
-class TW4Stream;
+class ByteStream;
 struct DecodedPicture;
 
-enum class BMFastGroup {
+enum class BitmapGroup {
   // Widths rounded to a multiple of 2; the fourth byte of 4-byte pixels is written and read as
   // bits 24..31 of the colour; loads BMP, JPEG and GIF files.
   Document,
@@ -31,11 +31,11 @@ struct TextStyle {
   bool StrikeOut = false;
 };
 
-class BMFast {
+class Bitmap {
  public:
-  explicit BMFast(BMFastGroup group = BMFastGroup::Document) : Group(group) {}
+  explicit Bitmap(BitmapGroup group = BitmapGroup::Document) : Group(group) {}
 
-  BMFastGroup Group;
+  BitmapGroup Group;
   int32_t Width = 0;
   int32_t Height = 0;
   int32_t SizeBytes = 0;
@@ -57,8 +57,8 @@ class BMFast {
 
   // Copies the whole picture to (x, y) of target, or the part (sourceX, sourceY, width, height);
   // pixels falling outside either picture are skipped. Both must have the same pixel size.
-  void Draw(BMFast& target, int32_t x, int32_t y) const;
-  void DrawPart(BMFast& target, int32_t x, int32_t y, int32_t width, int32_t height,
+  void Draw(Bitmap& target, int32_t x, int32_t y) const;
+  void DrawPart(Bitmap& target, int32_t x, int32_t y, int32_t width, int32_t height,
                 int32_t sourceX, int32_t sourceY) const;
 
   void SetPixel(int32_t x, int32_t y, int32_t color);
@@ -92,9 +92,9 @@ class BMFast {
   // Width, height and pixel size (32-bit each), then the pixel bytes. A record larger than a
   // picture file may be (picture_codecs.h), or than what is left of the stream, leaves an empty
   // picture and sets the stream's ErrorCode to 1 without allocating anything.
-  void LoadFromStream(TW4Stream& stream);
-  void Assign(const BMFast& other);
-  void CopyPixels(const BMFast& other);
+  void LoadFromStream(ByteStream& stream);
+  void Assign(const Bitmap& other);
+  void CopyPixels(const Bitmap& other);
 
  private:
   // The width Init keeps: rounded down to the group's multiple, never negative.

@@ -1,4 +1,4 @@
-#include "ui/game_form.h"
+#include "ui/game_list_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,10 @@ using testing::DialogTest;
 using testing::Fill;
 using testing::Ok;
 
-QStringList Lines(const TGameForm& form) {
+QStringList Lines(const GameListDialog& form) {
   QStringList lines;
-  for (int i = 0; i < form.ListBox1->count(); ++i) lines.push_back(form.ListBox1->item(i)->text());
+  for (int i = 0; i < form.GameLines->count(); ++i)
+    lines.push_back(form.GameLines->item(i)->text());
   return lines;
 }
 
@@ -30,14 +31,14 @@ class GameFormTest : public DialogTest {
   }
 
   // Answers the Add prompt with the text.
-  void Add(TGameForm& form, const QString& text) {
+  void Add(GameListDialog& form, const QString& text) {
     Script.push_back(
-        Fill<TPasswDlg>([text](TPasswDlg& d) { d.LabeledEdit1->Edit->setText(text); }));
-    form.Button1Click();
+        Fill<PasswordDialog>([text](PasswordDialog& d) { d.Field->Edit->setText(text); }));
+    form.AddGameClicked();
   }
-  static void Click(TGameForm& form, int row) {
-    form.ListBox1->setCurrentRow(row);
-    form.ListBox1Click();
+  static void Click(GameListDialog& form, int row) {
+    form.GameLines->setCurrentRow(row);
+    form.GameClicked();
   }
 };
 
@@ -49,15 +50,15 @@ TEST_F(GameFormTest, LoadedSortedAndSavedInThatOrder) {
   }
   LoadGameList();
   ASSERT_TRUE(GameForm.Form);
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.windowTitle(), "Game List");
   EXPECT_EQ(Lines(form), (QStringList{"10", "100", "2", "9"}));
-  EXPECT_EQ(form.Label1->text(), "*");
-  EXPECT_EQ(form.Label2->text(), "Game Num:");
-  EXPECT_EQ(form.RadioGroup1->title(), "Show game");
-  EXPECT_EQ(form.RadioGroup1->ItemIndex(), -1);
-  EXPECT_EQ(form.ListBox1->palette().color(QPalette::Base), QColor(Qt::black));
+  EXPECT_EQ(form.NumberLabel->text(), "*");
+  EXPECT_EQ(form.NumberCaption->text(), "Game Num:");
+  EXPECT_EQ(form.ShowChoice->title(), "Show game");
+  EXPECT_EQ(form.ShowChoice->ItemIndex(), -1);
+  EXPECT_EQ(form.GameLines->palette().color(QPalette::Base), QColor(Qt::black));
   ASSERT_TRUE(SaveGameList());
   EXPECT_EQ(testing::ReadAll(kGameListFileName), "10\r\n100\r\n2\r\n9\r\n");
 }
@@ -72,18 +73,18 @@ TEST_F(GameFormTest, SavingKeepsWhatAnotherProgramAdded) {
   };
   write("5\r\n8\r\n");
   LoadGameList();
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   Add(form, "7");
   Click(form, 2);
   Script.push_back(Ok());
-  form.Button2Click();
+  form.DeleteGameClicked();
   ASSERT_EQ(Lines(form), (QStringList{"5", "7"}));
   write("8\r\n9\r\n5\r\n");
   ASSERT_TRUE(SaveGameList());
   EXPECT_EQ(testing::ReadAll(kGameListFileName), "5\r\n7\r\n9\r\n");
 
   Script.push_back(Ok());
-  form.Button5Click();
+  form.ClearListClicked();
   write("5\r\n7\r\n9\r\n");
   ASSERT_TRUE(SaveGameList());
   EXPECT_EQ(testing::ReadAll(kGameListFileName), "");
@@ -91,82 +92,82 @@ TEST_F(GameFormTest, SavingKeepsWhatAnotherProgramAdded) {
 
 TEST_F(GameFormTest, AddingGoesToTheSortedPlaceOnce) {
   LoadGameList();
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   Game.GameNumber = 321;
-  Script.push_back(Fill<TPasswDlg>([](TPasswDlg& d) {
-    EXPECT_EQ(d.LabeledEdit1->EditLabel->text(), "Add game:");
-    EXPECT_EQ(d.LabeledEdit1->Edit->text(), "321");
-    EXPECT_EQ(d.LabeledEdit1->Edit->echoMode(), QLineEdit::Normal);
+  Script.push_back(Fill<PasswordDialog>([](PasswordDialog& d) {
+    EXPECT_EQ(d.Field->EditLabel->text(), "Add game:");
+    EXPECT_EQ(d.Field->Edit->text(), "321");
+    EXPECT_EQ(d.Field->Edit->echoMode(), QLineEdit::Normal);
   }));
-  form.Button1Click();
+  form.AddGameClicked();
   EXPECT_EQ(Captions.back(), "Add Game to the List");
   Add(form, "50");
   Add(form, "1000");
   EXPECT_EQ(Lines(form), (QStringList{"1000", "321", "50"}));
-  EXPECT_EQ(SelectedRow(*form.ListBox1), 0);
+  EXPECT_EQ(SelectedRow(*form.GameLines), 0);
   Add(form, "abc");
   Add(form, "ABC");
   EXPECT_EQ(
       Messages,
       (std::vector<std::string>{"Cannot add the game ABC because it is in the list already"}));
-  EXPECT_EQ(form.ListBox1->count(), 4);
+  EXPECT_EQ(form.GameLines->count(), 4);
 }
 
 TEST_F(GameFormTest, ClickingALineSelectsItsGame) {
   LoadGameList();
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   Add(form, "77");
   Add(form, "x");
   Click(form, 0);
   EXPECT_EQ(Game.GameNumber, 77);
-  EXPECT_EQ(form.Label1->text(), "77");
-  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowSelected);
+  EXPECT_EQ(form.NumberLabel->text(), "77");
+  EXPECT_EQ(form.ShowChoice->ItemIndex(), kShowSelected);
   Click(form, 1);
   EXPECT_EQ(Game.GameNumber, 0);
 }
 
 TEST_F(GameFormTest, DeletingTheSelectedGameFallsBackToRandom) {
   LoadGameList();
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   Add(form, "15");
   Add(form, "16");
-  form.ListBox1->clearSelection();
-  form.Button2Click();
+  form.GameLines->clearSelection();
+  form.DeleteGameClicked();
   EXPECT_EQ(Messages, (std::vector<std::string>{"There is not Selected game to delete"}));
 
   Click(form, 0);
-  Script.push_back(Fill<TGetOkDlg>(
-      [](TGetOkDlg& d) { EXPECT_EQ(d.Label1->text(), "Delete Game 15 ?"); }, QDialog::Rejected));
-  form.Button2Click();
+  Script.push_back(Fill<TextDialog>(
+      [](TextDialog& d) { EXPECT_EQ(d.Prompt->text(), "Delete Game 15 ?"); }, QDialog::Rejected));
+  form.DeleteGameClicked();
   EXPECT_EQ(Captions.back(), "Delete game");
-  EXPECT_EQ(form.ListBox1->count(), 2);
+  EXPECT_EQ(form.GameLines->count(), 2);
   Script.push_back(Ok());
-  form.Button2Click();
+  form.DeleteGameClicked();
   EXPECT_EQ(Lines(form), (QStringList{"16"}));
-  EXPECT_EQ(form.Label1->text(), "*");
-  EXPECT_EQ(SelectedRow(*form.ListBox1), -1);
+  EXPECT_EQ(form.NumberLabel->text(), "*");
+  EXPECT_EQ(SelectedRow(*form.GameLines), -1);
   EXPECT_EQ(Game.GameNumber, 0);
-  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowRandom);
+  EXPECT_EQ(form.ShowChoice->ItemIndex(), kShowRandom);
 }
 
 TEST_F(GameFormTest, ClearingKeepsTheChoice) {
   LoadGameList();
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   Add(form, "15");
   Click(form, 0);
   Script.push_back(
-      Fill<TGetOkDlg>([](TGetOkDlg& d) { EXPECT_EQ(d.Label1->text(), "Delete Game List ?"); }));
-  form.Button5Click();
+      Fill<TextDialog>([](TextDialog& d) { EXPECT_EQ(d.Prompt->text(), "Delete Game List ?"); }));
+  form.ClearListClicked();
   EXPECT_EQ(Captions.back(), "Delete game list");
-  EXPECT_EQ(form.ListBox1->count(), 0);
-  EXPECT_EQ(form.Label1->text(), "*");
+  EXPECT_EQ(form.GameLines->count(), 0);
+  EXPECT_EQ(form.NumberLabel->text(), "*");
   EXPECT_EQ(Game.GameNumber, 15);
-  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowSelected);
+  EXPECT_EQ(form.ShowChoice->ItemIndex(), kShowSelected);
 }
 
 TEST_F(GameFormTest, ClosingTakesOverTheChoice) {
   Game.GameNumber = 4;
-  Script.push_back(Fill<TGameForm>([](TGameForm& form) { form.Button6Click(); }));
+  Script.push_back(Fill<GameListDialog>([](GameListDialog& form) { form.OkClicked(); }));
   GameListOutcome outcome = ShowGameList();
   EXPECT_EQ(outcome.ShowGameMode, -1);
   EXPECT_EQ(outcome.GameNumber, 4);
@@ -174,7 +175,7 @@ TEST_F(GameFormTest, ClosingTakesOverTheChoice) {
 
   Add(*GameForm.Form, "88");
   Add(*GameForm.Form, "99");
-  Script.push_back(Fill<TGameForm>([](TGameForm& form) { Click(form, 1); }));
+  Script.push_back(Fill<GameListDialog>([](GameListDialog& form) { Click(form, 1); }));
   outcome = ShowGameList();
   EXPECT_EQ(outcome.ShowGameMode, kShowSelected);
   EXPECT_EQ(outcome.GameNumber, 99);
@@ -185,7 +186,7 @@ TEST_F(GameFormTest, ClosingTakesOverTheChoice) {
 TEST_F(GameFormTest, AgainChoosesTheLastNumberedBattle) {
   ResetGameState();
   LoadGameList();
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   form.ShowAgainButton();
   EXPECT_TRUE(form.AgainButton->isHidden());
 
@@ -200,8 +201,8 @@ TEST_F(GameFormTest, AgainChoosesTheLastNumberedBattle) {
   form.AgainButtonClick();
   EXPECT_EQ(Game.GameNumber, 17);
   EXPECT_FALSE(Game.RandomGame);
-  EXPECT_EQ(form.Label1->text(), "17");
-  EXPECT_EQ(form.RadioGroup1->ItemIndex(), kShowSelected);
+  EXPECT_EQ(form.NumberLabel->text(), "17");
+  EXPECT_EQ(form.ShowChoice->ItemIndex(), kShowSelected);
   // Closing takes the choice over without the line that was selected before.
   form.FormClose();
   EXPECT_EQ(Game.GameNumber, 17);

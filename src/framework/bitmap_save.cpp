@@ -1,7 +1,7 @@
-// Writing a BMFast as a BMP file: the 54-byte header, then the rows bottom-up as in memory.
+// Writing a Bitmap as a BMP file: the 54-byte header, then the rows bottom-up as in memory.
 #include <cstdio>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/file_handle.h"
 #include "framework/numbers.h"
 
@@ -15,7 +15,7 @@ constexpr int32_t kPixelsPerMetre = 3780;
 
 }  // namespace
 
-bool BMFast::SaveToFile(const std::string& fileName) const {
+bool Bitmap::SaveToFile(const std::string& fileName) const {
   if (BytesPerPixel != 3 && BytesPerPixel != 4) return false;
   uint8_t header[kHeaderBytes] = {'B', 'M'};
   StoreInt32LE(header + 2, SizeBytes + kHeaderBytes);

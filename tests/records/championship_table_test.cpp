@@ -1,4 +1,4 @@
-#include "records/tclist.h"
+#include "records/championship_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@ namespace {
 
 using testing::TableTest;
 
-std::vector<std::string> Names(const tclist& table) {
+std::vector<std::string> Names(const ChampionshipTable& table) {
   std::vector<std::string> names;
   for (int32_t slot = 1; slot <= table.Count; ++slot) names.push_back(table.Records[slot].Name);
   return names;
 }
 
 TEST_F(TableTest, NamesAreUniqueWithoutRegardToCase) {
-  tclist table;
+  ChampionshipTable table;
   ASSERT_TRUE(table.AddPlayer("Orion", "a"));
   ASSERT_TRUE(table.AddPlayer("\xE9toile \xFF", "b"));
   EXPECT_FALSE(table.AddPlayer("oRION", "c"));
@@ -29,7 +29,7 @@ TEST_F(TableTest, NamesAreUniqueWithoutRegardToCase) {
 }
 
 TEST_F(TableTest, LongNamesAndPasswordsAreCutToThirty) {
-  tclist table;
+  ChampionshipTable table;
   const std::string name(40, 'n');
   ASSERT_TRUE(table.AddPlayer(name, std::string(35, 'p')));
   EXPECT_EQ(table.Records[1].Name, std::string(30, 'n'));
@@ -40,7 +40,7 @@ TEST_F(TableTest, LongNamesAndPasswordsAreCutToThirty) {
 }
 
 TEST_F(TableTest, TheFiftyFirstPlayerReplacesSlotFifty) {
-  tclist table;
+  ChampionshipTable table;
   for (int32_t i = 1; i <= kMaxPlayers; ++i) {
     ASSERT_TRUE(table.AddPlayer(testing::PlayerName(i), "pw"));
     table.Records[table.FindPlayer(testing::PlayerName(i))].Score = 1000 - i;
@@ -64,7 +64,7 @@ TEST_F(TableTest, AWinScoresItsPointsAndALossCountsWithoutPoints) {
       {true, 100, 100}, {true, 10, 10}, {true, 5, 5}, {false, 100, 0}, {false, 5, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.winPoints) + (c.won ? " won" : " lost"));
-    tclist table;
+    ChampionshipTable table;
     ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
     table.CurrentName = "pilot";
     table.Records[1].Score = 1000;
@@ -77,7 +77,7 @@ TEST_F(TableTest, AWinScoresItsPointsAndALossCountsWithoutPoints) {
 }
 
 TEST_F(TableTest, ALossOfAPlayerWithoutPointsCountsAndKeepsHimListed) {
-  tclist table;
+  ChampionshipTable table;
   ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
   table.CurrentName = "Pilot";
   EXPECT_EQ(table.RecordResult(false, 100), 0);
@@ -88,7 +88,7 @@ TEST_F(TableTest, ALossOfAPlayerWithoutPointsCountsAndKeepsHimListed) {
 }
 
 TEST_F(TableTest, NobodyLoggedOnRecordsNothing) {
-  tclist table;
+  ChampionshipTable table;
   ASSERT_TRUE(table.AddPlayer("Pilot", "pw"));
   table.Changes.clear();
   for (const char* current : {"", "Ghost"}) {
@@ -100,7 +100,7 @@ TEST_F(TableTest, NobodyLoggedOnRecordsNothing) {
 }
 
 TEST_F(TableTest, EqualScoresKeepTheirOrderThroughSorts) {
-  tclist table;
+  ChampionshipTable table;
   AddScored(table, {300, 200, 200, 200, 100});
   table.CurrentName = "P5";
   table.RecordResult(true, 100);
@@ -112,7 +112,7 @@ TEST_F(TableTest, EqualScoresKeepTheirOrderThroughSorts) {
 }
 
 TEST_F(TableTest, DeletingTheCurrentPlayerKeepsTheNameForTheCaller) {
-  tclist table;
+  ChampionshipTable table;
   AddScored(table, {30, 20, 10});
   table.Changes.clear();
   table.CurrentName = "p2";
@@ -127,7 +127,7 @@ TEST_F(TableTest, DeletingTheCurrentPlayerKeepsTheNameForTheCaller) {
 }
 
 TEST_F(TableTest, CaptionsOfTheCurrentPlayer) {
-  tclist table;
+  ChampionshipTable table;
   EXPECT_EQ(table.CurrentCaption(), "");
   EXPECT_EQ(table.CurrentCaptionWithScore(), "");
   EXPECT_EQ(table.CurrentRecord().Score, 0);
@@ -139,7 +139,7 @@ TEST_F(TableTest, CaptionsOfTheCurrentPlayer) {
 }
 
 TEST_F(TableTest, ListingsInFixedColumns) {
-  tclist table;
+  ChampionshipTable table;
   AddScored(table, {2500, 7});
   table.Records[1].Wins = 12;
   table.Records[1].Loses = 3;
@@ -166,7 +166,7 @@ TEST_F(TableTest, ListingsInFixedColumns) {
 }
 
 TEST_F(TableTest, NumbersThatFillTheirColumnGetNoSpaces) {
-  tclist table;
+  ChampionshipTable table;
   AddScored(table, {2147483647});
   table.Records[1].Wins = -2147483647;
   table.Records[1].Loses = 5;

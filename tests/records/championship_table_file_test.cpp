@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "framework/numbers.h"
+#include "records/championship_table.h"
 #include "records/table_file_bytes.h"
 #include "records/table_fixture.h"
-#include "records/tclist.h"
 #include "support/read_all.h"
 
 namespace vnr5 {
@@ -23,8 +23,8 @@ using testing::WriteBytes;
 
 constexpr std::size_t kHeader = testing::kTableHeader;
 
-tclist Opened(std::string* message = nullptr) {
-  tclist table;
+ChampionshipTable Opened(std::string* message = nullptr) {
+  ChampionshipTable table;
   const std::string text = table.Open();
   if (message) *message = text;
   return table;
@@ -33,8 +33,8 @@ tclist Opened(std::string* message = nullptr) {
 class TableFileTest : public TableTest {
  protected:
   // Three players, Vega logged on, saved.
-  tclist SavedTable() {
-    tclist table;
+  ChampionshipTable SavedTable() {
+    ChampionshipTable table;
     AddScored(table, {300, 200, 100});
     table.Records[1].Name = "Vega";
     table.Records[2].Wins = 4;
@@ -46,10 +46,10 @@ class TableFileTest : public TableTest {
 };
 
 TEST_F(TableFileTest, SavedTableLoadsAgainAndLogsTheCurrentPlayerOn) {
-  const tclist saved = SavedTable();
+  const ChampionshipTable saved = SavedTable();
   EXPECT_FALSE(saved.Modified());
   EXPECT_EQ(FileBytes().size(), kHeader + 3 * kPlayerRecordSize);
-  const tclist loaded = Opened();
+  const ChampionshipTable loaded = Opened();
   EXPECT_EQ(loaded.Count, 3);
   EXPECT_EQ(loaded.CurrentName, "Vega");
   EXPECT_EQ(loaded.Key, saved.Key);
@@ -62,7 +62,7 @@ TEST_F(TableFileTest, SavedTableLoadsAgainAndLogsTheCurrentPlayerOn) {
 }
 
 TEST_F(TableFileTest, EverySaveDrawsANewKeyAndScramblesEveryByteWithIt) {
-  tclist table = SavedTable();
+  ChampionshipTable table = SavedTable();
   const std::vector<uint8_t> first = FileBytes();
   const uint8_t firstKey = table.Key;
   std::vector<uint8_t> second;
@@ -80,13 +80,13 @@ TEST_F(TableFileTest, EverySaveDrawsANewKeyAndScramblesEveryByteWithIt) {
     if (i >= 10 && i < kHeader) continue;  // filler after the name
     EXPECT_NE(first[i], second[i]) << i;
   }
-  const tclist loaded = Opened();
+  const ChampionshipTable loaded = Opened();
   EXPECT_EQ(loaded.CurrentName, "Vega");
   EXPECT_EQ(EncodeRecord(loaded.Records[2]), EncodeRecord(table.Records[2]));
 }
 
 TEST_F(TableFileTest, ThePasswordCannotBeReadBackFromTheFile) {
-  tclist table;
+  ChampionshipTable table;
   ASSERT_TRUE(table.AddPlayer("Vega", "Zq7-secret"));
   ASSERT_TRUE(table.SaveToFile(kChampionshipFileName));
   const std::vector<uint8_t> file = FileBytes();
@@ -100,17 +100,17 @@ TEST_F(TableFileTest, ThePasswordCannotBeReadBackFromTheFile) {
 }
 
 TEST_F(TableFileTest, TypedPasswordsOfAnOlderFileBecomeDigests) {
-  const tclist saved = SavedTable();
+  const ChampionshipTable saved = SavedTable();
   std::vector<uint8_t> file = FileBytes();
   const PlayerRecordBytes mask = MaskOf(file, saved.Records[2], 2);
-  TPlayerRecord old = saved.Records[2];
+  PlayerRecord old = saved.Records[2];
   old.Password = {};
   old.Password[0] = 5;
   std::copy_n("hello", 5, old.Password.begin() + 1);
   PutRecord(file, EncodeRecord(old), mask, 2);
   WriteBytes(file);
 
-  tclist loaded = Opened();
+  ChampionshipTable loaded = Opened();
   EXPECT_TRUE(loaded.Modified());
   EXPECT_TRUE(IsDigestField(loaded.Records[2].Password));
   EXPECT_TRUE(loaded.PasswordMatches(2, "hello"));
@@ -148,7 +148,7 @@ TEST_F(TableFileTest, ACutFileKeepsTheRecordsReadInFull) {
     const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + c.size);
     WriteBytes(bytes);
     std::string message;
-    tclist table = Opened(&message);
+    ChampionshipTable table = Opened(&message);
     EXPECT_EQ(table.Count, c.count) << c.size;
     EXPECT_EQ(table.CurrentName, c.current) << c.size;
     EXPECT_EQ(message, c.message) << c.size;
@@ -158,7 +158,7 @@ TEST_F(TableFileTest, ACutFileKeepsTheRecordsReadInFull) {
 }
 
 TEST_F(TableFileTest, CountsOutsideZeroToFiftyAreBounded) {
-  tclist table;
+  ChampionshipTable table;
   for (int32_t i = 1; i <= 50; ++i) ASSERT_TRUE(table.AddPlayer(testing::PlayerName(i), "p"));
   ASSERT_TRUE(table.SaveToFile(kChampionshipFileName));
   std::vector<uint8_t> file = FileBytes();
@@ -167,20 +167,20 @@ TEST_F(TableFileTest, CountsOutsideZeroToFiftyAreBounded) {
   StoreInt32LE(file.data(), 60);
   WriteBytes(file);
   std::string message;
-  tclist sixty = Opened(&message);
+  ChampionshipTable sixty = Opened(&message);
   EXPECT_EQ(sixty.Count, 50);
   EXPECT_EQ(message, "");
   EXPECT_EQ(sixty.Records[50].Name, table.Records[50].Name);
 
   StoreInt32LE(file.data(), -7);
   WriteBytes(file);
-  const tclist negative = Opened(&message);
+  const ChampionshipTable negative = Opened(&message);
   EXPECT_EQ(negative.Count, 0);
   EXPECT_EQ(message.rfind("\"ChList.dat\" is damaged (a negative player count)", 0), 0u);
 }
 
 TEST_F(TableFileTest, CloseSavesOnlyWhatChanged) {
-  tclist table = SavedTable();
+  ChampionshipTable table = SavedTable();
   std::filesystem::remove(kChampionshipFileName);
   EXPECT_TRUE(table.Close());
   EXPECT_FALSE(std::filesystem::exists(kChampionshipFileName));
@@ -193,7 +193,7 @@ TEST_F(TableFileTest, CloseSavesOnlyWhatChanged) {
 // The rename over the old file fails (here the name is taken by a folder) after the new content
 // was written to the temporary file: nothing is replaced, nothing is left behind but the lock.
 TEST_F(TableFileTest, AFailedSaveKeepsTheTableModified) {
-  tclist table = SavedTable();
+  ChampionshipTable table = SavedTable();
   std::filesystem::remove(kChampionshipFileName);
   std::filesystem::create_directory(kChampionshipFileName);
   table.LogOn("P2");

@@ -1,4 +1,4 @@
-// The error form (TErrorForm): the framework's collected error texts, or a text or text file
+// The error form (ErrorDialog): the framework's collected error texts, or a text or text file
 // shown by ShowErrorText, in a resizable window with one "Ok" button. Installing the host makes
 // the framework's reports open it.
 #pragma once
@@ -12,21 +12,21 @@
 
 namespace vnr5 {
 
-class TErrorForm : public QDialog {
+class ErrorDialog : public QDialog {
   Q_OBJECT
  public:
-  TErrorForm();
-  // Caption, button text, labels and one line of Memo1 per text, as the content gives them.
+  ErrorDialog();
+  // Caption, button text, labels and one line of Lines per text, as the content gives them.
   void Fill(const ErrorFormContent& content);
 
-  QLabel* Label1;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
-  QLabel* Label2;
+  QLabel* HeadingLabel;
+  QPlainTextEdit* Lines;
+  QPushButton* OkButton;
+  QLabel* MemoryLabel;
 };
 
-// Shows each report in a new TErrorForm, modally, and destroys it when it closes.
-class TErrorFormHost final : public ErrorFormHost {
+// Shows each report in a new ErrorDialog, modally, and destroys it when it closes.
+class ErrorDialogHost final : public ErrorFormHost {
  public:
   void ShowErrorForm(const ErrorFormContent& content) override;
 };
@@ -42,7 +42,7 @@ class ErrorFormInstaller {
   ErrorFormInstaller& operator=(const ErrorFormInstaller&) = delete;
 
  private:
-  TErrorFormHost host_;
+  ErrorDialogHost host_;
 };
 
 }  // namespace vnr5

@@ -23,10 +23,10 @@ inline constexpr char kChampionshipFileName[] = "ChList.dat";
 // What loading a file that ends inside its header or a record reports.
 inline constexpr char kReadBeyondEnd[] = "Read beyond end of file";
 
-class tclist {
+class ChampionshipTable {
  public:
   // Slots 1 to Count hold the players in table order; slot 0 is never a player.
-  std::array<TPlayerRecord, kMaxPlayers + 1> Records;
+  std::array<PlayerRecord, kMaxPlayers + 1> Records;
   int32_t Count = 0;
   // Scramble key of the file last read or written, 1 to 255.
   uint8_t Key = 0;
@@ -83,7 +83,7 @@ class tclist {
   void SortByScore();
 
   // A copy of the logged-on player's record; all zero when nobody is.
-  TPlayerRecord CurrentRecord() const;
+  PlayerRecord CurrentRecord() const;
   // Short rank title and name, and that with " (score)"; empty when nobody is logged on.
   std::string CurrentCaption() const;
   std::string CurrentCaptionWithScore() const;
@@ -110,7 +110,7 @@ class tclist {
 
 // The table of the running game; the main window's preparation makes it and shutdown ends it.
 struct ChampionshipState {
-  std::unique_ptr<tclist> Table;
+  std::unique_ptr<ChampionshipTable> Table;
 };
 extern ChampionshipState Championship;
 // Drops the table without saving.

@@ -1,4 +1,4 @@
-// TTialo: every body in the playing space (ships, rockets, fire billboards, wreck pieces, other
+// Body: every body in the playing space (ships, rockets, fire billboards, wreck pieces, other
 // models). A body owns its shape elements, its particle emitters, its flame effect and the
 // rockets hanging under it; other bodies are named by slot number (1..260), never by reference.
 // Positions and axes are world space unless a field says model space; angles are radians.
@@ -20,28 +20,28 @@
 
 namespace vnr5 {
 
-class TCamera;
-class TSmoke;
-class TW4Stream;
+class Camera;
+class Smoke;
+class ByteStream;
 
-// Values of TTialo::Kind.
+// Values of Body::Kind.
 inline constexpr int32_t kKindShip = 1;
 inline constexpr int32_t kKindRocket = 2;
 inline constexpr int32_t kKindFire = 3;
 inline constexpr int32_t kKindPlain = 4;
 
-// Values of TTialo::Team.
+// Values of Body::Team.
 inline constexpr int32_t kTeamNone = 0;
 inline constexpr int32_t kTeamPlayer = 1;
 inline constexpr int32_t kTeamEnemy = 2;
 
-// Values of TTialo::Level, the pilot level and the row of the pilot tuning table: the enemies'
+// Values of Body::Level, the pilot level and the row of the pilot tuning table: the enemies'
 // Easy pilot, their usual one, and the player's side.
 inline constexpr int32_t kLevelEnemyEasy = 1;
 inline constexpr int32_t kLevelEnemy = 2;
 inline constexpr int32_t kLevelPlayer = 3;
 
-// Mount layout codes of ships (TTialo::ModelCode).
+// Mount layout codes of ships (Body::ModelCode).
 inline constexpr int32_t kMountsDefault = 0;
 inline constexpr int32_t kMountsCross = 2108;
 inline constexpr int32_t kMounts2109 = 2109;
@@ -53,20 +53,20 @@ inline constexpr int32_t kFillSolid = 3;
 inline constexpr int32_t kShadeGouraud = 2;
 inline constexpr int32_t kCullClockwise = 2;
 
-class TTialo {
+class Body {
  public:
-  TTialo();
-  ~TTialo();
-  TTialo(TTialo&&) noexcept;
-  TTialo& operator=(TTialo&&) noexcept;
-  TTialo(const TTialo&) = delete;
-  TTialo& operator=(const TTialo&) = delete;
+  Body();
+  ~Body();
+  Body(Body&&) noexcept;
+  Body& operator=(Body&&) noexcept;
+  Body(const Body&) = delete;
+  Body& operator=(const Body&) = delete;
 
   // Slot number 1..260 while listed; -1 from Setup until the world list takes the body.
   int32_t Index = 0;
   std::string Name;  // at most kBodyNameMax characters
   int32_t Kind = 0;  // kKindShip .. kKindPlain
-  std::vector<TShapeElement> Elements;
+  std::vector<ShapeElement> Elements;
   Vec3 Velocity;  // one step moves the body by Velocity x TimeStep
   // Euler angles added in the body's own frame at every step (only wreck pieces spin).
   Vec3 Spin;
@@ -99,12 +99,12 @@ class TTialo {
   int32_t CullMode = 0;
   // Material of textured elements; nothing fills it, so it stays all zero.
   GfxMaterial Material;
-  int32_t AttachedCount = 0;                                   // rockets hanging under the ship
-  std::array<std::unique_ptr<TTialo>, kMaxAttached> Attached;  // Attached[0] is rocket 1
-  std::unique_ptr<TSmoke> Gun;                                 // gun tracers of a ship
-  std::unique_ptr<TSmoke> Exhaust;  // engine of ships and rockets, smoke of wreck pieces
-  Vec3 ExhaustOffset;               // exhaust origin minus Position, recomputed every step
-  Vec3 Muzzle1;                     // gun muzzles minus Position, recomputed every step
+  int32_t AttachedCount = 0;                                 // rockets hanging under the ship
+  std::array<std::unique_ptr<Body>, kMaxAttached> Attached;  // Attached[0] is rocket 1
+  std::unique_ptr<Smoke> Gun;                                // gun tracers of a ship
+  std::unique_ptr<Smoke> Exhaust;  // engine of ships and rockets, smoke of wreck pieces
+  Vec3 ExhaustOffset;              // exhaust origin minus Position, recomputed every step
+  Vec3 Muzzle1;                    // gun muzzles minus Position, recomputed every step
   Vec3 Muzzle2;
   bool Trigger = false;                  // the pilot wants the gun to fire
   std::optional<FlameSize> Flame;        // flame picture size of a fire body
@@ -143,7 +143,7 @@ class TTialo {
   // freshly created and `error` (when given) says why.
   bool LoadFromFile(const std::string& fileName, std::string* error = nullptr);
   // The same from a stream positioned at the start of a model file's payload.
-  bool LoadFromStream(TW4Stream& stream, std::string* error = nullptr);
+  bool LoadFromStream(ByteStream& stream, std::string* error = nullptr);
 
   // Flight: world axes from the orientation; speeds along Forward, capped at MaxSpeed.
   void UpdateAxes();
@@ -185,7 +185,7 @@ class TTialo {
   void AllocateBuffers();
   void FreeBuffers();
   // Draws every element through Graphics.Device with the current view, then the engine and gun
-  // particles (tialo_draw.cpp). Buffers live for this call only; the first failing device call
+  // particles (body_draw.cpp). Buffers live for this call only; the first failing device call
   // ends the body's drawing, its result left in Graphics.DxResult.
   void Draw();
   // Draw, then the rockets hanging under the body in the order they were attached.
@@ -215,11 +215,11 @@ class TTialo {
   void BecomeFire();
   // The fire stage of a step: the billboard faces `camera`, turns by FlameAngles and shows the
   // flame frame of its countdown.
-  void StepFire(const TCamera& camera);
+  void StepFire(const Camera& camera);
 
   // One simulation step of the body and of the rockets hanging under it; fire billboards turn
   // to `camera`.
-  void Step(TCamera& camera);
+  void Step(Camera& camera);
 };
 
 }  // namespace vnr5

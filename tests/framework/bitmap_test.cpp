@@ -1,4 +1,4 @@
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,15 @@ using Point = std::pair<int32_t, int32_t>;
 
 constexpr int32_t kWhite = 0x00FFFFFF;
 
-BMFast Picture(int32_t width, int32_t height, int32_t bytesPerPixel = 4,
-               BMFastGroup group = BMFastGroup::Document) {
-  BMFast picture(group);
+Bitmap Picture(int32_t width, int32_t height, int32_t bytesPerPixel = 4,
+               BitmapGroup group = BitmapGroup::Document) {
+  Bitmap picture(group);
   picture.Init(width, height, bytesPerPixel);
   return picture;
 }
 
 // Every pixel that is not zero.
-std::set<Point> SetPixels(const BMFast& picture) {
+std::set<Point> SetPixels(const Bitmap& picture) {
   std::set<Point> points;
   for (int32_t y = 0; y < picture.Height; ++y) {
     for (int32_t x = 0; x < picture.Width; ++x) {
@@ -44,19 +44,19 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(BMFast, InitRoundsTheWidthByGroup) {
+TEST(Bitmap, InitRoundsTheWidthByGroup) {
   struct Case {
-    BMFastGroup group;
+    BitmapGroup group;
     int32_t width;
     int32_t expected;
   };
   const Case cases[] = {
-      {BMFastGroup::Shell, 30, 28},  {BMFastGroup::Flame, 30, 28}, {BMFastGroup::Document, 30, 30},
-      {BMFastGroup::Shell, 3, 0},    {BMFastGroup::Flame, 3, 0},   {BMFastGroup::Document, 3, 2},
-      {BMFastGroup::Document, 1, 0}, {BMFastGroup::Shell, 32, 32}, {BMFastGroup::Document, -7, 0},
+      {BitmapGroup::Shell, 30, 28},  {BitmapGroup::Flame, 30, 28}, {BitmapGroup::Document, 30, 30},
+      {BitmapGroup::Shell, 3, 0},    {BitmapGroup::Flame, 3, 0},   {BitmapGroup::Document, 3, 2},
+      {BitmapGroup::Document, 1, 0}, {BitmapGroup::Shell, 32, 32}, {BitmapGroup::Document, -7, 0},
   };
   for (const auto& c : cases) {
-    BMFast picture(c.group);
+    Bitmap picture(c.group);
     picture.Init(c.width, 5, 3);
     EXPECT_EQ(picture.Width, c.expected) << "width " << c.width;
     EXPECT_EQ(picture.Height, 5);
@@ -66,9 +66,9 @@ TEST(BMFast, InitRoundsTheWidthByGroup) {
   }
 }
 
-TEST(BMFast, NewPictureIsAllZeroAndDoneEmptiesIt) {
+TEST(Bitmap, NewPictureIsAllZeroAndDoneEmptiesIt) {
   for (int32_t bytesPerPixel = 1; bytesPerPixel <= 4; ++bytesPerPixel) {
-    BMFast picture = Picture(6, 3, bytesPerPixel);
+    Bitmap picture = Picture(6, 3, bytesPerPixel);
     ASSERT_EQ(picture.SizeBytes, 6 * 3 * bytesPerPixel);
     for (uint8_t byte : picture.Bits) EXPECT_EQ(byte, 0);
     picture.Done();
@@ -80,8 +80,8 @@ TEST(BMFast, NewPictureIsAllZeroAndDoneEmptiesIt) {
   }
 }
 
-TEST(BMFast, RowsAreStoredBottomUp) {
-  BMFast picture = Picture(4, 3, 4);
+TEST(Bitmap, RowsAreStoredBottomUp) {
+  Bitmap picture = Picture(4, 3, 4);
   picture.SetPixel(0, 0, 0x00332211);
   // (0, 0) is the first pixel of the last row in memory: blue, green, red.
   const std::size_t lastRow = (3 - 1) * 4 * 4;
@@ -98,13 +98,13 @@ TEST(BMFast, RowsAreStoredBottomUp) {
   EXPECT_EQ(picture.Offset(3, 1), (3 + 1 * 4) * 4);
 }
 
-TEST(BMFast, FourthByteIsWrittenOnlyByTheDocumentGroup) {
-  BMFast document = Picture(2, 1, 4, BMFastGroup::Document);
+TEST(Bitmap, FourthByteIsWrittenOnlyByTheDocumentGroup) {
+  Bitmap document = Picture(2, 1, 4, BitmapGroup::Document);
   document.SetPixel(1, 0, static_cast<int32_t>(0xA0332211u));
   EXPECT_EQ(document.Bits[7], 0xA0);
   EXPECT_EQ(static_cast<uint32_t>(document.GetPixel(1, 0)), 0xA0332211u);
 
-  BMFast shell = Picture(4, 1, 4, BMFastGroup::Shell);
+  Bitmap shell = Picture(4, 1, 4, BitmapGroup::Shell);
   shell.SetPixel(1, 0, static_cast<int32_t>(0xA0332211u));
   EXPECT_EQ(shell.Bits[7], 0);
   EXPECT_EQ(shell.Bits[4], 0x33);
@@ -112,14 +112,14 @@ TEST(BMFast, FourthByteIsWrittenOnlyByTheDocumentGroup) {
   EXPECT_EQ(shell.Bits[3], 0xB0);
   EXPECT_EQ(shell.Bits[0], 0x66);
 
-  BMFast threeBytes = Picture(2, 1, 3, BMFastGroup::Document);
+  Bitmap threeBytes = Picture(2, 1, 3, BitmapGroup::Document);
   threeBytes.SetPixel(1, 0, static_cast<int32_t>(0xA0332211u));
   EXPECT_EQ(threeBytes.GetPixel(1, 0), 0x332211);
   EXPECT_EQ(threeBytes.Bits[3], 0x33);
 }
 
-TEST(BMFast, OneBytePixelsHoldTheLowByte) {
-  BMFast picture = Picture(4, 2, 1, BMFastGroup::Flame);
+TEST(Bitmap, OneBytePixelsHoldTheLowByte) {
+  Bitmap picture = Picture(4, 2, 1, BitmapGroup::Flame);
   picture.SetPixel(2, 1, 0x12345678);
   EXPECT_EQ(picture.Bits[2], 0x78);
   EXPECT_EQ(picture.GetPixel(2, 1), 0x78);
@@ -135,8 +135,8 @@ TEST(BMFast, OneBytePixelsHoldTheLowByte) {
   EXPECT_EQ(picture.Bits[7], 7);
 }
 
-TEST(BMFast, GetPixelIsMinusOneOutside) {
-  BMFast picture = Picture(4, 3, 4);
+TEST(Bitmap, GetPixelIsMinusOneOutside) {
+  Bitmap picture = Picture(4, 3, 4);
   const Point outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {INT32_MIN, INT32_MAX}};
   for (const auto& [x, y] : outside) EXPECT_EQ(picture.GetPixel(x, y), -1) << x << "," << y;
   for (const auto& [x, y] : outside) picture.SetPixel(x, y, kWhite);
@@ -144,27 +144,27 @@ TEST(BMFast, GetPixelIsMinusOneOutside) {
   EXPECT_EQ(picture.GetPixel(3, 2), 0);
 }
 
-TEST(BMFast, LineNeverDrawsItsEndPoint) {
-  BMFast picture = Picture(10, 10, 4);
+TEST(Bitmap, LineNeverDrawsItsEndPoint) {
+  Bitmap picture = Picture(10, 10, 4);
   picture.Line(0, 0, 3, 0, kWhite);
   EXPECT_EQ(SetPixels(picture), (std::set<Point>{{0, 0}, {1, 0}, {2, 0}}));
 
-  BMFast dot = Picture(10, 10, 4);
+  Bitmap dot = Picture(10, 10, 4);
   dot.Line(4, 4, 4, 4, kWhite);
   EXPECT_TRUE(SetPixels(dot).empty());
 
-  BMFast diagonal = Picture(10, 10, 4);
+  Bitmap diagonal = Picture(10, 10, 4);
   diagonal.Line(5, 5, 1, 1, kWhite);
   EXPECT_EQ(SetPixels(diagonal), (std::set<Point>{{5, 5}, {4, 4}, {3, 3}, {2, 2}}));
 
   // Steps of 0.5 round halves to even: 0, 0.5, 1, 1.5 -> 0, 0, 1, 2.
-  BMFast steep = Picture(10, 10, 4);
+  Bitmap steep = Picture(10, 10, 4);
   steep.Line(0, 0, 2, 4, kWhite);
   EXPECT_EQ(SetPixels(steep), (std::set<Point>{{0, 0}, {0, 1}, {1, 2}, {2, 3}}));
 }
 
 // Every step of the line, walked one by one, for comparison.
-std::set<Point> LineByDefinition(const BMFast& picture, int32_t x1, int32_t y1, int32_t x2,
+std::set<Point> LineByDefinition(const Bitmap& picture, int32_t x1, int32_t y1, int32_t x2,
                                  int32_t y2) {
   std::set<Point> points;
   const double dx = static_cast<double>(x2) - x1;
@@ -181,7 +181,7 @@ std::set<Point> LineByDefinition(const BMFast& picture, int32_t x1, int32_t y1, 
   return points;
 }
 
-TEST(BMFast, LinesFromFarAwayDrawTheSameStepsQuickly) {
+TEST(Bitmap, LinesFromFarAwayDrawTheSameStepsQuickly) {
   struct Case {
     int32_t x1, y1, x2, y2;
   };
@@ -191,13 +191,13 @@ TEST(BMFast, LinesFromFarAwayDrawTheSameStepsQuickly) {
       {-100, 7, 100, 7},      {-100, -100, -50, -50}, {15, 10, -7000, 3333},
   };
   for (const auto& c : cases) {
-    BMFast picture = Picture(32, 20, 4);
+    Bitmap picture = Picture(32, 20, 4);
     picture.Line(c.x1, c.y1, c.x2, c.y2, kWhite);
     EXPECT_EQ(SetPixels(picture), LineByDefinition(picture, c.x1, c.y1, c.x2, c.y2))
         << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
   }
   // Billions of steps, of which a few dozen cross the picture.
-  BMFast picture = Picture(32, 20, 4);
+  Bitmap picture = Picture(32, 20, 4);
   picture.Line(INT32_MIN, -1, INT32_MAX, 40, kWhite);
   picture.Line(-2000000000, 10, 2000000000, 10, kWhite);
   picture.Line(16, INT32_MIN, 16, INT32_MAX, kWhite);
@@ -209,65 +209,65 @@ TEST(BMFast, LinesFromFarAwayDrawTheSameStepsQuickly) {
   EXPECT_EQ(picture.GetPixel(5, 5), kWhite) << "the main diagonal crosses (5, 5)";
 }
 
-TEST(BMFast, ShellGroupSkipsLinesOfMoreThan9999Steps) {
-  BMFast shell = Picture(8, 4, 4, BMFastGroup::Shell);
+TEST(Bitmap, ShellGroupSkipsLinesOfMoreThan9999Steps) {
+  Bitmap shell = Picture(8, 4, 4, BitmapGroup::Shell);
   shell.Line(0, 1, 10000, 1, kWhite);
   EXPECT_TRUE(SetPixels(shell).empty());
   shell.Line(0, 1, 9999, 1, kWhite);
   EXPECT_EQ(SetPixels(shell).size(), 8u);
 
-  BMFast document = Picture(8, 4, 4, BMFastGroup::Document);
+  Bitmap document = Picture(8, 4, 4, BitmapGroup::Document);
   document.Line(0, 1, 10000, 1, kWhite);
   EXPECT_EQ(SetPixels(document).size(), 8u);
 }
 
-TEST(BMFast, FillRectClampsIntoThePicture) {
-  BMFast picture = Picture(6, 5, 4);
+TEST(Bitmap, FillRectClampsIntoThePicture) {
+  Bitmap picture = Picture(6, 5, 4);
   picture.FillRect(picture.Width + 10, 1, picture.Width + 10, 3, kWhite);
   EXPECT_EQ(SetPixels(picture), (std::set<Point>{{5, 1}, {5, 2}, {5, 3}}));
 
-  BMFast above = Picture(6, 5, 4);
+  Bitmap above = Picture(6, 5, 4);
   above.FillRect(1, -20, 2, -3, kWhite);
   EXPECT_EQ(SetPixels(above), (std::set<Point>{{1, 0}, {2, 0}}));
 
-  BMFast reversed = Picture(6, 5, 4);
+  Bitmap reversed = Picture(6, 5, 4);
   reversed.FillRect(4, 0, 2, 4, kWhite);
   EXPECT_TRUE(SetPixels(reversed).empty());
 
-  BMFast whole = Picture(6, 5, 4);
+  Bitmap whole = Picture(6, 5, 4);
   whole.FillRect(-100, -100, 100, 100, 0x0000FF);
   EXPECT_EQ(SetPixels(whole).size(), 30u);
   EXPECT_EQ(whole.GetPixel(3, 3), 0x0000FF);
 
-  BMFast empty = Picture(0, 0, 4);
+  Bitmap empty = Picture(0, 0, 4);
   empty.FillRect(0, 0, 5, 5, kWhite);
   EXPECT_EQ(empty.SizeBytes, 0);
 }
 
 // Every byte a fill writes inside its rectangle, and none outside it or in the pixel bytes it does
 // not write, whatever the picture held before.
-TEST(BMFast, FillsWriteTheirBytesAndKeepTheRest) {
+TEST(Bitmap, FillsWriteTheirBytesAndKeepTheRest) {
   constexpr int32_t kColor = static_cast<int32_t>(0xA1B2C3D4u);
   constexpr int kKept = -1;
   struct Case {
     const char* what;
-    BMFastGroup group;
+    BitmapGroup group;
     int32_t bytesPerPixel;
     bool allFourBytes;  // FillRect32 instead of FillRect
     std::vector<int> pixel;
   };
   const Case cases[] = {
-      {"1 byte", BMFastGroup::Flame, 1, false, {0xD4}},
-      {"2 bytes", BMFastGroup::Document, 2, false, {0xD4, kKept}},
-      {"3 bytes", BMFastGroup::Document, 3, false, {0xB2, 0xC3, 0xD4}},
-      {"4 bytes, document", BMFastGroup::Document, 4, false, {0xB2, 0xC3, 0xD4, 0xA1}},
-      {"4 bytes, shell", BMFastGroup::Shell, 4, false, {0xB2, 0xC3, 0xD4, kKept}},
-      {"4 bytes, shell, all four", BMFastGroup::Shell, 4, true, {0xB2, 0xC3, 0xD4, 0xA1}},
-      {"3 bytes, all four", BMFastGroup::Document, 3, true, {kKept, kKept, kKept}},
+      {"1 byte", BitmapGroup::Flame, 1, false, {0xD4}},
+      {"2 bytes", BitmapGroup::Document, 2, false, {0xD4, kKept}},
+      {"3 bytes", BitmapGroup::Document, 3, false, {0xB2, 0xC3, 0xD4}},
+      {"4 bytes, document", BitmapGroup::Document, 4, false, {0xB2, 0xC3, 0xD4, 0xA1}},
+      {"4 bytes, shell", BitmapGroup::Shell, 4, false, {0xB2, 0xC3, 0xD4, kKept}},
+      {"4 bytes, shell, all four", BitmapGroup::Shell, 4, true, {0xB2, 0xC3, 0xD4, 0xA1}},
+      {"3 bytes, all four", BitmapGroup::Document, 3, true, {kKept, kKept, kKept}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BMFast picture = Picture(12, 5, c.bytesPerPixel, c.group);
+    Bitmap picture = Picture(12, 5, c.bytesPerPixel, c.group);
     for (std::size_t i = 0; i < picture.Bits.size(); ++i) picture.Bits[i] = (i * 7 + 1) & 0xFF;
     const std::vector<uint8_t> before = picture.Bits;
     if (c.allFourBytes) {
@@ -288,8 +288,8 @@ TEST(BMFast, FillsWriteTheirBytesAndKeepTheRest) {
   }
 }
 
-TEST(BMFast, FillSquareIsCentred) {
-  BMFast odd = Picture(10, 10, 4);
+TEST(Bitmap, FillSquareIsCentred) {
+  Bitmap odd = Picture(10, 10, 4);
   odd.FillSquare(5, 5, kWhite, 3);
   std::set<Point> expected;
   for (int32_t y = 4; y <= 6; ++y) {
@@ -297,22 +297,22 @@ TEST(BMFast, FillSquareIsCentred) {
   }
   EXPECT_EQ(SetPixels(odd), expected);
 
-  BMFast even = Picture(10, 10, 4);
+  Bitmap even = Picture(10, 10, 4);
   even.FillSquare(5, 5, kWhite, 2);
   EXPECT_EQ(SetPixels(even), (std::set<Point>{{4, 4}, {5, 4}, {4, 5}, {5, 5}}));
 
-  BMFast document = Picture(10, 10, 4);
+  Bitmap document = Picture(10, 10, 4);
   document.FillSquare(0, 0, static_cast<int32_t>(0xFF00FF00u), 1);
   EXPECT_EQ(document.GetPixel(0, 0), 0x00FF00);  // without the fourth byte
 }
 
-TEST(BMFast, CircleOutlineLiesOnTheRadius) {
-  BMFast dot = Picture(10, 10, 4, BMFastGroup::Shell);
+TEST(Bitmap, CircleOutlineLiesOnTheRadius) {
+  Bitmap dot = Picture(10, 10, 4, BitmapGroup::Shell);
   dot.Circle(3, 4, kWhite, 0);
   EXPECT_EQ(SetPixels(dot), (std::set<Point>{{3, 4}}));
 
   for (int32_t r : {1, 2, 5, 9, 14}) {
-    BMFast picture = Picture(40, 40, 4, BMFastGroup::Shell);
+    Bitmap picture = Picture(40, 40, 4, BitmapGroup::Shell);
     picture.Circle(20, 20, kWhite, r);
     const std::set<Point> points = SetPixels(picture);
     ASSERT_FALSE(points.empty());
@@ -332,21 +332,21 @@ TEST(BMFast, CircleOutlineLiesOnTheRadius) {
   }
 }
 
-TEST(BMFast, EllipseOutlineAndFill) {
+TEST(Bitmap, EllipseOutlineAndFill) {
   // Degenerate radii: a single pixel, or a line across the whole diameter.
-  BMFast dot = Picture(20, 20, 4);
+  Bitmap dot = Picture(20, 20, 4);
   dot.Ellipse(5, 6, false, kWhite, 0, 0);
   EXPECT_EQ(SetPixels(dot), (std::set<Point>{{5, 6}}));
-  BMFast flat = Picture(20, 20, 4);
+  Bitmap flat = Picture(20, 20, 4);
   flat.Ellipse(5, 6, false, kWhite, 0, 2);
   EXPECT_EQ(SetPixels(flat), (std::set<Point>{{3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}}));
-  BMFast tall = Picture(20, 20, 4);
+  Bitmap tall = Picture(20, 20, 4);
   tall.Ellipse(5, 6, true, kWhite, 1, 0);
   EXPECT_EQ(SetPixels(tall), (std::set<Point>{{5, 5}, {5, 6}, {5, 7}}));
 
   const std::pair<int32_t, int32_t> radii[] = {{1, 1}, {3, 7}, {7, 3}, {10, 10}, {2, 15}};
   for (const auto& [ry, rx] : radii) {
-    BMFast outline = Picture(40, 40, 4);
+    Bitmap outline = Picture(40, 40, 4);
     outline.Ellipse(20, 20, false, kWhite, ry, rx);
     const std::set<Point> points = SetPixels(outline);
     for (const Point& p :
@@ -370,7 +370,7 @@ TEST(BMFast, EllipseOutlineAndFill) {
       EXPECT_TRUE(neighbour) << "rx " << rx << " ry " << ry << " at " << x << "," << y;
     }
 
-    BMFast filled = Picture(40, 40, 4);
+    Bitmap filled = Picture(40, 40, 4);
     filled.Ellipse(20, 20, true, kWhite, ry, rx);
     const std::set<Point> inside = SetPixels(filled);
     for (const Point& p : points) EXPECT_TRUE(inside.count(p));
@@ -381,13 +381,13 @@ TEST(BMFast, EllipseOutlineAndFill) {
   }
 
   // Far outside the picture nothing is written and nothing breaks.
-  BMFast clipped = Picture(10, 10, 4);
+  Bitmap clipped = Picture(10, 10, 4);
   clipped.Ellipse(-50, -50, true, kWhite, 20, 20);
   EXPECT_TRUE(SetPixels(clipped).empty());
 }
 
-TEST(BMFast, FiguresAtTheEdgesOfTheCoordinateRange) {
-  BMFast picture = Picture(12, 12, 4);
+TEST(Bitmap, FiguresAtTheEdgesOfTheCoordinateRange) {
+  Bitmap picture = Picture(12, 12, 4);
   picture.Ellipse(INT32_MAX - 2, 5, true, kWhite, 3, 3);
   picture.Ellipse(INT32_MIN + 1, INT32_MIN + 1, false, kWhite, 4, 4);
   picture.Ellipse(5, INT32_MAX, false, kWhite, 0, 3);
@@ -403,7 +403,7 @@ TEST(BMFast, FiguresAtTheEdgesOfTheCoordinateRange) {
   }
   EXPECT_EQ(SetPixels(picture).size(), 24u);
   // Squares are clamped, not clipped: far beside the picture they become strips along its edge.
-  BMFast squares = Picture(12, 12, 4);
+  Bitmap squares = Picture(12, 12, 4);
   squares.FillSquare(INT32_MAX, INT32_MIN, kWhite, INT32_MAX);
   EXPECT_EQ(SetPixels(squares), (std::set<Point>{{11, 0}}));
   squares.FillSquare(INT32_MIN, 3, kWhite, 7);
@@ -415,8 +415,8 @@ TEST(BMFast, FiguresAtTheEdgesOfTheCoordinateRange) {
   EXPECT_EQ(picture.GetPixel(11, 11), 0x0000FF);
 }
 
-TEST(BMFast, FlipVerticalMirrorsTheRectangle) {
-  BMFast picture = Picture(4, 5, 4);
+TEST(Bitmap, FlipVerticalMirrorsTheRectangle) {
+  Bitmap picture = Picture(4, 5, 4);
   for (int32_t y = 0; y < 5; ++y) picture.SetPixel(1, y, y + 1);
   picture.FlipVertical(1, 0, 1, 4);
   for (int32_t y = 0; y < 5; ++y) EXPECT_EQ(picture.GetPixel(1, y), 5 - y);
@@ -426,31 +426,31 @@ TEST(BMFast, FlipVerticalMirrorsTheRectangle) {
   EXPECT_EQ(picture.GetPixel(1, 0), 5);
 }
 
-TEST(BMFast, DrawCopiesInsideBothPictures) {
-  BMFast source = Picture(4, 2, 4);
+TEST(Bitmap, DrawCopiesInsideBothPictures) {
+  Bitmap source = Picture(4, 2, 4);
   source.FillRect(0, 0, 3, 1, 0x112233);
-  BMFast target = Picture(6, 4, 4);
+  Bitmap target = Picture(6, 4, 4);
   source.Draw(target, 4, 3);
   EXPECT_EQ(SetPixels(target), (std::set<Point>{{4, 3}, {5, 3}}));
-  BMFast part = Picture(6, 4, 4);
+  Bitmap part = Picture(6, 4, 4);
   source.DrawPart(part, -1, 0, 3, 1, 0, 1);
   EXPECT_EQ(SetPixels(part), (std::set<Point>{{0, 0}, {1, 0}}));
 }
 
-TEST(BMFast, AssignAndLoadFromStream) {
-  BMFast source = Picture(4, 2, 3);
+TEST(Bitmap, AssignAndLoadFromStream) {
+  Bitmap source = Picture(4, 2, 3);
   source.SetPixel(3, 1, 0x010203);
-  BMFast copy;
+  Bitmap copy;
   copy.Assign(source);
   EXPECT_EQ(copy.Bits, source.Bits);
   EXPECT_EQ(copy.GetPixel(3, 1), 0x010203);
 
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(64);
   const int32_t header[] = {2, 1, 4};
   for (int i = 0; i < 3; ++i) StoreInt32LE(stream.Buffer.data() + 4 * i, header[i]);
   for (int i = 0; i < 8; ++i) stream.Buffer[12 + i] = static_cast<uint8_t>(i + 1);
-  BMFast loaded;
+  Bitmap loaded;
   loaded.LoadFromStream(stream);
   EXPECT_EQ(loaded.Width, 2);
   EXPECT_EQ(loaded.BytesPerPixel, 4);
@@ -458,7 +458,7 @@ TEST(BMFast, AssignAndLoadFromStream) {
   EXPECT_EQ(stream.Position, 20);
 }
 
-TEST(BMFast, StreamRecordsLargerThanTheStreamOrAnyPictureAreRefused) {
+TEST(Bitmap, StreamRecordsLargerThanTheStreamOrAnyPictureAreRefused) {
   struct Case {
     const char* what;
     int32_t width, height, bytesPerPixel;
@@ -471,11 +471,11 @@ TEST(BMFast, StreamRecordsLargerThanTheStreamOrAnyPictureAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TW4Stream stream;
+    ByteStream stream;
     stream.Init(64);
     const int32_t header[] = {c.width, c.height, c.bytesPerPixel};
     for (int i = 0; i < 3; ++i) StoreInt32LE(stream.Buffer.data() + 4 * i, header[i]);
-    BMFast loaded(BMFastGroup::Document);
+    Bitmap loaded(BitmapGroup::Document);
     loaded.Init(4, 4, 4);
     loaded.LoadFromStream(stream);
     EXPECT_EQ(loaded.Width, 0);
@@ -484,20 +484,20 @@ TEST(BMFast, StreamRecordsLargerThanTheStreamOrAnyPictureAreRefused) {
     EXPECT_EQ(stream.ErrorCode, kStreamReadDidNotFit);
     EXPECT_EQ(stream.Position, 12);
   }
-  TW4Stream stream;
+  ByteStream stream;
   stream.Init(64);
   const int32_t header[] = {53, 1, 1};  // kept as 52 pixels: exactly the 52 bytes left
   for (int i = 0; i < 3; ++i) StoreInt32LE(stream.Buffer.data() + 4 * i, header[i]);
-  BMFast loaded(BMFastGroup::Document);
+  Bitmap loaded(BitmapGroup::Document);
   loaded.LoadFromStream(stream);
   EXPECT_EQ(loaded.Width, 52);
   EXPECT_EQ(stream.ErrorCode, kStreamOk);
   EXPECT_EQ(stream.Position, 64);
 }
 
-TEST(BMFast, SaveToFileWritesTheStandardHeader) {
+TEST(Bitmap, SaveToFileWritesTheStandardHeader) {
   TempFolder folder;
-  BMFast picture = Picture(4, 2, 4, BMFastGroup::Shell);
+  Bitmap picture = Picture(4, 2, 4, BitmapGroup::Shell);
   picture.SetPixel(0, 0, 0x0000FF);  // red, top left: the first pixel of the last row
   ASSERT_TRUE(picture.SaveToFile(folder.File("small.bmp")));
   const std::vector<uint8_t> bytes = ReadFile(folder.File("small.bmp"));
@@ -523,7 +523,7 @@ TEST(BMFast, SaveToFileWritesTheStandardHeader) {
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 54, bytes.end()), picture.Bits);
   EXPECT_EQ(bytes[54 + 16 + 2], 0xFF);
 
-  BMFast oneByte = Picture(4, 2, 1, BMFastGroup::Shell);
+  Bitmap oneByte = Picture(4, 2, 1, BitmapGroup::Shell);
   EXPECT_FALSE(oneByte.SaveToFile(folder.File("gray.bmp")));
   EXPECT_FALSE(picture.SaveToFile(folder.File("missing/small.bmp")));
 }

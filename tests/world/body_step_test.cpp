@@ -13,12 +13,12 @@ using testing::ExpectVecNear;
 class BodyStep : public testing::CombatTest {
  protected:
   ~BodyStep() override { ResetTurnKeys(); }
-  TCamera camera{CameraRole::Main};
+  Camera camera{CameraRole::Main};
 };
 
 TEST_F(BodyStep, HangingRocketsFollowTheirMountsWithAQuarterRoll) {
   const int32_t slot = ListShip(kTeamEnemy, {100, 200, 300});
-  TTialo& ship = *World.At(slot);
+  Body& ship = *World.At(slot);
   ship.UpdateMounts(kMounts2109);
   ship.AttachRocket();
   ship.AttachRocket();
@@ -28,7 +28,7 @@ TEST_F(BodyStep, HangingRocketsFollowTheirMountsWithAQuarterRoll) {
   const Mat3 rolled = MatMul(ship.Orientation, RotationFromAngles({0, 0, 0.7853982f}));
   for (int32_t i = 0; i < kMaxAttached; ++i) {
     SCOPED_TRACE(i);
-    const TTialo& rocket = *ship.Attached[i];
+    const Body& rocket = *ship.Attached[i];
     ExpectVecNear(rocket.Position,
                   VecAdd(ship.Position, MatMulVec(ship.Orientation, ship.Mounts[i])), 1e-3);
     for (int k = 0; k < 9; ++k) EXPECT_NEAR(rocket.Orientation.m[k], rolled.m[k], 1e-6);
@@ -40,7 +40,7 @@ TEST_F(BodyStep, HangingRocketsFollowTheirMountsWithAQuarterRoll) {
 
 TEST_F(BodyStep, AgesAndCountsDownWithoutGoingBelowZero) {
   const int32_t slot = ListShip(kTeamEnemy);
-  TTialo& ship = *World.At(slot);
+  Body& ship = *World.At(slot);
   ship.RocketCooldown = 1;
   ship.FlameCountdown = 2;
   ship.Step(camera);
@@ -51,13 +51,13 @@ TEST_F(BodyStep, AgesAndCountsDownWithoutGoingBelowZero) {
 }
 
 TEST_F(BodyStep, ASpinTurnsTheBodyAfterItsAxesWerePlaced) {
-  auto piece = std::make_unique<TTialo>();
+  auto piece = std::make_unique<Body>();
   piece->Setup(kKindPlain, "wreck 1");
   piece->Elements.resize(1);
   piece->Orientation = MatIdentity();
   piece->Spin = {0, 0.5f, 0};
   piece->ForwardBase = {0, 0, 1};
-  TTialo& body = *piece;
+  Body& body = *piece;
   List(std::move(piece));
   body.Step(camera);
   ExpectVecNear(body.Forward, {0, 0, 1});
@@ -74,7 +74,7 @@ TEST_F(BodyStep, ThePilotFliesPilotedBodiesAndInAShowGameEveryLaunchedShip) {
     SCOPED_TRACE(c.show * 2 + c.piloted);
     Game.ShowMode = c.show;
     const int32_t slot = ListShip(kTeamEnemy);
-    TTialo& ship = *World.At(slot);
+    Body& ship = *World.At(slot);
     ship.Piloted = c.piloted;
     ship.MaxSpeed = 200;
     ship.SetSpeed(50);

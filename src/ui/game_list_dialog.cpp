@@ -1,5 +1,5 @@
 // The Game List dialog, its list file and the Show choice.
-#include "ui/game_form.h"
+#include "ui/game_list_dialog.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -21,7 +21,7 @@ void ResetGameForm() {
   GameForm = GameFormState();
 }
 
-TRadioGroup::TRadioGroup(const QString& title, const QStringList& items)
+RadioGroup::RadioGroup(const QString& title, const QStringList& items)
     : QGroupBox(title), group_(new QButtonGroup(this)) {
   auto* layout = new QVBoxLayout(this);
   for (int i = 0; i < items.size(); ++i) {
@@ -32,11 +32,11 @@ TRadioGroup::TRadioGroup(const QString& title, const QStringList& items)
   }
 }
 
-int TRadioGroup::ItemIndex() const {
+int RadioGroup::ItemIndex() const {
   return group_->checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetItemIndex(int index) {
   if (index >= 0 && index < static_cast<int>(Items.size())) {
     Items[index]->setChecked(true);
     return;
@@ -47,50 +47,51 @@ void TRadioGroup::SetItemIndex(int index) {
   group_->setExclusive(true);
 }
 
-TGameForm::TGameForm() {
+GameListDialog::GameListDialog() {
   setWindowTitle("Game List");
   auto* layout = new QVBoxLayout(this);
-  Button1 = AddButton(*layout, "Button1", "Add Game To List");
+  AddGameButton = AddButton(*layout, "AddGameButton", "Add Game To List");
   auto* number = new QHBoxLayout;
-  Label2 = AddLabel(*number, "Label2", "Game Num:");
-  Label1 = AddLabel(*number, "Label1", "*");
-  MakeBold(*Label1);
+  NumberCaption = AddLabel(*number, "NumberCaption", "Game Num:");
+  NumberLabel = AddLabel(*number, "NumberLabel", "*");
+  MakeBold(*NumberLabel);
   number->addStretch();
   layout->addLayout(number);
-  ListBox1 = AddList(*layout, "ListBox1");
+  GameLines = AddList(*layout, "GameLines");
   auto* edit = new QHBoxLayout;
-  Button2 = AddButton(*edit, "Button2", "Delete Game");
-  Button5 = AddButton(*edit, "Button5", "Clear List");
+  DeleteGameButton = AddButton(*edit, "DeleteGameButton", "Delete Game");
+  ClearListButton = AddButton(*edit, "ClearListButton", "Clear List");
   layout->addLayout(edit);
-  RadioGroup1 = new TRadioGroup("Show game", {"Random", "Random from list", "Selected"});
-  RadioGroup1->setObjectName("RadioGroup1");
-  layout->addWidget(RadioGroup1);
+  ShowChoice = new RadioGroup("Show game", {"Random", "Random from list", "Selected"});
+  ShowChoice->setObjectName("ShowChoice");
+  layout->addWidget(ShowChoice);
   AgainButton = AddButton(*layout, "AgainButton", "Again");
   AgainButton->hide();
-  Button6 = AddButton(*layout, "Button6", "Ok");
+  OkButton = AddButton(*layout, "OkButton", "Ok");
   FixDialogSize(*this);
 
-  connect(Button1, &QPushButton::clicked, this, &TGameForm::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TGameForm::Button2Click);
-  connect(Button5, &QPushButton::clicked, this, &TGameForm::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &TGameForm::Button6Click);
-  connect(AgainButton, &QPushButton::clicked, this, &TGameForm::AgainButtonClick);
-  connect(ListBox1, &QListWidget::itemClicked, this, &TGameForm::ListBox1Click);
+  connect(AddGameButton, &QPushButton::clicked, this, &GameListDialog::AddGameClicked);
+  connect(DeleteGameButton, &QPushButton::clicked, this, &GameListDialog::DeleteGameClicked);
+  connect(ClearListButton, &QPushButton::clicked, this, &GameListDialog::ClearListClicked);
+  connect(OkButton, &QPushButton::clicked, this, &GameListDialog::OkClicked);
+  connect(AgainButton, &QPushButton::clicked, this, &GameListDialog::AgainButtonClick);
+  connect(GameLines, &QListWidget::itemClicked, this, &GameListDialog::GameClicked);
 }
 
-std::vector<std::string> TGameForm::Lines() const {
+std::vector<std::string> GameListDialog::Lines() const {
   std::vector<std::string> lines;
-  for (int i = 0; i < ListBox1->count(); ++i) lines.push_back(ToWestern(ListBox1->item(i)->text()));
+  for (int i = 0; i < GameLines->count(); ++i)
+    lines.push_back(ToWestern(GameLines->item(i)->text()));
   return lines;
 }
 
-void TGameForm::SetLines(std::vector<std::string> lines) {
+void GameListDialog::SetLines(std::vector<std::string> lines) {
   SortGameLines(lines);
-  ListBox1->clear();
-  for (const auto& line : lines) ListBox1->addItem(FromWestern(line));
+  GameLines->clear();
+  for (const auto& line : lines) GameLines->addItem(FromWestern(line));
 }
 
-void TGameForm::Button1Click() {
+void GameListDialog::AddGameClicked() {
   std::string text = std::to_string(Game.GameNumber);
   if (!AskText("Add Game to the List", "Add game:", text)) return;
   std::vector<std::string> lines = Lines();
@@ -100,70 +101,70 @@ void TGameForm::Button1Click() {
   }
   const int32_t row = InsertGameLine(lines, text);
   Changes.push_back({GameLineChange::Kind::Added, text});
-  ListBox1->insertItem(row, FromWestern(text));
-  ListBox1->setCurrentRow(row);
+  GameLines->insertItem(row, FromWestern(text));
+  GameLines->setCurrentRow(row);
 }
 
-void TGameForm::Button2Click() {
-  const int row = SelectedRow(*ListBox1);
+void GameListDialog::DeleteGameClicked() {
+  const int row = SelectedRow(*GameLines);
   if (row < 0) {
     ShowMessage("There is not Selected game to delete");
     return;
   }
-  const std::string text = ToWestern(ListBox1->item(row)->text());
+  const std::string text = ToWestern(GameLines->item(row)->text());
   if (!ConfirmWithCaption("Delete game", "Delete Game " + text + " ?")) return;
-  delete ListBox1->takeItem(row);
+  delete GameLines->takeItem(row);
   Changes.push_back({GameLineChange::Kind::Deleted, text});
-  Label1->setText("*");
-  ListBox1->clearSelection();
-  ListBox1->setCurrentRow(-1);
+  NumberLabel->setText("*");
+  GameLines->clearSelection();
+  GameLines->setCurrentRow(-1);
   Game.GameNumber = 0;
-  if (RadioGroup1->ItemIndex() == kShowSelected) RadioGroup1->SetItemIndex(kShowRandom);
+  if (ShowChoice->ItemIndex() == kShowSelected) ShowChoice->SetItemIndex(kShowRandom);
 }
 
-void TGameForm::Button5Click() {
+void GameListDialog::ClearListClicked() {
   if (!ConfirmWithCaption("Delete game list", "Delete Game List ?")) return;
-  ListBox1->clear();
+  GameLines->clear();
   Changes.push_back({GameLineChange::Kind::Cleared, std::string()});
-  Label1->setText("*");
+  NumberLabel->setText("*");
 }
 
-void TGameForm::Button6Click() {
+void GameListDialog::OkClicked() {
   accept();
 }
 
-void TGameForm::ListBox1Click() {
-  const int row = SelectedRow(*ListBox1);
+void GameListDialog::GameClicked() {
+  const int row = SelectedRow(*GameLines);
   if (row < 0) return;
-  const QString text = ListBox1->item(row)->text();
+  const QString text = GameLines->item(row)->text();
   Game.GameNumber = GameNumberOf(ToWestern(text));
-  Label1->setText(text);
-  RadioGroup1->SetItemIndex(kShowSelected);
+  NumberLabel->setText(text);
+  ShowChoice->SetItemIndex(kShowSelected);
 }
 
-void TGameForm::AgainButtonClick() {
+void GameListDialog::AgainButtonClick() {
   if (Game.LastNumberedBattle == 0) return;
   // With no line selected the "Selected" choice keeps the number taken here.
-  ListBox1->clearSelection();
-  ListBox1->setCurrentRow(-1);
+  GameLines->clearSelection();
+  GameLines->setCurrentRow(-1);
   Game.GameNumber = Game.LastNumberedBattle;
   Game.RandomGame = false;
-  Label1->setText(QString::number(Game.GameNumber));
-  RadioGroup1->SetItemIndex(kShowSelected);
+  NumberLabel->setText(QString::number(Game.GameNumber));
+  ShowChoice->SetItemIndex(kShowSelected);
 }
 
-void TGameForm::ShowAgainButton() {
+void GameListDialog::ShowAgainButton() {
   AgainButton->setText("Again: battle " + QString::number(Game.LastNumberedBattle));
   AgainButton->setVisible(Game.LastNumberedBattle != 0);
 }
 
-void TGameForm::FormClose() {
-  TakeOverShowChoice(RadioGroup1->ItemIndex(), Lines(), SelectedRow(*ListBox1), Game.GameNumber,
+void GameListDialog::FormClose() {
+  TakeOverShowChoice(ShowChoice->ItemIndex(), Lines(), SelectedRow(*GameLines), Game.GameNumber,
                      Game.RandomGame);
 }
 
 void LoadGameList() {
-  if (!GameForm.Form) GameForm.Form = std::make_unique<TGameForm>();
+  if (!GameForm.Form) GameForm.Form = std::make_unique<GameListDialog>();
   if (std::filesystem::exists(kGameListFileName)) {
     GameForm.Form->SetLines(ReadGameListFile(kGameListFileName));
   }
@@ -180,7 +181,7 @@ bool SaveGameList(std::error_code* why) {
 
 GameListOutcome ShowGameList(QWidget* parent) {
   if (!GameForm.Form) LoadGameList();
-  TGameForm& form = *GameForm.Form;
+  GameListDialog& form = *GameForm.Form;
   form.setParent(parent, form.windowFlags());
   form.ShowAgainButton();
   RunModal(form);

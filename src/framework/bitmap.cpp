@@ -1,5 +1,5 @@
-// BMFast pixel operations: every write is bounds-tested against the picture.
-#include "framework/bmfast.h"
+// Bitmap pixel operations: every write is bounds-tested against the picture.
+#include "framework/bitmap.h"
 
 #include <algorithm>
 #include <array>
@@ -33,12 +33,12 @@ std::array<uint8_t, 4> PixelBytes(int32_t color) {
 
 }  // namespace
 
-int32_t BMFast::RoundedWidth(int32_t width) const {
-  const int32_t multiple = Group == BMFastGroup::Document ? 2 : 4;
+int32_t Bitmap::RoundedWidth(int32_t width) const {
+  const int32_t multiple = Group == BitmapGroup::Document ? 2 : 4;
   return std::max(width, 0) / multiple * multiple;
 }
 
-void BMFast::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
+void Bitmap::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
   Ready = false;
   Width = RoundedWidth(width);
   Height = std::max(height, 0);
@@ -53,18 +53,18 @@ void BMFast::Init(int32_t width, int32_t height, int32_t bytesPerPixel) {
   Ready = true;
 }
 
-void BMFast::Done() {
+void Bitmap::Done() {
   Bits.clear();
   Bits.shrink_to_fit();
   Width = Height = SizeBytes = BytesPerPixel = 0;
   Ready = false;
 }
 
-void BMFast::Draw(BMFast& target, int32_t x, int32_t y) const {
+void Bitmap::Draw(Bitmap& target, int32_t x, int32_t y) const {
   DrawPart(target, x, y, Width, Height, 0, 0);
 }
 
-void BMFast::DrawPart(BMFast& target, int32_t x, int32_t y, int32_t width, int32_t height,
+void Bitmap::DrawPart(Bitmap& target, int32_t x, int32_t y, int32_t width, int32_t height,
                       int32_t sourceX, int32_t sourceY) const {
   if (target.BytesPerPixel != BytesPerPixel) return;
   for (int32_t row = 0; row < height; ++row) {
@@ -81,7 +81,7 @@ void BMFast::DrawPart(BMFast& target, int32_t x, int32_t y, int32_t width, int32
   }
 }
 
-void BMFast::WritePixel(int32_t offset, int32_t color, bool allFourBytes) {
+void Bitmap::WritePixel(int32_t offset, int32_t color, bool allFourBytes) {
   uint8_t* pixel = Bits.data() + offset;
   if (BytesPerPixel >= 3) {
     const std::array<uint8_t, 4> bytes = PixelBytes(color);
@@ -94,26 +94,26 @@ void BMFast::WritePixel(int32_t offset, int32_t color, bool allFourBytes) {
   }
 }
 
-void BMFast::SetPixel(int32_t x, int32_t y, int32_t color) {
+void Bitmap::SetPixel(int32_t x, int32_t y, int32_t color) {
   if (!Contains(x, y)) return;
-  WritePixel(Offset(x, y), color, Group == BMFastGroup::Document);
+  WritePixel(Offset(x, y), color, Group == BitmapGroup::Document);
 }
 
-int32_t BMFast::GetPixel(int32_t x, int32_t y) const {
+int32_t Bitmap::GetPixel(int32_t x, int32_t y) const {
   if (!Contains(x, y)) return -1;
   const uint8_t* pixel = Bits.data() + Offset(x, y);
   if (BytesPerPixel < 3) return pixel[0];
   uint32_t color = pixel[0] * 65536u + pixel[1] * 256u + pixel[2];
-  if (BytesPerPixel == 4 && Group == BMFastGroup::Document) color += pixel[3] * 16777216u;
+  if (BytesPerPixel == 4 && Group == BitmapGroup::Document) color += pixel[3] * 16777216u;
   return static_cast<int32_t>(color);
 }
 
-void BMFast::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
+void Bitmap::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
   const double dx = static_cast<double>(x2) - x1;
   const double dy = static_cast<double>(y2) - y1;
   const double n = std::max(std::abs(dx), std::abs(dy));
   if (n <= 0) return;
-  if (Group == BMFastGroup::Shell && n > kShellLineLimit) return;
+  if (Group == BitmapGroup::Shell && n > kShellLineLimit) return;
   const double stepX = dx / n;
   const double stepY = dy / n;
   const auto steps = static_cast<int64_t>(n);
@@ -149,7 +149,7 @@ void BMFast::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color)
   }
 }
 
-void BMFast::HLine(int32_t x1, int32_t x2, int32_t y, int32_t color) {
+void Bitmap::HLine(int32_t x1, int32_t x2, int32_t y, int32_t color) {
   if (x2 < x1) return;
   if (BytesPerPixel >= 2) {
     for (int32_t x = std::max(x1, 0); x <= std::min(x2, Width - 1); ++x) SetPixel(x, y, color);
@@ -162,7 +162,7 @@ void BMFast::HLine(int32_t x1, int32_t x2, int32_t y, int32_t color) {
   std::memset(Bits.data() + Offset(first, y), static_cast<uint8_t>(color), last - first + 1);
 }
 
-void BMFast::Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color,
+void Bitmap::Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color,
                   bool allFourBytes) {
   if (Width == 0 || Height == 0) return;
   x1 = std::clamp(x1, 0, Width - 1);
@@ -200,26 +200,26 @@ void BMFast::Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color,
   }
 }
 
-void BMFast::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
-  Fill(x1, y1, x2, y2, color, Group == BMFastGroup::Document);
+void Bitmap::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
+  Fill(x1, y1, x2, y2, color, Group == BitmapGroup::Document);
 }
 
-void BMFast::FillRect32(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
+void Bitmap::FillRect32(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color) {
   if (BytesPerPixel == 4) Fill(x1, y1, x2, y2, color, true);
 }
 
-void BMFast::FillSquare(int32_t x, int32_t y, int32_t color, int32_t side) {
+void Bitmap::FillSquare(int32_t x, int32_t y, int32_t color, int32_t side) {
   const int64_t half = side / 2;
   Fill(Clamp32(x - half), Clamp32(y - half), Clamp32(x - half + side - 1),
        Clamp32(y - half + side - 1), color, false);
 }
 
-bool BMFast::Reaches(int32_t cx, int32_t cy, int32_t reachX, int32_t reachY) const {
+bool Bitmap::Reaches(int32_t cx, int32_t cy, int32_t reachX, int32_t reachY) const {
   return int64_t{cx} + reachX + 1 >= 0 && int64_t{cx} - reachX - 1 < Width &&
          int64_t{cy} + reachY + 1 >= 0 && int64_t{cy} - reachY - 1 < Height;
 }
 
-void BMFast::Ellipse(int32_t cx, int32_t cy, bool filled, int32_t color, int32_t ry, int32_t rx) {
+void Bitmap::Ellipse(int32_t cx, int32_t cy, bool filled, int32_t color, int32_t ry, int32_t rx) {
   if (!Reaches(cx, cy, std::max(rx, 0), std::max(ry, 0))) return;
   const auto plot = [&](int64_t px, int64_t py) {
     if (filled) {
@@ -268,7 +268,7 @@ void BMFast::Ellipse(int32_t cx, int32_t cy, bool filled, int32_t color, int32_t
   }
 }
 
-void BMFast::Circle(int32_t cx, int32_t cy, int32_t color, int32_t r) {
+void Bitmap::Circle(int32_t cx, int32_t cy, int32_t color, int32_t r) {
   if (r <= 0) {
     SetPixel(cx, cy, color);
     return;
@@ -287,7 +287,7 @@ void BMFast::Circle(int32_t cx, int32_t cy, int32_t color, int32_t r) {
   }
 }
 
-void BMFast::FlipVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void Bitmap::FlipVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   for (int32_t x = x1; x <= x2; ++x) {
     for (int32_t y = y1; y <= (y1 + y2) / 2; ++y) {
       const int32_t mirror = y1 + y2 - y;
@@ -298,14 +298,14 @@ void BMFast::FlipVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   }
 }
 
-void BMFast::TextOut(int32_t x, int32_t y, int32_t pointSize, TextStyle style, int32_t background,
+void Bitmap::TextOut(int32_t x, int32_t y, int32_t pointSize, TextStyle style, int32_t background,
                      int32_t textColor, std::string_view text) {
   if (BytesPerPixel < 3) return;
   InstalledCanvas().TextOut(*this, x, y, TextFont{"", pointSize, style}, background, textColor,
                             text);
 }
 
-void BMFast::LoadFromStream(TW4Stream& stream) {
+void Bitmap::LoadFromStream(ByteStream& stream) {
   int32_t width = 0;
   int32_t height = 0;
   int32_t bytesPerPixel = 0;
@@ -326,13 +326,13 @@ void BMFast::LoadFromStream(TW4Stream& stream) {
   stream.ReadBytes(Bits.data(), SizeBytes);
 }
 
-void BMFast::Assign(const BMFast& other) {
+void Bitmap::Assign(const Bitmap& other) {
   Init(other.Width, other.Height, other.BytesPerPixel);
   const auto count = static_cast<std::size_t>(std::min(SizeBytes, other.SizeBytes));
   std::copy_n(other.Bits.begin(), count, Bits.begin());
 }
 
-void BMFast::CopyPixels(const BMFast& other) {
+void Bitmap::CopyPixels(const Bitmap& other) {
   if (SizeBytes != other.SizeBytes || BytesPerPixel != other.BytesPerPixel) return;
   Bits = other.Bits;
 }

@@ -3,8 +3,8 @@
 // under a ship, in the order every replay of a battle relies on.
 #include "engine/camera.h"
 #include "framework/numbers.h"
+#include "world/body.h"
 #include "world/game_state.h"
-#include "world/tialo.h"
 
 namespace vnr5 {
 
@@ -19,7 +19,7 @@ bool IsZero(Vec3 v) {
 
 }  // namespace
 
-void TTialo::Step(TCamera& camera) {
+void Body::Step(Camera& camera) {
   if (Index == PlayerIndex) ApplyHeldTurnKeys();
   ++Age;
   if (FlameCountdown > 0) --FlameCountdown;
@@ -35,9 +35,9 @@ void TTialo::Step(TCamera& camera) {
   for (int32_t i = 1; i <= AttachedCount && i <= kMaxAttached; ++i) Attached[i - 1]->Step(camera);
 }
 
-void TTialo::HangRockets() {
+void Body::HangRockets() {
   for (int32_t i = 1; i <= AttachedCount && i <= kMaxAttached; ++i) {
-    TTialo& rocket = *Attached[i - 1];
+    Body& rocket = *Attached[i - 1];
     rocket.Orientation = Orientation;
     rocket.RotateBy({0, 0, kHangingRoll});
     rocket.Position = VecAdd(Position, MatMulVec(Orientation, Mounts[i - 1]));

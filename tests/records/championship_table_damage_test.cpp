@@ -7,9 +7,9 @@
 #include <random>
 
 #include "framework/numbers.h"
+#include "records/championship_table.h"
 #include "records/table_file_bytes.h"
 #include "records/table_fixture.h"
-#include "records/tclist.h"
 
 namespace vnr5 {
 namespace {
@@ -26,8 +26,8 @@ constexpr char kToldDamaged[] = "\"ChList.dat\" is damaged";
 class DamagedTableTest : public testing::TableTest {
  protected:
   // Two players whose results add up, Orion logged on, saved by the table itself.
-  tclist SavedTable() {
-    tclist table;
+  ChampionshipTable SavedTable() {
+    ChampionshipTable table;
     EXPECT_TRUE(table.AddPlayer("Orion", "pw"));
     EXPECT_TRUE(table.AddPlayer("Vega", "pw"));
     table.Records[1] = {"Orion", table.Records[1].Password, 3, 1, 4, 310};
@@ -48,7 +48,7 @@ TEST_F(DamagedTableTest, RandomBytesWithAPlausibleCountAreKeptAndNotTaken) {
   StoreInt32LE(junk.data(), 50);
   WriteBytes(junk);
 
-  tclist table;
+  ChampionshipTable table;
   const std::string message = table.Open();
   EXPECT_TRUE(Told(message)) << message;
   EXPECT_EQ(table.Count, 0);
@@ -60,13 +60,13 @@ TEST_F(DamagedTableTest, RandomBytesWithAPlausibleCountAreKeptAndNotTaken) {
   EXPECT_EQ(FileBytes(), junk);
 
   // Opening it again keeps no second copy.
-  EXPECT_TRUE(Told(tclist().Open()));
+  EXPECT_TRUE(Told(ChampionshipTable().Open()));
   EXPECT_FALSE(std::filesystem::exists(std::string(kKept) + "-2"));
 
   // A change is saved over it only now that the damaged file is kept beside it.
   ASSERT_TRUE(table.AddPlayer("Newcomer", "pw"));
   ASSERT_TRUE(table.Close());
-  tclist reopened;
+  ChampionshipTable reopened;
   EXPECT_EQ(reopened.Open(), "");
   EXPECT_EQ(reopened.Count, 1);
   EXPECT_EQ(reopened.Records[1].Name, "Newcomer");
@@ -75,7 +75,7 @@ TEST_F(DamagedTableTest, RandomBytesWithAPlausibleCountAreKeptAndNotTaken) {
 
 // Each case damages Vega's record or the header of a good file in one way our saves never do.
 TEST_F(DamagedTableTest, ImplausibleRecordsMarkTheFileDamaged) {
-  const tclist saved = SavedTable();
+  const ChampionshipTable saved = SavedTable();
   const std::vector<uint8_t> good = FileBytes();
   const PlayerRecordBytes mask = MaskOf(good, saved.Records[2], 2);
   using Damage = std::function<void(PlayerRecordBytes&, std::vector<uint8_t>&)>;
@@ -115,7 +115,7 @@ TEST_F(DamagedTableTest, ImplausibleRecordsMarkTheFileDamaged) {
     PutRecord(file, plain, mask, 2);
     WriteBytes(file);
     std::filesystem::remove(kKept);
-    tclist table;
+    ChampionshipTable table;
     const std::string message = table.Open();
     EXPECT_TRUE(Told(message)) << c.what << ": " << message;
     EXPECT_EQ(table.Count, 0) << c.what;
@@ -124,7 +124,7 @@ TEST_F(DamagedTableTest, ImplausibleRecordsMarkTheFileDamaged) {
   // The good file itself is plausible.
   std::filesystem::remove(kKept);
   WriteBytes(good);
-  tclist table;
+  ChampionshipTable table;
   EXPECT_EQ(table.Open(), "");
   EXPECT_EQ(table.Count, 2);
   EXPECT_FALSE(std::filesystem::exists(kKept));
@@ -132,10 +132,10 @@ TEST_F(DamagedTableTest, ImplausibleRecordsMarkTheFileDamaged) {
 
 // An old typed password is converted only in a plausible file; a damaged one is never hashed.
 TEST_F(DamagedTableTest, TypedPasswordsOfADamagedFileAreNotConverted) {
-  const tclist saved = SavedTable();
+  const ChampionshipTable saved = SavedTable();
   std::vector<uint8_t> file = FileBytes();
   const PlayerRecordBytes mask = MaskOf(file, saved.Records[1], 1);
-  TPlayerRecord typed = saved.Records[1];
+  PlayerRecord typed = saved.Records[1];
   typed.Password = {5, 'h', 'e', 'l', 'l', 'o'};
   PutRecord(file, EncodeRecord(typed), mask, 1);
   typed.Password = {3, 'a', 'b', 'c'};
@@ -144,7 +144,7 @@ TEST_F(DamagedTableTest, TypedPasswordsOfADamagedFileAreNotConverted) {
   PutRecord(file, EncodeRecord(typed), mask, 2);
   WriteBytes(file);
   Passwords.Cost = {3, std::size_t{1} << 40};  // a digest would fail for want of memory
-  tclist table;
+  ChampionshipTable table;
   EXPECT_TRUE(Told(table.Open()));
   EXPECT_FALSE(table.Modified());
   ASSERT_TRUE(table.Close());

@@ -11,15 +11,15 @@
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
 #include "engine/textures.h"
-#include "world/tialo.h"
+#include "world/body.h"
 #include "world/world_list.h"
 
 namespace vnr5 {
 namespace {
 
 // An element of `faces` triangles over three vertices.
-TShapeElement Triangles(const std::string& name, int32_t faces) {
-  TShapeElement element;
+ShapeElement Triangles(const std::string& name, int32_t faces) {
+  ShapeElement element;
   element.Name = name;
   ResizeVertices(element, 3);
   element.Vertices[1].WorldPos = {1, 0, 0};
@@ -49,7 +49,7 @@ class BodyDrawing : public ::testing::Test {
   // Two textures in the table, numbered 1 and 2.
   void LoadTwoTextures() {
     for (int32_t k = 0; k < 2; ++k) {
-      TTextureEntry& entry = Textures.TextureTable[k];
+      TextureEntry& entry = Textures.TextureTable[k];
       entry.Name = "T" + std::to_string(k + 1);
       ASSERT_EQ(device_.CreateTexture(4, 4, entry.Texture), kGfxOk);
     }
@@ -69,7 +69,7 @@ class BodyDrawing : public ::testing::Test {
   }
 
   RecordingGfxDevice device_;
-  TTialo body_;
+  Body body_;
 };
 
 TEST_F(BodyDrawing, APlainElementUploadsItsBuffersAndDrawsInTheBodyColour) {
@@ -107,7 +107,7 @@ TEST_F(BodyDrawing, SoftwareVertexProcessingTakesSystemMemoryBuffers) {
 
 TEST_F(BodyDrawing, ThreeSlotsAndTwoGroupsGiveADrawPerGroup) {
   LoadTwoTextures();
-  TShapeElement element = Triangles("PANEL", 5);
+  ShapeElement element = Triangles("PANEL", 5);
   element.Groups = {{1, 2, 0x00FF00}, {3, 2, 0x0000FF}};
   element.TexSlots = {{0, kWrapU, 2}, {0, kWrapNone, 1}, {0, 0, 0}};
   body_.Elements.push_back(element);
@@ -148,8 +148,8 @@ TEST_F(BodyDrawing, TranslucentGroupsBlendWithoutTheDepthTest) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     device_.Calls.clear();
-    TTialo body;
-    TShapeElement element = Triangles(c.name, 1);
+    Body body;
+    ShapeElement element = Triangles(c.name, 1);
     element.Groups = {{0, 1, c.color}};
     element.TexSlots = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     body.Elements.push_back(element);
@@ -172,10 +172,10 @@ TEST_F(BodyDrawing, TranslucentGroupsBlendWithoutTheDepthTest) {
 TEST_F(BodyDrawing, TexturedElementsKeepTheTextureAnEarlierDrawChose) {
   LoadTwoTextures();
   // Slot 1 names texture 2; the next element names none in range, so texture 2 stays chosen.
-  TShapeElement first = Triangles("A", 1);
+  ShapeElement first = Triangles("A", 1);
   first.Groups = {{0, 1, 0}};
   first.TexSlots = {{0, kWrapUWhenSingle, 2}};
-  TShapeElement second = Triangles("B", 1);
+  ShapeElement second = Triangles("B", 1);
   second.Groups = {{0, 1, 0}};
   second.TexSlots = {{0, 7, 9}, {0, 0, 0}};
   body_.Elements = {first, second};
@@ -197,11 +197,11 @@ TEST_F(BodyDrawing, AnElementOutOfViewIsNotDrawnButStillChoosesItsTexture) {
   LoadTwoTextures();
   Graphics.CurrentVolume =
       ViewVolume(LookAtLH({0, 0, -10}, {0, 0, 0}, {0, 1, 0}), PerspectiveFovLH(0.5, 1, 0.1, 1000));
-  TShapeElement first = Triangles("A", 1);
+  ShapeElement first = Triangles("A", 1);
   first.Groups = {{0, 1, 0}};
   first.TexSlots = {{0, kWrapUWhenSingle, 2}};
   for (auto& vertex : first.Vertices) vertex.WorldPos.x -= 1000;
-  TShapeElement second = Triangles("B", 1);
+  ShapeElement second = Triangles("B", 1);
   second.Groups = {{0, 1, 0}};
   second.TexSlots = {{0, 7, 9}, {0, 0, 0}};
   body_.Elements = {first, second};
@@ -218,9 +218,9 @@ TEST_F(BodyDrawing, AnElementOutOfViewIsNotDrawnButStillChoosesItsTexture) {
 
 TEST_F(BodyDrawing, ParticlesDrawAsLinesOnlyOnceEmitted) {
   body_.Elements.push_back(Triangles("HULL", 1));
-  body_.Exhaust = std::make_unique<TSmoke>();
+  body_.Exhaust = std::make_unique<Smoke>();
   body_.Exhaust->Init(4, kSmokeShipEngine, 1, 0);
-  body_.Gun = std::make_unique<TSmoke>();
+  body_.Gun = std::make_unique<Smoke>();
   body_.Gun->Init(3, kSmokeGun, 1, 0);
   body_.Gun->ActiveCount = 3;
   body_.Gun->Slots[1] = Tparticle{};
@@ -240,7 +240,7 @@ TEST_F(BodyDrawing, ParticlesDrawAsLinesOnlyOnceEmitted) {
 TEST_F(BodyDrawing, AFailingCallEndsTheBodyButNotTheWorld) {
   World.Init();
   for (int32_t k = 0; k < 2; ++k) {
-    auto body = std::make_unique<TTialo>();
+    auto body = std::make_unique<Body>();
     body->Elements = {Triangles("A", 1), Triangles("B", 1)};
     World.Add(body);
   }
@@ -255,13 +255,13 @@ TEST_F(BodyDrawing, AFailingCallEndsTheBodyButNotTheWorld) {
 
 TEST_F(BodyDrawing, AttachedRocketsDrawRightAfterTheirShip) {
   World.Init();
-  auto ship = std::make_unique<TTialo>();
+  auto ship = std::make_unique<Body>();
   ship->Elements = {Triangles("SHIP", 1)};
-  ship->Attached[0] = std::make_unique<TTialo>();
+  ship->Attached[0] = std::make_unique<Body>();
   ship->Attached[0]->Elements = {Triangles("ROCKET", 2)};
   ship->AttachedCount = 1;
   World.Add(ship);
-  auto other = std::make_unique<TTialo>();
+  auto other = std::make_unique<Body>();
   other->Elements = {Triangles("OTHER", 3)};
   World.Add(other);
   World.Draw();

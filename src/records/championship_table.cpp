@@ -1,6 +1,6 @@
 // The championship table's operations on players, results and the logged-on player, each made as
 // a change that the next save applies again to the file as it then stands.
-#include "records/tclist.h"
+#include "records/championship_table.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,18 +25,18 @@ int32_t SaturatedSum(int64_t a, int64_t b) {
 
 }  // namespace
 
-std::string tclist::Open() {
+std::string ChampionshipTable::Open() {
   Count = 0;
   CurrentName.clear();
   Changes.clear();
   return LoadFromFile(kChampionshipFileName);
 }
 
-bool tclist::Close(std::error_code* why) {
+bool ChampionshipTable::Close(std::error_code* why) {
   return Changes.empty() || SaveChanges(kChampionshipFileName, why);
 }
 
-int32_t tclist::FindPlayer(std::string_view name) const {
+int32_t ChampionshipTable::FindPlayer(std::string_view name) const {
   const std::string folded = FoldName(CutTo(name, kPlayerNameMax));
   for (int32_t slot = Count; slot >= 1; --slot) {
     if (FoldName(Records[slot].Name) == folded) return slot;
@@ -44,28 +44,28 @@ int32_t tclist::FindPlayer(std::string_view name) const {
   return 0;
 }
 
-bool tclist::AddPlayer(std::string_view name, std::string_view password) {
+bool ChampionshipTable::AddPlayer(std::string_view name, std::string_view password) {
   const std::string cutName = CutTo(name, kPlayerNameMax);
   if (FindPlayer(cutName) != 0) return false;
   Make(PlayerAdded{cutName, DigestField(password)});
   return true;
 }
 
-void tclist::DeleteCurrent() {
+void ChampionshipTable::DeleteCurrent() {
   if (CurrentName.empty() || FindPlayer(CurrentName) == 0) return;
   Make(PlayerDeleted{CurrentName});
 }
 
-void tclist::LogOn(std::string_view name) {
+void ChampionshipTable::LogOn(std::string_view name) {
   const std::string cut = CutTo(name, kPlayerNameMax);
   if (cut != CurrentName) Make(LoggedOn{cut});
 }
 
-void tclist::ClearList() {
+void ChampionshipTable::ClearList() {
   Make(ListCleared{});
 }
 
-std::optional<int32_t> tclist::RecordResult(bool won, int32_t winPoints) {
+std::optional<int32_t> ChampionshipTable::RecordResult(bool won, int32_t winPoints) {
   // Not reached by the game, which records only for a registered player.
   if (CurrentName.empty() || FindPlayer(CurrentName) == 0) return std::nullopt;
   const ResultRecorded result{CurrentName, won, winPoints};
@@ -73,27 +73,27 @@ std::optional<int32_t> tclist::RecordResult(bool won, int32_t winPoints) {
   return ResultPoints(result);
 }
 
-void tclist::SetPassword(int32_t slot, std::string_view typed) {
+void ChampionshipTable::SetPassword(int32_t slot, std::string_view typed) {
   if (!ValidSlot(slot)) return;
   Make(PasswordChanged{Records[slot].Name, DigestField(typed)});
 }
 
-void tclist::Make(TableChange change) {
+void ChampionshipTable::Make(TableChange change) {
   Apply(change);
   Changes.push_back(std::move(change));
 }
 
-void tclist::Remove(int32_t slot) {
+void ChampionshipTable::Remove(int32_t slot) {
   std::move(Records.begin() + slot + 1, Records.begin() + Count + 1, Records.begin() + slot);
-  Records[Count] = TPlayerRecord();
+  Records[Count] = PlayerRecord();
   --Count;
 }
 
-bool tclist::Apply(const TableChange& change) {
+bool ChampionshipTable::Apply(const TableChange& change) {
   if (const auto* added = std::get_if<PlayerAdded>(&change)) {
     if (FindPlayer(added->Name) != 0) return false;
     Count = std::min(Count, kMaxPlayers - 1) + 1;
-    Records[Count] = TPlayerRecord{added->Name, added->Password};
+    Records[Count] = PlayerRecord{added->Name, added->Password};
     SortByScore();
     return true;
   }
@@ -103,7 +103,7 @@ bool tclist::Apply(const TableChange& change) {
   }
   if (std::holds_alternative<ListCleared>(change)) {
     Count = 0;
-    Records.fill(TPlayerRecord());
+    Records.fill(PlayerRecord());
     return true;
   }
   const int32_t slot = std::visit(
@@ -116,7 +116,7 @@ bool tclist::Apply(const TableChange& change) {
       },
       change);
   if (slot == 0) return false;
-  TPlayerRecord& record = Records[slot];
+  PlayerRecord& record = Records[slot];
   if (std::holds_alternative<PlayerDeleted>(change)) {
     Remove(slot);
   } else if (const auto* result = std::get_if<ResultRecorded>(&change)) {
@@ -138,34 +138,32 @@ bool tclist::Apply(const TableChange& change) {
   return true;
 }
 
-void tclist::SortByScore() {
+void ChampionshipTable::SortByScore() {
   const auto first = Records.begin() + 1;
   const auto last = first + Count;
-  std::stable_sort(first, last, [](const TPlayerRecord& a, const TPlayerRecord& b) {
-    return a.Score > b.Score;
-  });
-  const auto dropped =
-      std::find_if(first, last, [](const TPlayerRecord& r) { return r.Score < 0; });
-  std::fill(dropped, last, TPlayerRecord());
+  std::stable_sort(first, last,
+                   [](const PlayerRecord& a, const PlayerRecord& b) { return a.Score > b.Score; });
+  const auto dropped = std::find_if(first, last, [](const PlayerRecord& r) { return r.Score < 0; });
+  std::fill(dropped, last, PlayerRecord());
   Count = static_cast<int32_t>(dropped - first);
 }
 
-TPlayerRecord tclist::CurrentRecord() const {
-  if (CurrentName.empty()) return TPlayerRecord();
+PlayerRecord ChampionshipTable::CurrentRecord() const {
+  if (CurrentName.empty()) return PlayerRecord();
   return Records[FindPlayer(CurrentName)];
 }
 
-std::string tclist::CurrentCaption() const {
+std::string ChampionshipTable::CurrentCaption() const {
   if (CurrentName.empty()) return std::string();
   return RankTitle(CurrentRecord().Score, true) + CurrentName;
 }
 
-std::string tclist::CurrentCaptionWithScore() const {
+std::string ChampionshipTable::CurrentCaptionWithScore() const {
   if (CurrentName.empty()) return std::string();
   return CurrentCaption() + " (" + std::to_string(CurrentRecord().Score) + ")";
 }
 
-bool tclist::PasswordMatches(int32_t slot, std::string_view typed) const {
+bool ChampionshipTable::PasswordMatches(int32_t slot, std::string_view typed) const {
   return ValidSlot(slot) && DigestFieldMatches(Records[slot].Password, typed);
 }
 
@@ -174,7 +172,7 @@ std::string PrepareChampionshipTable() {
   if (Championship.Table && !Championship.Table->Close()) {
     unsaved = std::move(Championship.Table->Changes);
   }
-  Championship.Table = std::make_unique<tclist>();
+  Championship.Table = std::make_unique<ChampionshipTable>();
   const std::string message = Championship.Table->Open();
   for (auto& change : unsaved) Championship.Table->Make(std::move(change));
   return message;

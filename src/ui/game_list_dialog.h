@@ -1,5 +1,5 @@
-// The Game List dialog (TGameForm): the list of game numbers kept in "GameList.dat" and the choice
-// of what the Show mode plays. It is made hidden when the window first activates, opened on
+// The Game List dialog (GameListDialog): the list of game numbers kept in "GameList.dat" and the
+// choice of what the Show mode plays. It is made hidden when the window first activates, opened on
 // request, and written back and destroyed at shutdown.
 #pragma once
 
@@ -23,10 +23,10 @@ class QButtonGroup;
 namespace vnr5 {
 
 // A titled group of exclusive choices of which none may be chosen.
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
   Q_OBJECT
  public:
-  TRadioGroup(const QString& title, const QStringList& items);
+  RadioGroup(const QString& title, const QStringList& items);
   // The chosen item, -1 for none.
   int ItemIndex() const;
   void SetItemIndex(int index);
@@ -36,23 +36,23 @@ class TRadioGroup : public QGroupBox {
   QButtonGroup* group_;
 };
 
-class TGameForm : public QDialog {
+class GameListDialog : public QDialog {
   Q_OBJECT
  public:
-  TGameForm();
+  GameListDialog();
 
-  QPushButton* Button1;
-  QLabel* Label2;
-  QLabel* Label1;
-  QListWidget* ListBox1;
-  QPushButton* Button2;
-  QPushButton* Button5;
-  TRadioGroup* RadioGroup1;
+  QPushButton* AddGameButton;
+  QLabel* NumberCaption;
+  QLabel* NumberLabel;
+  QListWidget* GameLines;
+  QPushButton* DeleteGameButton;
+  QPushButton* ClearListButton;
+  RadioGroup* ShowChoice;
   // "Again: battle N", the last numbered battle started; hidden before the first.
   QPushButton* AgainButton;
-  QPushButton* Button6;
+  QPushButton* OkButton;
 
-  // The lines of ListBox1 in their order (8-bit Western texts).
+  // The lines of GameLines in their order (8-bit Western texts).
   std::vector<std::string> Lines() const;
   // Replaces the list with the lines, sorted; nothing selected.
   void SetLines(std::vector<std::string> lines);
@@ -60,11 +60,11 @@ class TGameForm : public QDialog {
   std::vector<GameLineChange> Changes;
 
  public slots:
-  void Button1Click();
-  void Button2Click();
-  void Button5Click();
-  void Button6Click();
-  void ListBox1Click();
+  void AddGameClicked();
+  void DeleteGameClicked();
+  void ClearListClicked();
+  void OkClicked();
+  void GameClicked();
   // Chooses the last numbered battle started, as a click on its line would.
   void AgainButtonClick();
   // Shows the Again button with the last numbered battle, or hides it when there is none.
@@ -74,7 +74,7 @@ class TGameForm : public QDialog {
 };
 
 struct GameFormState {
-  std::unique_ptr<TGameForm> Form;
+  std::unique_ptr<GameListDialog> Form;
 };
 extern GameFormState GameForm;
 // Destroys the dialog without saving.

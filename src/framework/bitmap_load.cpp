@@ -1,11 +1,11 @@
-// Loading picture files into a BMFast: the group and the file's extension choose the decoder, and
+// Loading picture files into a Bitmap: the group and the file's extension choose the decoder, and
 // the decoded picture is stretched onto a 4-byte picture of the group's rounded width.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include "framework/bmfast.h"
+#include "framework/bitmap.h"
 #include "framework/file_handle.h"
 #include "framework/file_names.h"
 #include "framework/picture_codecs.h"
@@ -66,11 +66,11 @@ bool ReadPictureFile(const std::string& fileName, std::vector<uint8_t>& bytes, s
   return true;
 }
 
-bool BMFast::LoadFromFile(const std::string& fileName, std::string* error) {
+bool Bitmap::LoadFromFile(const std::string& fileName, std::string* error) {
   using Decoder = bool (*)(const uint8_t*, std::size_t, DecodedPicture&, std::string&);
   Decoder decode = DecodeBmp;
   std::string why;
-  if (Group == BMFastGroup::Document) {
+  if (Group == BitmapGroup::Document) {
     // The document group reads by extension; the shell (and the flame group, which loads no
     // pictures of its own) read every file as BMP.
     switch (FileKind(fileName)) {
@@ -107,7 +107,7 @@ bool BMFast::LoadFromFile(const std::string& fileName, std::string* error) {
   return true;
 }
 
-void BMFast::TakePicture(DecodedPicture& picture) {
+void Bitmap::TakePicture(DecodedPicture& picture) {
   Init(picture.Width, picture.Height, 4);
   if (Width == picture.Width && Height == picture.Height) {
     Bits = std::move(picture.Pixels);

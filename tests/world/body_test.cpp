@@ -1,4 +1,4 @@
-#include "world/tialo.h"
+#include "world/body.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +16,19 @@ using testing::ExpectVecNear;
 
 constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
 
-class Body : public ::testing::Test {
+class BodyTest : public ::testing::Test {
  protected:
-  Body() {
+  BodyTest() {
     ResetRandom();
     ResetEmitterParticles();
   }
 
   // A body holding one triangle element.
-  static TTialo WithTriangle(int32_t kind) {
-    TTialo body;
+  static Body WithTriangle(int32_t kind) {
+    Body body;
     body.Setup(kind, "body");
     body.Elements.resize(1);
-    TShapeElement& element = body.Elements[0];
+    ShapeElement& element = body.Elements[0];
     ResizeVertices(element, 3);
     element.ModelPos.Set(1, {1, 0, 0});
     element.ModelPos.Set(2, {0, 1, 0});
@@ -38,7 +38,7 @@ class Body : public ::testing::Test {
   }
 };
 
-TEST_F(Body, SetUpGivesEachKindItsDefaultsAndKeepsTheRest) {
+TEST_F(BodyTest, SetUpGivesEachKindItsDefaultsAndKeepsTheRest) {
   struct Case {
     int32_t kind;
     double scale;
@@ -53,7 +53,7 @@ TEST_F(Body, SetUpGivesEachKindItsDefaultsAndKeepsTheRest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    TTialo body;
+    Body body;
     body.Team = kTeamEnemy;
     body.Age = 17;
     body.Position = {1, 2, 3};
@@ -84,9 +84,9 @@ TEST_F(Body, SetUpGivesEachKindItsDefaultsAndKeepsTheRest) {
   }
 }
 
-TEST_F(Body, AFireBodyGetsARandomRollAndFortyFlameFrames) {
+TEST_F(BodyTest, AFireBodyGetsARandomRollAndFortyFlameFrames) {
   Random.Seed = 99;
-  TTialo body;
+  Body body;
   body.Setup(kKindFire, "f");
   EXPECT_EQ(body.FlameCountdown, 40);
   EXPECT_EQ(body.FlameAngles.x, 0);
@@ -96,18 +96,18 @@ TEST_F(Body, AFireBodyGetsARandomRollAndFortyFlameFrames) {
   EXPECT_NE(Random.Seed, 99u);
 }
 
-TEST_F(Body, TeamsColourTheBody) {
+TEST_F(BodyTest, TeamsColourTheBody) {
   const std::pair<int32_t, uint32_t> cases[] = {
       {kTeamPlayer, 0x00FFFF}, {kTeamEnemy, 0x806080}, {kTeamNone, 0xFFFFFF}, {7, 0xFFFFFF}};
   for (const auto& [team, colour] : cases) {
-    TTialo body;
+    Body body;
     body.SetTeam(team);
     EXPECT_EQ(body.Team, team);
     EXPECT_EQ(body.Colour, colour) << team;
   }
 }
 
-TEST_F(Body, MountsFollowTheLayoutCodeOfShipsOnly) {
+TEST_F(BodyTest, MountsFollowTheLayoutCodeOfShipsOnly) {
   struct Case {
     int32_t kind, code;
     Vec3 mount1;
@@ -118,7 +118,7 @@ TEST_F(Body, MountsFollowTheLayoutCodeOfShipsOnly) {
       {kKindRocket, kMounts2109, {0, 0, 0}},
   };
   for (const auto& c : cases) {
-    TTialo body;
+    Body body;
     body.Kind = c.kind;
     body.UpdateMounts(c.code);
     EXPECT_EQ(body.ModelCode, c.code);
@@ -128,8 +128,8 @@ TEST_F(Body, MountsFollowTheLayoutCodeOfShipsOnly) {
   }
 }
 
-TEST_F(Body, SpeedsFollowTheNoseAndStayWithinTheirLimits) {
-  TTialo body = WithTriangle(kKindShip);
+TEST_F(BodyTest, SpeedsFollowTheNoseAndStayWithinTheirLimits) {
+  Body body = WithTriangle(kKindShip);
   body.Orientation = MatIdentity();
   body.ForwardBase = {0, 0, 1};
   body.UpdateAxes();
@@ -158,8 +158,8 @@ TEST_F(Body, SpeedsFollowTheNoseAndStayWithinTheirLimits) {
   ExpectVecNear(body.Velocity, {-10, 0, 0});
 }
 
-TEST_F(Body, VerticesAndMuzzlesFollowTheBody) {
-  TTialo body = WithTriangle(kKindShip);
+TEST_F(BodyTest, VerticesAndMuzzlesFollowTheBody) {
+  Body body = WithTriangle(kKindShip);
   body.Orientation = RotationFromAngles({0, kHalfPi, 0});
   body.LeftBase = {-1, 0, 0};
   body.UpdateAxes();
@@ -174,16 +174,16 @@ TEST_F(Body, VerticesAndMuzzlesFollowTheBody) {
   ExpectVecNear(body.Muzzle2, VecScale(body.Left, -30));
 }
 
-TEST_F(Body, FaceNormalsComeFromWorldPositions) {
-  TTialo body = WithTriangle(kKindPlain);
+TEST_F(BodyTest, FaceNormalsComeFromWorldPositions) {
+  Body body = WithTriangle(kKindPlain);
   body.Orientation = MatIdentity();
   body.TransformVertices();
   body.ComputeFaceNormals();
   ExpectVecNear(body.Elements[0].Faces[0].Normal, {0, 0, -1});
 }
 
-TEST_F(Body, StagingMemoryIsAllocatedOnceAndFreed) {
-  TTialo body = WithTriangle(kKindPlain);
+TEST_F(BodyTest, StagingMemoryIsAllocatedOnceAndFreed) {
+  Body body = WithTriangle(kKindPlain);
   body.AllocateBuffers();
   EXPECT_EQ(body.Elements[0].VertexDataSize(), 96);
   EXPECT_EQ(body.Elements[0].IndexDataSize(), 6);
@@ -195,7 +195,7 @@ TEST_F(Body, StagingMemoryIsAllocatedOnceAndFreed) {
   EXPECT_EQ(body.Elements[0].IndexDataSize(), 0);
 }
 
-TEST_F(Body, EmittersByKindLevelAndTeam) {
+TEST_F(BodyTest, EmittersByKindLevelAndTeam) {
   EmitterParticles.Gun = 5;
   EmitterParticles.GunEx = 9;
   EmitterParticles.ShipEngine = 11;
@@ -215,7 +215,7 @@ TEST_F(Body, EmittersByKindLevelAndTeam) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    TTialo body;
+    Body body;
     body.Setup(c.kind, "body");
     body.Level = c.level;
     body.Team = kTeamPlayer;
@@ -237,12 +237,12 @@ TEST_F(Body, EmittersByKindLevelAndTeam) {
   }
 }
 
-TEST_F(Body, ReleaseFreesWhatTheBodyOwnsWithItsRockets) {
-  TTialo ship = WithTriangle(kKindShip);
+TEST_F(BodyTest, ReleaseFreesWhatTheBodyOwnsWithItsRockets) {
+  Body ship = WithTriangle(kKindShip);
   ship.AllocateBuffers();
   ship.CreateEmitters();
   for (auto& rocket : ship.Attached) {
-    rocket = std::make_unique<TTialo>(WithTriangle(kKindRocket));
+    rocket = std::make_unique<Body>(WithTriangle(kKindRocket));
     rocket->CreateEmitters();
   }
   ship.AttachedCount = kMaxAttached;
@@ -253,14 +253,14 @@ TEST_F(Body, ReleaseFreesWhatTheBodyOwnsWithItsRockets) {
   EXPECT_EQ(ship.AttachedCount, 0);
   for (const auto& rocket : ship.Attached) EXPECT_EQ(rocket, nullptr);
 
-  TTialo fire;
+  Body fire;
   fire.Setup(kKindFire, "f");
   fire.ReleaseEmitters();
   EXPECT_FALSE(fire.Flame.has_value());
 }
 
-TEST_F(Body, ReleasingABodyWithoutElementsStopsTheProgram) {
-  TTialo body;
+TEST_F(BodyTest, ReleasingABodyWithoutElementsStopsTheProgram) {
+  Body body;
   body.Setup(kKindPlain, "body");
   EXPECT_EXIT(body.Release(), ::testing::ExitedWithCode(1), "pstr is nil done vibuffers");
 }
