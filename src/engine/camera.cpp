@@ -28,7 +28,7 @@ Vec3 FollowCamera(const CameraSubject& body, Camera& camera) {
     return body.Position;
   }
   const Vec3 lift = VecScale(body.Up, d * kLiftFraction);
-  camera.Eye = VecAdd(VecFromTo(VecScale(body.Forward, d), body.Position), lift);
+  camera.Eye = VecAdd(VecMinus(body.Position, VecScale(body.Forward, d)), lift);
   return VecAdd(body.Position, lift);
 }
 

@@ -5,8 +5,8 @@
 
 namespace vnr5 {
 
-Vec3 VecFromTo(Vec3 a, Vec3 b) {
-  return VecFromDoubles(double{b.x} - a.x, double{b.y} - a.y, double{b.z} - a.z);
+Vec3 VecMinus(Vec3 a, Vec3 b) {
+  return VecFromDoubles(double{a.x} - b.x, double{a.y} - b.y, double{a.z} - b.z);
 }
 
 Vec3 VecScale(Vec3 v, double s) {

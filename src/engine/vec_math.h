@@ -34,8 +34,12 @@ inline Vec3 VecFromDoubles(double x, double y, double z) {
 inline Vec3 VecAdd(Vec3 a, Vec3 b) {
   return VecFromDoubles(double{a.x} + b.x, double{a.y} + b.y, double{a.z} + b.z);
 }
-// b - a: the vector from a to b.
-Vec3 VecFromTo(Vec3 a, Vec3 b);
+// a - b.
+Vec3 VecMinus(Vec3 a, Vec3 b);
+// The vector from a to b: b - a.
+inline Vec3 VecFromTo(Vec3 a, Vec3 b) {
+  return VecMinus(b, a);
+}
 Vec3 VecScale(Vec3 v, double s);
 double VecLength(Vec3 v);
 // The unit vector along v; the zero vector stays zero.

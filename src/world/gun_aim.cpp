@@ -51,9 +51,8 @@ double GunReach(const Body& ship) {
 
 Vec3 GunAimPoint(const Body& ship) {
   const double ahead = (kTracerLaunch + kTracerSpeed * kAimPointSteps) * ship.Scale;
-  // VecFromTo(a, b) is b - a.
-  return VecFromTo(VecScale(StepMotion(ship), kAimPointSteps),
-                   VecAdd(GunOrigin(ship), VecScale(ship.Forward, ahead)));
+  return VecMinus(VecAdd(GunOrigin(ship), VecScale(ship.Forward, ahead)),
+                  VecScale(StepMotion(ship), kAimPointSteps));
 }
 
 std::optional<Vec3> LeadPoint(const Body& shooter, const Body& target) {

@@ -17,6 +17,7 @@ TEST(VecMath, VectorHelpers) {
   const Vec3 a{1, 2, 3};
   const Vec3 b{4, 6, 8};
   EXPECT_EQ(VecFromTo(a, b), (Vec3{3, 4, 5}));
+  EXPECT_EQ(VecMinus(a, b), (Vec3{-3, -4, -5}));
   EXPECT_EQ(VecAdd(a, b), (Vec3{5, 8, 11}));
   EXPECT_EQ(VecScale(a, -2), (Vec3{-2, -4, -6}));
   EXPECT_DOUBLE_EQ(VecLength({3, 4, 12}), 13);
