@@ -17,8 +17,8 @@
 #include <string>
 
 #include "input/pad_state.h"
-#include "ui/control_bindings.h"
-#include "ui/key_routing.h"
+#include "input/bindings.h"
+#include "input/keys.h"
 
 namespace vnr5 {
 

@@ -1,9 +1,8 @@
 // The bindings file: what it keeps through a save and a load, and what a wrong line leaves.
-#include "ui/control_bindings.h"
+#include "input/bindings.h"
 
 #include <gtest/gtest.h>
 
-#include <Qt>
 #include <fstream>
 
 #include "framework/file_replace.h"
@@ -29,7 +28,7 @@ TEST(ControlBindings, TheDefaultsAreTheOriginalKeyTable) {
   using K = std::array<KeyId, kKeysPerAction>;
   EXPECT_EQ(KeysOf(d, ControlAction::TurnLeft), (K{Key("Left"), Key("Num+4")}));
   EXPECT_EQ(KeysOf(d, ControlAction::RollRight), (K{Key("PgDown"), Key("Num+3")}));
-  EXPECT_EQ(KeysOf(d, ControlAction::Gun), (K{KeyId{Qt::Key_Control, false}, KeyId{}}));
+  EXPECT_EQ(KeysOf(d, ControlAction::Gun), (K{KeyId{kKeyControl, false}, KeyId{}}));
   EXPECT_EQ(KeysOf(d, ControlAction::Enter), (K{Key("Return"), Key("Enter")}));
   EXPECT_EQ(KeysOf(d, ControlAction::Help), (K{Key("F1"), KeyId{}}));
   EXPECT_TRUE(d.PauseOnFocusLoss);
@@ -150,7 +149,13 @@ TEST(ControlBindings, AFileTooLongIsRefusedWhole) {
   std::ofstream(file) << "SLOWER X\n" << std::string(70000, '#') << "\n";
   const ReadBindings read = LoadBindings(file);
   EXPECT_EQ(read.Bindings, DefaultBindings());
-  ASSERT_EQ(read.Problems.size(), 1u);
+  EXPECT_EQ(read.Problems,
+            std::vector<std::string>{file + " is longer than 64 KB; the default controls stay."});
+  // A file of exactly 64 KB is read.
+  std::ofstream(file) << "SLOWER X\n" << std::string(65536 - 10, '#') << "\n";
+  EXPECT_TRUE(LoadBindings(file).Problems.empty());
+  EXPECT_EQ(KeyName(LoadBindings(file).Bindings.Keys[static_cast<int>(ControlAction::Slower)][0]),
+            "X");
 }
 
 }  // namespace

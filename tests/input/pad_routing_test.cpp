@@ -1,5 +1,7 @@
 // Pad reads under the bindings: dead zones, inversion, shares and the changes they give.
-#include "ui/pad_routing.h"
+#include "input/pad_routing.h"
+
+#include "input/pad_inputs.h"
 
 #include <gtest/gtest.h>
 
