@@ -80,7 +80,8 @@ consteval bool ActionsInTableOrder() {
   }
   return true;
 }
-static_assert(ActionsInTableOrder(), "kControlActions must list the actions in ControlAction order");
+static_assert(ActionsInTableOrder(),
+              "kControlActions must list the actions in ControlAction order");
 
 constexpr const ControlActionInfo& InfoOf(ControlAction action) {
   return kControlActions[static_cast<int>(action)];

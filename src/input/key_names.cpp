@@ -1,7 +1,5 @@
 // Key names: the window system's portable names of its named keys, and characters as themselves.
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "input/keys.h"
 
@@ -351,7 +349,8 @@ std::optional<int32_t> CodeOfBaseName(std::string_view name) {
   const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   if (name.size() != length) return std::nullopt;
   char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(name[i]) & 0x3F);
+  for (std::size_t i = 1; i < length; ++i)
+    c = (c << 6) | (static_cast<unsigned char>(name[i]) & 0x3F);
   const auto code = static_cast<int32_t>(c);
   if (code > kLastCharacter || BaseName(code) != name) return std::nullopt;
   return code;

@@ -1,5 +1,5 @@
-// The pad's inputs by SDL's game controller names: the buttons, and the axes whose halves ("leftx-",
-// "righttrigger+") are bound like buttons.
+// The pad's inputs by SDL's game controller names: the buttons, and the axes whose halves
+// ("leftx-", "righttrigger+") are bound like buttons.
 #pragma once
 
 #include <array>
@@ -14,10 +14,21 @@ namespace vnr5 {
 // + half moves.
 inline constexpr std::array<std::string_view, kPadAxisCount> kPadAxisNames = {
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
-inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {
-    "a",          "b",           "x",            "y",           "back",
-    "guide",      "start",       "leftstick",    "rightstick",  "leftshoulder",
-    "rightshoulder", "dpup",     "dpdown",       "dpleft",      "dpright"};
+inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {"a",
+                                                                                  "b",
+                                                                                  "x",
+                                                                                  "y",
+                                                                                  "back",
+                                                                                  "guide",
+                                                                                  "start",
+                                                                                  "leftstick",
+                                                                                  "rightstick",
+                                                                                  "leftshoulder",
+                                                                                  "rightshoulder",
+                                                                                  "dpup",
+                                                                                  "dpdown",
+                                                                                  "dpleft",
+                                                                                  "dpright"};
 
 // The index of a pad axis or button by its name, or -1 when no axis or button has it.
 int PadAxisIndex(std::string_view name);

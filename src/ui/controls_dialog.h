@@ -16,9 +16,9 @@
 #include <functional>
 #include <string>
 
-#include "input/pad_state.h"
 #include "input/bindings.h"
 #include "input/keys.h"
+#include "input/pad_state.h"
 
 namespace vnr5 {
 

@@ -76,8 +76,7 @@ bool HandToGame(const QEvent& event, double pixelRatio, ShellHost& host) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-      if (const auto pointer =
-              PointerEventOf(static_cast<const QMouseEvent&>(event), pixelRatio)) {
+      if (const auto pointer = PointerEventOf(static_cast<const QMouseEvent&>(event), pixelRatio)) {
         HandPointerToGame(*pointer, host);
       }
       return false;

@@ -48,8 +48,8 @@ TEST(KeyRouting, AKeyRemovedFromTheTableNoLongerActsAndItsNewKeyDoes) {
   ControlBindings b = DefaultBindings();
   b.Keys[static_cast<int>(ControlAction::TurnLeft)] = {KeyId{'J', false}, KeyId{}};
   EXPECT_EQ(ActionOfKey(b, Pressed('J', false, 44)), ControlAction::TurnLeft);
-  for (const PressedKey& old : {Pressed(kKeyLeft, false, 113), Pressed('4', true, 83),
-                                Pressed(kKeyLeft, true, 83)}) {
+  for (const PressedKey& old :
+       {Pressed(kKeyLeft, false, 113), Pressed('4', true, 83), Pressed(kKeyLeft, true, 83)}) {
     EXPECT_FALSE(ActionOfKey(b, old)) << old.ScanCode;
   }
 }

@@ -70,11 +70,20 @@ TEST_F(Controls, EverySteeringKeySetsItsFlagWhileHeld) {
     int32_t turn;  // 1..6, or 0 for the gun
   };
   const Case cases[] = {
-      {kLeft, kTurnLeft},           {Key('4', true), kTurnLeft},  {Key(kKeyRight), kTurnRight},
-      {Key('6', true), kTurnRight}, {kUp, kNoseDown},             {Key('8', true), kNoseDown},
-      {Key(kKeyDown), kNoseUp},     {Key('2', true), kNoseUp},    {Key(kKeyPageUp), kRollLeft},
-      {Key('9', true), kRollLeft},  {kPageDown, kRollRight},      {Key('3', true), kRollRight},
-      {Key(kKeyLeft, true), kTurnLeft},  {kControl, 0},
+      {kLeft, kTurnLeft},
+      {Key('4', true), kTurnLeft},
+      {Key(kKeyRight), kTurnRight},
+      {Key('6', true), kTurnRight},
+      {kUp, kNoseDown},
+      {Key('8', true), kNoseDown},
+      {Key(kKeyDown), kNoseUp},
+      {Key('2', true), kNoseUp},
+      {Key(kKeyPageUp), kRollLeft},
+      {Key('9', true), kRollLeft},
+      {kPageDown, kRollRight},
+      {Key('3', true), kRollRight},
+      {Key(kKeyLeft, true), kTurnLeft},
+      {kControl, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(KeyName(c.key.Key));
@@ -122,9 +131,9 @@ TEST_F(Controls, OnlyTheActionsThatActAtOnceKeepTheirKeysFromTheWindow) {
     bool kept;
   };
   const Case cases[] = {
-      {Key('A'), true},       {Key('Z'), true},  {kSpace, true},   {kReturn, true},
-      {kClear, true},         {Key('E'), true},  {Key('F'), true}, {Key('P'), false},
-      {Key('Q'), false},      {kEscape, false},  {kLeft, false},   {Key('X'), false},
+      {Key('A'), true},        {Key('Z'), true},  {kSpace, true},   {kReturn, true},
+      {kClear, true},          {Key('E'), true},  {Key('F'), true}, {Key('P'), false},
+      {Key('Q'), false},       {kEscape, false},  {kLeft, false},   {Key('X'), false},
       {Key('5', true), false}, {Key('S'), false}, {Key('D'), true}, {Key(kKeyF1), true},
   };
   for (const Case& c : cases) EXPECT_EQ(Press(c.key, host_), c.kept) << KeyName(c.key.Key);
@@ -447,9 +456,9 @@ TEST_F(Controls, ThePadPressesAndLetsGoAsTheKeysAndHoldsTurnsByItsShare) {
   host_.PlayerName = "Ann";
   PadState pad;
   pad.Connected = true;
-  pad.Buttons[6] = true;    // start: Enter
-  pad.Axes[0] = -0.625f;    // left stick half way past its dead zone: half a left turn
-  pad.Buttons[0] = true;    // a: the gun
+  pad.Buttons[6] = true;  // start: Enter
+  pad.Axes[0] = -0.625f;  // left stick half way past its dead zone: half a left turn
+  pad.Buttons[0] = true;  // a: the gun
   SteerByPad(pad, host_);
   EXPECT_EQ(Game.GameMode, kModeRunning);
   EXPECT_TRUE(TurnKeys.Held[kTurnLeft - 1]);

@@ -1,4 +1,5 @@
-// The left mouse button on the side panel of a prepared game: what each element does, where its edges are, the volume slider's drag and the frame-rate question.
+// The left mouse button on the side panel of a prepared game: what each element does, where its
+// edges are, the volume slider's drag and the frame-rate question.
 #include "shell/panel_clicks.h"
 
 #include <gtest/gtest.h>

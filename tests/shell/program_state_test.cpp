@@ -102,7 +102,8 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
          Passwords.Cost = {1, 8192};
        },
        [] { return Passwords.Cost.Passes == kLogOnCost.Passes; }},
-      {"Input", [] { Input.Bindings.MouseFlight = true; }, [] { return !Input.Bindings.MouseFlight; }},
+      {"Input", [] { Input.Bindings.MouseFlight = true; },
+       [] { return !Input.Bindings.MouseFlight; }},
       {"Sound", [] { Sound.Recording.emplace_back(); }, [] { return Sound.Recording.empty(); }},
       {"TonePlayers", [&] { InstallTonePlayer(&tones); },
        [&] { return &InstalledTonePlayer() != &tones; }},

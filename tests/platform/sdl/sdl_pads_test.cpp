@@ -9,13 +9,13 @@
 #include <functional>
 
 #include "engine/gfx_null_device.h"
+#include "input/pad_inputs.h"
 #include "shell/controls.h"
 #include "shell/headless_game.h"
 #include "shell/program_state.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/shell_game.h"
-#include "input/pad_inputs.h"
 #include "world/world_digest.h"
 
 namespace vnr5 {
