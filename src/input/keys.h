@@ -23,7 +23,6 @@ struct KeyId {
 
 // The codes of the keys the game reads by name.
 inline constexpr int32_t kKeyEscape = 0x01000000;
-inline constexpr int32_t kKeyTab = 0x01000001;
 inline constexpr int32_t kKeyReturn = 0x01000004;
 inline constexpr int32_t kKeyEnter = 0x01000005;
 inline constexpr int32_t kKeyClear = 0x0100000b;

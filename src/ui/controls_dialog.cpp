@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "input/input_config.h"
 #include "input/key_routing.h"
 #include "input/pad_inputs.h"
 #include "ui/small_dialogs.h"
@@ -83,7 +84,7 @@ ControlsDialog::ControlsDialog(const ControlBindings& bindings, std::function<Pa
   MouseFlight->setObjectName("MouseFlight");
   MouseSensitivity = new QSpinBox;
   MouseSensitivity->setObjectName("MouseSensitivity");
-  MouseSensitivity->setRange(1, 100);
+  MouseSensitivity->setRange(kLeastSensitivity, kMostSensitivity);
   mouse->addWidget(MouseFlight);
   mouse->addWidget(MouseSensitivity);
   mouse->addStretch();

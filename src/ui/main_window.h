@@ -1,7 +1,7 @@
 // MainWindow, the game's window: its creation starts the game's core, its activations prepare fresh
-// worlds, its idle processing runs the frame routine, its events become the game's messages, and
-// its client area shows the back surface. It is also the host through which the core reaches the
-// memos, the dialogs and the caption.
+// worlds, its idle processing runs the frame routine, its key and mouse events and the pad are
+// handed to the game, and its client area shows the back surface. It is also the host through
+// which the core reaches the memos, the dialogs, full screen and the caption.
 #pragma once
 
 #include <QElapsedTimer>

@@ -143,6 +143,24 @@ TEST(ControlBindings, AWrongLineKeepsTheDefaultAndIsToldOnceByItsNumber) {
   }
 }
 
+TEST(ControlBindings, TheEndsOfTheRangesAreTaken) {
+  struct Case {
+    const char* line;
+    bool (*taken)(const ControlBindings&);
+  };
+  const Case cases[] = {
+      {"MOUSESENSITIVITY 1", [](const ControlBindings& b) { return b.MouseSensitivity == 1; }},
+      {"MOUSESENSITIVITY 100", [](const ControlBindings& b) { return b.MouseSensitivity == 100; }},
+      {"AXIS leftx 0", [](const ControlBindings& b) { return b.Axes[0].DeadZone == 0; }},
+      {"AXIS leftx 0.999", [](const ControlBindings& b) { return b.Axes[0].DeadZone == 0.999; }},
+  };
+  for (const Case& c : cases) {
+    const ReadBindings read = ParseBindings(c.line, "KEYS");
+    EXPECT_TRUE(read.Problems.empty()) << c.line;
+    EXPECT_TRUE(c.taken(read.Bindings)) << c.line;
+  }
+}
+
 TEST(ControlBindings, AFileTooLongIsRefusedWhole) {
   TempFolder folder;
   const std::string file = folder.File(kBindingsFileName);
