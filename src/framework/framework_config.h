@@ -18,6 +18,11 @@ inline constexpr int64_t kMaxPicturePixels = int64_t{4096} * 4096;
 inline constexpr int32_t kMaxLoadedItemSize = 65536;
 inline constexpr int32_t kMaxLoadedCapacity = 65536;
 
+// The largest settings or bindings file read whole ("VNRSET.TXT" when its choices are written back,
+// "VNRKEYS.TXT"): the game's own are a few hundred bytes; reading a longer one would only cost
+// memory.
+inline constexpr int64_t kMostTextFileBytes = 64 * 1024;
+
 // Messages the error list keeps.
 inline constexpr int32_t kErrorListCapacity = 100;
 

@@ -1,8 +1,9 @@
-// The message filter, the key table and the action codes.
+// The player's actions carried out, and the keys, pad and pointer that give them.
 #include "shell/controls.h"
 
-#include <array>
-
+#include "input/input_state.h"
+#include "input/key_routing.h"
+#include "input/mouse_flight.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/panel_clicks.h"
@@ -20,43 +21,9 @@ namespace vnr5 {
 
 namespace {
 
-// The steering flag of the fire key, after the six turn keys.
-constexpr int32_t kGunFlag = kTurnKeyCount + 1;
-
-struct SteeringKey {
-  int32_t Key;
-  int32_t Flag;  // turn key 1..6, or kGunFlag
-};
-constexpr std::array<SteeringKey, 13> kSteeringKeys = {{
-    {kVkLeft, kTurnLeft},
-    {kVkNumpad4, kTurnLeft},
-    {kVkRight, kTurnRight},
-    {kVkNumpad6, kTurnRight},
-    {kVkUp, kNoseDown},
-    {kVkNumpad8, kNoseDown},
-    {kVkDown, kNoseUp},
-    {kVkNumpad2, kNoseUp},
-    {kVkPageUp, kRollLeft},
-    {kVkNumpad9, kRollLeft},
-    {kVkPageDown, kRollRight},
-    {kVkNumpad3, kRollRight},
-    {kVkControl, kGunFlag},
-}};
-
-struct ActionKey {
-  int32_t Key;
-  int32_t Action;
-};
-constexpr std::array<ActionKey, 8> kActionKeys = {{
-    {kVkA, kActionFaster},
-    {kVkZ, kActionSlower},
-    {kVkSpace, kActionRocket},
-    {kVkEnter, kActionEnter},
-    {kVkClear, kActionClear},
-    {kVkD, kActionDestroyAll},
-    {kVkE, kActionWrecks},
-    {kVkF, kActionFire},
-}};
+// What a press does to the player's ship and the world at once; the ship's velocity is then
+// re-aligned with its nose, with the speed step of Faster and Slower.
+enum class ShipAction { Faster, Slower, Rocket, Enter, Realign, DestroyAll, Wrecks, Fire };
 
 // The E key's burst of wreck pieces at the player's ship.
 constexpr int32_t kBurstPieces = 52;
@@ -64,60 +31,18 @@ constexpr double kBurstPieceSize = 3.0;
 // Health the Q key gives the player's ship.
 constexpr int32_t kRepairedHealth = 30;
 
-void SetSteering(int32_t key, bool held) {
-  for (const SteeringKey& s : kSteeringKeys) {
-    if (s.Key != key) continue;
-    if (s.Flag == kGunFlag) {
-      Weapons.FireKeyHeld = held;
-    } else {
-      SetTurnKey(s.Flag, held);
-    }
-  }
+// The turn key (1..6) of a turn action.
+int32_t TurnKeyOf(ControlAction action) {
+  // The turn actions come first, in the turn keys' order.
+  static_assert(static_cast<int>(ControlAction::TurnLeft) + 1 == kTurnLeft &&
+                static_cast<int>(ControlAction::RollRight) + 1 == kRollRight &&
+                kTurnActionCount == kTurnKeyCount);
+  return static_cast<int32_t>(action) + 1;
 }
 
-bool IsTestAction(int32_t action) {
-  return action == kActionDestroyAll || action == kActionWrecks || action == kActionFire;
-}
-
-// The test keys' actions only with TESTKEYS on: a slip from A must not wreck the battle.
-int32_t ActionOfKey(int32_t key) {
-  for (const ActionKey& a : kActionKeys) {
-    if (a.Key == key && (Settings.TestKeys || !IsTestAction(a.Action))) return a.Action;
-  }
-  return 0;
-}
-
-// Keys that act without an action code.
-void CommandKey(int32_t key, ShellHost& host) {
-  switch (key) {
-    case kVkN:
-      StartNewGame(false, kModeRunning, host);
-      break;
-    case kVkS:
-      StartNewGame(true, kModeRunning, host);
-      break;
-    case kVkP:
-      FrameLoop.Paused = !FrameLoop.Paused;
-      break;
-    case kVkI:
-      Settings.Assist = Settings.Assist == 0 ? 1 : 0;
-      break;
-    case kVkQ:
-      if (!Settings.TestKeys) break;
-      if (Body* ship = World.At(PlayerIndex)) ship->Health = kRepairedHealth;
-      break;
-    case kVkEscape:
-      if (Shell.VisibleMemo == ShellMemo::Help) {
-        HideMemos(host);
-        SidePanel.HelpButton.Dirty = true;
-      }
-      break;
-    case kVkG:
-      OpenGameList(host);
-      break;
-    default:
-      break;
-  }
+bool IsWindowAction(ControlAction action) {
+  return action == ControlAction::Help || action == ControlAction::FullScreen ||
+         action == ControlAction::Controls;
 }
 
 void LaunchPlayerRocket() {
@@ -153,62 +78,31 @@ void DestroyAll() {
   }
 }
 
-}  // namespace
-
-bool AppMessage(const AppMsg& msg, ShellHost& host) {
-  int32_t action = 0;
-  switch (msg.Kind) {
-    case MessageKind::KeyDown:
-      SetSteering(msg.Key, true);
-      CommandKey(msg.Key, host);
-      action = ActionOfKey(msg.Key);
-      // Enter held on would start the battle and then fire into it.
-      if (action == kActionEnter && msg.AutoRepeat) action = 0;
-      break;
-    case MessageKind::KeyUp:
-      SetSteering(msg.Key, false);
-      break;
-    case MessageKind::LeftButtonDown:
-      PanelButtonDown(msg.X, msg.Y, host);
-      break;
-    case MessageKind::MouseMove:
-      PanelMouseMove(msg.ScreenX, host);
-      break;
-    case MessageKind::LeftButtonUp:
-      PanelButtonUp(msg.ScreenX, host);
-      break;
-    default:
-      break;
-  }
-  if (action != 0) DoGameAction(action, host);
-  return action != 0;
-}
-
-void DoGameAction(int32_t code, ShellHost& host) {
+void DoShipAction(ShipAction action, ShellHost& host) {
   double speedStep = 0;
-  switch (code) {
-    case kActionFaster:
+  switch (action) {
+    case ShipAction::Faster:
       speedStep = kSpeedKeyStep;
       break;
-    case kActionSlower:
+    case ShipAction::Slower:
       speedStep = -kSpeedKeyStep;
       break;
-    case kActionRocket:
+    case ShipAction::Rocket:
       LaunchPlayerRocket();
       break;
-    case kActionEnter:
+    case ShipAction::Enter:
       EnterStep(host);
       break;
-    case kActionDestroyAll:
+    case ShipAction::Realign:
+      break;
+    case ShipAction::DestroyAll:
       DestroyAll();
       break;
-    case kActionWrecks:
+    case ShipAction::Wrecks:
       SpawnWrecks(PlayerIndex, kBurstPieces, kBurstPieceSize);
       break;
-    case kActionFire:
+    case ShipAction::Fire:
       SpawnFire(kSpawnFireNumber);
-      break;
-    default:
       break;
   }
   // The action may have emptied or refilled the player's slot.
@@ -218,8 +112,166 @@ void DoGameAction(int32_t code, ShellHost& host) {
   }
 }
 
-void FormKeyDown(int32_t key, ShellHost& host) {
-  if (key == kVkEscape) HideMemos(host);
+// A key bound to no action. The test keys act only with TESTKEYS on: a slip from A must not wreck
+// the battle. True when the key is kept from the window.
+bool UnboundKeyDown(const KeyId& key, ShellHost& host) {
+  switch (key.Code) {
+    case kKeyEscape:
+      if (Shell.VisibleMemo == ShellMemo::Help) {
+        HideMemos(host);
+        SidePanel.HelpButton.Dirty = true;
+      }
+      return false;
+    case kKeyClear:
+      DoShipAction(ShipAction::Realign, host);
+      return true;
+    case 'Q':
+      if (!Settings.TestKeys) return false;
+      if (Body* ship = World.At(PlayerIndex)) ship->Health = kRepairedHealth;
+      return false;
+    case 'D':
+    case 'E':
+    case 'F':
+      if (!Settings.TestKeys) return false;
+      DoShipAction(key.Code == 'D'   ? ShipAction::DestroyAll
+                   : key.Code == 'E' ? ShipAction::Wrecks
+                                     : ShipAction::Fire,
+                   host);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ApplyPadChange(const PadChange& change, ShellHost& host) {
+  if (IsTurnAction(change.Action)) {
+    SetTurnShare(TurnKeyOf(change.Action), change.Share);
+  } else if (change.Share > 0) {
+    ActionDown(change.Action, false, host);
+  } else {
+    ActionUp(change.Action);
+  }
+}
+
+void ApplyPadChanges(const std::vector<PadChange>& changes, ShellHost& host) {
+  for (const PadChange& change : changes) ApplyPadChange(change, host);
+}
+
+}  // namespace
+
+bool KeyDown(const PressedKey& key, bool autoRepeat, bool system, ShellHost& host) {
+  const std::optional<ControlAction> action = ActionOfKey(Input.Bindings, key);
+  if (system) return action && IsWindowAction(*action);
+  if (action) return ActionDown(*action, autoRepeat, host);
+  return UnboundKeyDown(key.Key, host);
+}
+
+bool KeyUp(const PressedKey& key, bool system, ShellHost&) {
+  const std::optional<ControlAction> action = ActionOfKey(Input.Bindings, key);
+  if (!action) return false;
+  if (system) return IsWindowAction(*action);
+  return ActionUp(*action);
+}
+
+bool ActionDown(ControlAction action, bool autoRepeat, ShellHost& host) {
+  switch (action) {
+    case ControlAction::TurnLeft:
+    case ControlAction::TurnRight:
+    case ControlAction::NoseDown:
+    case ControlAction::NoseUp:
+    case ControlAction::RollLeft:
+    case ControlAction::RollRight:
+      SetTurnKey(TurnKeyOf(action), true);
+      return false;
+    case ControlAction::Gun:
+      Weapons.FireKeyHeld = true;
+      return false;
+    case ControlAction::Faster:
+      DoShipAction(ShipAction::Faster, host);
+      return true;
+    case ControlAction::Slower:
+      DoShipAction(ShipAction::Slower, host);
+      return true;
+    case ControlAction::Rocket:
+      DoShipAction(ShipAction::Rocket, host);
+      return true;
+    case ControlAction::Enter:
+      // Enter held on would start the battle and then fire into it.
+      if (autoRepeat) return false;
+      DoShipAction(ShipAction::Enter, host);
+      return true;
+    case ControlAction::Pause:
+      FrameLoop.Paused = !FrameLoop.Paused;
+      return false;
+    case ControlAction::Aids:
+      Settings.Assist = Settings.Assist == 0 ? 1 : 0;
+      return false;
+    case ControlAction::NewPlay:
+      StartNewGame(false, kModeRunning, host);
+      return false;
+    case ControlAction::NewShow:
+      StartNewGame(true, kModeRunning, host);
+      return false;
+    case ControlAction::GameList:
+      OpenGameList(host);
+      return false;
+    case ControlAction::Help:
+      if (!autoRepeat) ToggleHelp(host);
+      return true;
+    case ControlAction::FullScreen:
+      if (!autoRepeat) host.ToggleFullScreen();
+      return true;
+    case ControlAction::Controls:
+      if (!autoRepeat) host.ShowControls();
+      return true;
+    case ControlAction::Count:
+      break;
+  }
+  return false;
+}
+
+bool ActionUp(ControlAction action) {
+  if (IsTurnAction(action)) SetTurnKey(TurnKeyOf(action), false);
+  if (action == ControlAction::Gun) Weapons.FireKeyHeld = false;
+  return IsWindowAction(action);
+}
+
+void WindowKeyDown(const PressedKey& key, bool autoRepeat, ShellHost& host) {
+  // Any key puts the card away, and does nothing else.
+  if (Shell.VisibleMemo == ShellMemo::HowToPlay) {
+    if (!autoRepeat) HideMemos(host);
+    return;
+  }
+  // The game's keys are off under a memo; the Help key still steps on to the card.
+  if (Shell.VisibleMemo == ShellMemo::Help &&
+      ActionOfKey(Input.Bindings, key) == ControlAction::Help) {
+    if (!autoRepeat) ToggleHelp(host);
+    return;
+  }
+  if (key.Key.Code == kKeyEscape) HideMemos(host);
+}
+
+void SteerByPad(const PadState& pad, ShellHost& host) {
+  ApplyPadChanges(Input.Pad.Update(Input.Bindings, pad), host);
+}
+
+void ForgetPad() {
+  Input.Pad.Forget();
+}
+
+bool MouseFlies(bool windowActive, bool pointerMovable) {
+  return Input.Bindings.MouseFlight && windowActive && pointerMovable && Shell.IdleHooksInstalled &&
+         Shell.VisibleMemo == ShellMemo::None && Game.GameMode == kModeRunning &&
+         Game.GameResult == kResultOpen && !FrameLoop.Paused;
+}
+
+void SteerByPointer(int dx, int dy, ShellHost& host) {
+  const PadState stick = MouseStick(dx, dy, Input.Bindings.MouseSensitivity);
+  ApplyPadChanges(Input.Pointer.Update(MouseStickBindings(), stick), host);
+}
+
+void LetGoOfPointer(ShellHost& host) {
+  ApplyPadChanges(Input.Pointer.Update(MouseStickBindings(), PadState{}), host);
 }
 
 void ToggleHelp(ShellHost& host) {

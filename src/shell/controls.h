@@ -1,89 +1,48 @@
-// The game's input: window messages with Windows-style virtual-key codes and client coordinates.
-// Held keys set the steering flags the world step reads for the player's ship; some keys give an
-// action code that is carried out at once; left mouse clicks operate the side panel's menu.
+// The game's controls: keys pressed and let go at the window, the pad's reads and the pointer's
+// motion in mouse flight, each turned into the player's actions under the bindings in use
+// (Input.Bindings) and carried out here. Held turns and the gun set the steering flags the world
+// step reads for the player's ship; the other actions act at once.
 #pragma once
 
-#include <cstdint>
-
+#include "input/actions.h"
+#include "input/keys.h"
+#include "input/pad_state.h"
 #include "shell/shell_host.h"
 
 namespace vnr5 {
 
-// Message numbers, as the Windows messages they stand for.
-enum class MessageKind : uint32_t {
-  KeyDown = 256,
-  KeyUp = 257,
-  // Keys pressed with Alt held; the game does not act on them.
-  SysKeyDown = 260,
-  SysKeyUp = 261,
-  MouseMove = 512,
-  LeftButtonDown = 513,
-  LeftButtonUp = 514,
-};
+// A key pressed at the window while Shell.IdleHooksInstalled: its action under the bindings, or
+// for a key bound to none Esc (hides Help), the numeric pad's 5 without Num Lock (points the
+// velocity along the nose) and, with TESTKEYS on, the test keys Q, D, E and F. `autoRepeat` when
+// the keyboard repeats it; `system` when pressed with Alt: then nothing acts. True when the game
+// keeps the key from the window.
+bool KeyDown(const PressedKey& key, bool autoRepeat, bool system, ShellHost& host);
+// A key let go: a held action is let go. True when the game keeps the key from the window.
+bool KeyUp(const PressedKey& key, bool system, ShellHost& host);
+// An action pressed, by its key or the pad; the window's own actions (Help, full screen, the
+// Controls dialog) act once per press, never repeated. True when the window must not see the
+// action's key.
+bool ActionDown(ControlAction action, bool autoRepeat, ShellHost& host);
+// An action let go: the turns and the gun stop. True when the window must not see the key.
+bool ActionUp(ControlAction action);
+// A key that reaches the window itself, with a memo up or passed on by KeyDown: any key puts the
+// How-to-play card away, the Help key steps from Help on to the card, Esc hides the memos.
+void WindowKeyDown(const PressedKey& key, bool autoRepeat, ShellHost& host);
 
-struct AppMsg {
-  MessageKind Kind = MessageKind::KeyDown;
-  // Virtual-key code of a key message.
-  int32_t Key = 0;
-  // Mouse messages: the pointer in client pixels, and its x on the screen.
-  int32_t X = 0;
-  int32_t Y = 0;
-  int32_t ScreenX = 0;
-  // A key press the keyboard repeats while the key is held.
-  bool AutoRepeat = false;
-};
+// A read of the pad, while the window is in front: the actions bound to its inputs pressed and let
+// go as their keys would be, the turns held by the stick's share.
+void SteerByPad(const PadState& pad, ShellHost& host);
+// Whatever the pad held counts as let go: the focus moved away and the window let go of it.
+void ForgetPad();
+// Whether the mouse steers now: switched on, the window in front, the platform able to move the
+// pointer, a battle running and not decided, not paused, no memo and the game's hooks in place.
+bool MouseFlies(bool windowActive, bool pointerMovable);
+// The pointer's motion over one frame of mouse flight, in pixels (down positive): the turns.
+void SteerByPointer(int dx, int dy, ShellHost& host);
+// Mouse flight ends: the turns the pointer held stop.
+void LetGoOfPointer(ShellHost& host);
 
-// Virtual-key codes of the keys the game reads. The numeric pad sends the digits with Num Lock on
-// and, with it off, the arrow and page keys, or Clear for its 5.
-inline constexpr int32_t kVkClear = 12;
-inline constexpr int32_t kVkEnter = 13;
-inline constexpr int32_t kVkControl = 17;
-inline constexpr int32_t kVkEscape = 27;
-inline constexpr int32_t kVkSpace = 32;
-inline constexpr int32_t kVkPageUp = 33;
-inline constexpr int32_t kVkPageDown = 34;
-inline constexpr int32_t kVkLeft = 37;
-inline constexpr int32_t kVkUp = 38;
-inline constexpr int32_t kVkRight = 39;
-inline constexpr int32_t kVkDown = 40;
-inline constexpr int32_t kVkA = 65;
-inline constexpr int32_t kVkD = 68;
-inline constexpr int32_t kVkE = 69;
-inline constexpr int32_t kVkF = 70;
-inline constexpr int32_t kVkG = 71;
-inline constexpr int32_t kVkI = 73;
-inline constexpr int32_t kVkN = 78;
-inline constexpr int32_t kVkP = 80;
-inline constexpr int32_t kVkQ = 81;
-inline constexpr int32_t kVkS = 83;
-inline constexpr int32_t kVkZ = 90;
-inline constexpr int32_t kVkNumpad2 = 98;
-inline constexpr int32_t kVkNumpad3 = 99;
-inline constexpr int32_t kVkNumpad4 = 100;
-inline constexpr int32_t kVkNumpad6 = 102;
-inline constexpr int32_t kVkNumpad8 = 104;
-inline constexpr int32_t kVkNumpad9 = 105;
-
-// Action codes of DoGameAction.
-inline constexpr int32_t kActionFaster = 7;
-inline constexpr int32_t kActionSlower = 8;
-inline constexpr int32_t kActionDestroyAll = 100;
-inline constexpr int32_t kActionWrecks = 69;
-inline constexpr int32_t kActionFire = 70;
-inline constexpr int32_t kActionClear = 110;
-inline constexpr int32_t kActionRocket = 111;
-inline constexpr int32_t kActionEnter = 113;
-
-// The message filter, which sees every message before the window does. True when the message
-// gave an action code: only those are kept from the window; every other message (steering keys,
-// N, S, P, clicks) goes on to it. The window calls it only while Shell.IdleHooksInstalled.
-bool AppMessage(const AppMsg& msg, ShellHost& host);
-// Carries out an action code, then re-aligns the player's ship's velocity with its nose, with
-// the speed step of A and Z.
-void DoGameAction(int32_t code, ShellHost& host);
-// A key that reaches the main window, with or without the filter: Esc hides the memos.
-void FormKeyDown(int32_t key, ShellHost& host);
-// The Help key: the Help memo shown; pressed again, the How-to-play card in its place; pressed
+// The Help action: the Help memo shown; pressed again, the How-to-play card in its place; pressed
 // once more, nothing shown.
 void ToggleHelp(ShellHost& host);
 // A running battle not yet won or lost stands still with the "Pause" text; P lets it go on.

@@ -18,8 +18,6 @@ const char* ComponentName(int component) {
       return "DirectDraw";
     case kComponentGraphics:
       return "Direct3D";
-    case kComponentInput:
-      return "DirectInput";
     default:
       return "DirectSound";
   }
@@ -37,13 +35,6 @@ bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t ma
   if (Graphics.DxResult != kGfxOk) {
     ReportDxError(kComponentGraphics);
     ok = false;
-  }
-  if (platforms.Input) {
-    Graphics.DxResult = static_cast<GfxResult>(SetUpInput(*platforms.Input));
-    if (Graphics.DxResult != kGfxOk) {
-      ReportDxError(kComponentInput);
-      ok = false;
-    }
   }
   if (platforms.Sound) {
     const auto elapsed = [] { return FrameLoop.ElapsedMs; };

@@ -1,6 +1,6 @@
 // Bringing the devices up at start-up, in order, each failure reported to the user with the
-// device's name: a graphics or input failure ends the program once control returns to the event
-// loop, a sound failure leaves the game silent.
+// device's name: a graphics failure ends the program once control returns to the event loop, a
+// sound failure leaves the game silent.
 #pragma once
 
 #include <cstdint>
@@ -8,26 +8,22 @@
 
 #include "audio/sound_device.h"
 #include "engine/gfx_device.h"
-#include "input/input_devices.h"
 
 namespace vnr5 {
 
 // Components of the error report.
 inline constexpr int kComponentDisplay = 1;
 inline constexpr int kComponentGraphics = 2;
-inline constexpr int kComponentInput = 3;
 inline constexpr int kComponentSound = 4;
 
 struct DevicePlatforms {
   GfxPlatform* Graphics = nullptr;
   // Without a sound device the game stays silent.
   SoundDevice* Sound = nullptr;
-  // Without an input platform no input device is opened (the controls come from messages).
-  InputPlatform* Input = nullptr;
 };
 
 // The device set-up for a main view of mainWidth x mainHeight pixels: the display step (the
-// presented rectangle), the graphics device, the input devices, then the sound device; a failing
+// presented rectangle), the graphics device, then the sound device; a failing
 // step is reported and the remaining steps still run. True when every step succeeded or only the
 // sound failed.
 bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t mainHeight,

@@ -37,7 +37,6 @@ bool StartUp(const StartUpOptions& options) {
   DevicePlatforms platforms;
   platforms.Graphics = options.Graphics;
   platforms.Sound = options.Sound;
-  platforms.Input = options.Input;
   const bool devicesUp = InitDevices(platforms, Layout.Sizes.MainWidth, Layout.Sizes.MainHeight,
                                      Settings.ForceSoftwareVP != 0);
   ApplyRenderScale();
@@ -68,7 +67,6 @@ void ShutDown() {
   World.Done();
   FreeFlameFrames();
   ShutdownSound();
-  ReleaseInput();
   ReleaseGraphicsDevice();
 }
 

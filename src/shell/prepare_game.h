@@ -8,7 +8,6 @@
 
 #include "audio/sound_device.h"
 #include "engine/gfx_device.h"
-#include "input/input_devices.h"
 
 namespace vnr5 {
 
@@ -18,8 +17,6 @@ struct StartUpOptions {
   GfxPlatform* Graphics = nullptr;
   // Without a sound device the game stays silent.
   SoundDevice* Sound = nullptr;
-  // Without an input platform no input device is opened.
-  InputPlatform* Input = nullptr;
   int32_t ClientWidth = 0;
   int32_t ClientHeight = 0;
   // The game at the window keeps the player's choices in the settings file: a missing file is
@@ -37,8 +34,7 @@ bool StartUp(const StartUpOptions& options);
 // fire animation, with the generator reseeded unless a game number is set.
 void PrepareGame();
 
-// The end of the program: the world, the fire animation, the sound, input and graphics devices
-// released.
+// The end of the program: the world, the fire animation, the sound and graphics devices released.
 void ShutDown();
 
 }  // namespace vnr5

@@ -16,7 +16,7 @@
 #include "framework/file_replace.h"
 #include "framework/hard_stack.h"
 #include "framework/message_box.h"
-#include "input/input_devices.h"
+#include "input/input_state.h"
 #include "records/championship_table.h"
 #include "records/game_list.h"
 #include "records/password.h"

@@ -7,14 +7,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "framework/file_replace.h"
 #include "framework/message_box.h"
 #include "framework/numbers.h"
 #include "framework/text.h"
+#include "framework/text_lines.h"
 #include "records/password.h"
 #include "shell/frame_loop.h"
 #include "shell/render_scale.h"
@@ -167,24 +168,6 @@ std::string LineKey(std::string_view line) {
   return UpperCaseStr(SplitWord(line).Head);
 }
 
-// The next line of the file without its end, cut to a short string's length; false at the end.
-// However long a line is, no more than that is kept.
-bool ReadShortLine(std::istream& file, std::string& line) {
-  line.clear();
-  std::streambuf& buffer = *file.rdbuf();
-  bool any = false;
-  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
-    any = true;
-    if (c == '\n') break;
-    // One more than kept, so that the CR of a line ending CR LF can be told from text.
-    if (line.size() <= kShortStringMax) line.push_back(static_cast<char>(c));
-  }
-  // Files written on Windows end their lines with CR LF.
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  line = CutTo(line, kShortStringMax);
-  return any;
-}
-
 }  // namespace
 
 bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& settings) {
@@ -235,19 +218,17 @@ std::string WithSettingChoices(std::string_view old, const GameSettings& setting
       std::string(kLevelKey) + " " + std::string(kLevelNames[static_cast<int>(settings.Level)]);
   const std::string howToPlayLine =
       std::string(kHowToPlayKey) + " " + std::to_string(settings.HowToPlay != 0 ? 1 : 0);
-  const std::string_view lineEnd = old.find("\r\n") < old.find('\n') ? "\r\n" : "\n";
+  // Lines are added with the end of the file's first line.
+  std::string_view lineEnd;
   std::string text;
   bool levelWritten = false;
   bool howToPlayWritten = false;
-  while (!old.empty()) {
-    const std::size_t next = old.find('\n');
-    std::string_view line = old.substr(0, next);
-    const std::string_view end = next == std::string_view::npos ? "" : old.substr(next, 1);
-    old.remove_prefix(next == std::string_view::npos ? old.size() : next + 1);
-    const bool cr = line.ends_with('\r');
-    if (cr) line.remove_suffix(1);
+  std::istringstream in{std::string(old)};
+  TextLine line;
+  while (ReadTextLine(in, line)) {
+    if (line.Lf && lineEnd.empty()) lineEnd = line.Cr ? "\r\n" : "\n";
     // Lines ended by CR alone read as one: replacing it would lose the others.
-    const std::string key = line.find('\r') == std::string_view::npos ? LineKey(line) : "";
+    const std::string key = line.Text.find('\r') == std::string::npos ? LineKey(line.Text) : "";
     if (key == kLevelKey) {
       text += levelLine;
       levelWritten = true;
@@ -255,11 +236,12 @@ std::string WithSettingChoices(std::string_view old, const GameSettings& setting
       text += howToPlayLine;
       howToPlayWritten = true;
     } else {
-      text += line;
+      text += line.Text;
     }
-    text += cr ? "\r" : "";
-    text += end;
+    text += line.Cr ? "\r" : "";
+    text += line.Lf ? "\n" : "";
   }
+  if (lineEnd.empty()) lineEnd = "\n";
   if (!text.empty() && !text.ends_with('\n')) text += lineEnd;
   if (!levelWritten) text += levelLine + std::string(lineEnd);
   if (!howToPlayWritten) text += howToPlayLine + std::string(lineEnd);
@@ -272,11 +254,13 @@ bool SaveSettingChoices(const std::string& fileName, const GameSettings& setting
   std::error_code error;
   const bool exists = std::filesystem::exists(fileName, error);
   std::string old;
-  if (exists) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) error = std::make_error_code(std::errc::permission_denied);
-    old.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  const TextFileRead read = exists ? ReadTextFile(fileName, old) : TextFileRead::Read;
+  // A file we could not take whole is left as it is.
+  if (read == TextFileRead::TooLong) {
+    ShowMessage(TooLongFileText(fileName) + kNotKept);
+    return false;
   }
+  if (read == TextFileRead::NotOpened) error = std::make_error_code(std::errc::permission_denied);
   if (error) {
     ShowMessage("cannot read " + fileName + ": " + error.message() + kNotKept);
     return false;
@@ -318,9 +302,10 @@ void LoadSettings(const std::string& fileName, GameSettings& settings) {
   if (!file) return;
   std::string problems;
   int wrongLines = 0;
-  std::string line;
-  for (int number = 1; ReadShortLine(file, line); ++number) {
-    const std::string problem = ReadSettingLine(line, settings);
+  TextLine line;
+  // However long a line is, no more than a short string's length of it is kept.
+  for (int number = 1; ReadTextLine(file, line, kShortStringMax); ++number) {
+    const std::string problem = ReadSettingLine(line.Text, settings);
     if (problem.empty() || ++wrongLines > kMostToldLines) continue;
     if (!problems.empty()) problems += "\n";
     problems += fileName + " line " + std::to_string(number) + ": " + problem;

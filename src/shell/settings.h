@@ -74,8 +74,9 @@ void MarkHowToPlaySeen(GameSettings& settings);
 // settings: each line of those keys replaced, a missing one appended; every other line, and the
 // line ends, as they were.
 std::string WithSettingChoices(std::string_view old, const GameSettings& settings);
-// Rewrites the file whole with WithSettingChoices. A file that exists but cannot be read is left
-// alone. Any failure is told in a message; the result says whether the file now holds them.
+// Rewrites the file whole with WithSettingChoices. A file that exists but cannot be read, or is
+// longer than kMostTextFileBytes, is left alone. Any failure is told in a message; the result says
+// whether the file now holds them.
 bool SaveSettingChoices(const std::string& fileName, const GameSettings& settings);
 // The key of the settings file nearest to `key` in letters changed, added or dropped, when it is
 // near enough to be a misspelling of it; empty otherwise.

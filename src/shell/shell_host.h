@@ -39,10 +39,15 @@ class ShellHost {
   virtual std::string CurrentPlayerCaption() { return {}; }
   // The left edge of the window's frame on the screen (pixels).
   virtual int32_t WindowLeft() { return 0; }
+  // Full screen, or back to the window as it was.
+  virtual void ToggleFullScreen() {}
+  // The Controls dialog, modal; the bindings it ends with are in use and saved when it is
+  // confirmed.
+  virtual void ShowControls() {}
 };
 
 struct ShellState {
-  // AppIdle and AppMessage are the window's idle routine and message filter only while this is
+  // AppIdle and the game's keys (shell/controls.h) reach the game only while this is
   // set: a memo or a modal dialog (but the frame-rate one) takes them away while it is shown.
   bool IdleHooksInstalled = true;
   ShellMemo VisibleMemo = ShellMemo::None;

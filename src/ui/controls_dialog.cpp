@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "ui/app_messages.h"
-#include "ui/pad_routing.h"
+#include "input/input_config.h"
+#include "input/key_routing.h"
+#include "input/pad_inputs.h"
 #include "ui/small_dialogs.h"
+#include "ui/window_input.h"
 
 namespace vnr5 {
 
@@ -82,7 +84,7 @@ ControlsDialog::ControlsDialog(const ControlBindings& bindings, std::function<Pa
   MouseFlight->setObjectName("MouseFlight");
   MouseSensitivity = new QSpinBox;
   MouseSensitivity->setObjectName("MouseSensitivity");
-  MouseSensitivity->setRange(1, 100);
+  MouseSensitivity->setRange(kLeastSensitivity, kMostSensitivity);
   mouse->addWidget(MouseFlight);
   mouse->addWidget(MouseSensitivity);
   mouse->addStretch();
@@ -226,7 +228,7 @@ void ControlsDialog::ShowBindings() {
     for (int slot = 0; slot < kKeysPerAction; ++slot) {
       const KeyId& key = bindings_.Keys[action][slot];
       Table->setItem(action, kFirstKeyColumn + slot,
-                     new QTableWidgetItem(QString::fromStdString(key.QtKey ? KeyName(key) : "")));
+                     new QTableWidgetItem(QString::fromStdString(key.Code ? KeyName(key) : "")));
     }
     Table->setItem(action, kFirstKeyColumn + kPadSlot,
                    new QTableWidgetItem(QString::fromStdString(bindings_.Pad[action])));

@@ -16,9 +16,9 @@
 #include <functional>
 #include <string>
 
+#include "input/bindings.h"
+#include "input/keys.h"
 #include "input/pad_state.h"
-#include "ui/control_bindings.h"
-#include "ui/key_routing.h"
 
 namespace vnr5 {
 

@@ -27,7 +27,7 @@ void ResetDialogHooks();
 // Modal to the window it belongs to: a dialog without a parent takes the open modal dialog, or
 // else the main window, as its parent.
 int RunModal(QDialog& dialog);
-// RunModal with the game's idle routine and message filter taken away while the dialog is open:
+// RunModal with the game's idle routine and keys taken away while the dialog is open:
 // none of its keys (Enter above all) reaches the game behind it.
 int RunHoldingKeys(QDialog& dialog);
 // A message box run by RunHoldingKeys.

@@ -14,6 +14,9 @@
 #include "effects/flame_frames.h"
 #include "framework/file_replace.h"
 #include "framework/message_box.h"
+#include "input/bindings.h"
+#include "input/help_text.h"
+#include "input/input_state.h"
 #include "platform/qt/qt_text.h"
 #include "records/championship_table.h"
 #include "records/game_list.h"
@@ -26,15 +29,13 @@
 #include "shell/start_game.h"
 #include "shell/status_text.h"
 #include "shell/view_layout.h"
-#include "ui/app_messages.h"
 #include "ui/controls_dialog.h"
 #include "ui/dialog_hooks.h"
 #include "ui/game_list_dialog.h"
-#include "ui/help_text.h"
 #include "ui/memo_widget.h"
-#include "ui/mouse_flight.h"
 #include "ui/player_list.h"
 #include "ui/small_dialogs.h"
+#include "ui/window_input.h"
 #include "world/game_state.h"
 
 namespace vnr5 {
@@ -118,7 +119,7 @@ MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowD
   if (screen) move(screen->availableGeometry().center() - rect().center());
   Dialogs.MainWindow = this;
   ReadBindings read = LoadBindings(kBindingsFileName);
-  bindings_ = read.Bindings;
+  Input.Bindings = read.Bindings;
   for (const std::string& problem : read.Problems) {
     bindingProblems_ += (bindingProblems_.empty() ? "" : "\n") + problem;
   }
@@ -129,14 +130,12 @@ MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowD
   SetMemoLines(*AboutMemo, std::vector<std::string>(kAboutLines.begin(), kAboutLines.end()));
   SetKeyTexts();
 
-  // The native window exists from here on; the input devices are tied to it.
+  // The native window exists from here on: a message of the start-up belongs to it.
   winId();
-  input_ = std::make_unique<QtInputPlatform>(windowHandle());
   StartUpOptions options;
   options.Parameters = parameters;
   options.Graphics = devices.Graphics;
   options.Sound = devices.Sound;
-  options.Input = input_.get();
   options.ClientWidth = static_cast<int32_t>(std::lround(opening.width() * PixelRatio()));
   options.ClientHeight = static_cast<int32_t>(std::lround(opening.height() * PixelRatio()));
   options.KeepsSettings = true;
@@ -169,8 +168,8 @@ void MainWindow::HideMemos() {
 }
 
 void MainWindow::SetKeyTexts() {
-  SetMemoLines(*HelpMemo, HelpLines(bindings_));
-  SetMemoLines(*HowToPlayMemo, HowToPlayLines(bindings_));
+  SetMemoLines(*HelpMemo, HelpLines(Input.Bindings));
+  SetMemoLines(*HowToPlayMemo, HowToPlayLines(Input.Bindings));
 }
 
 void MainWindow::ShowPlayerList() {
@@ -212,45 +211,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // every window of the program (a dialog's included), clicks only in this one.
   const auto* window = qobject_cast<QWindow*>(watched);
   if (!window || (IsMouseEvent(*event) && window != windowHandle())) return false;
-  const std::optional<AppMsg> msg = MessageOfEvent(*event, PixelRatio());
-  if (!msg) return false;
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-    return RouteKeyMessage(static_cast<const QKeyEvent&>(*event), *msg);
-  }
-  return AppMessage(*msg, *this);
-}
-
-bool MainWindow::RouteKeyMessage(const QKeyEvent& event, AppMsg msg) {
-  const KeyRoute route = RouteKey(bindings_, PressedKeyOf(event), msg.Key);
-  if (route.Action && route.GameKey == 0) {
-    // Acted on once per press, never with Alt (the system's keys) nor by auto-repeat.
-    if (msg.Kind == MessageKind::KeyDown && !event.isAutoRepeat()) WindowAction(*route.Action);
-    return true;
-  }
-  if (route.GameKey == 0) return false;
-  msg.Key = route.GameKey;
-  return AppMessage(msg, *this);
-}
-
-void MainWindow::WindowAction(ControlAction action) {
-  switch (action) {
-    case ControlAction::Help:
-      ToggleHelp(*this);
-      break;
-    case ControlAction::FullScreen:
-      ToggleFullScreen();
-      break;
-    case ControlAction::Controls:
-      OpenControls();
-      break;
-    default:
-      break;
-  }
+  return HandToGame(*event, PixelRatio(), *this);
 }
 
 void MainWindow::ToggleFullScreen() {
-  // The layout follows the resize this brings, as for any other; Qt keeps the windowed geometry
-  // to give back. The pointer is never grabbed, so nothing is left to release.
+  // The layout follows the resize this brings, as for any other.
   if (isFullScreen()) {
     showNormal();
   } else {
@@ -258,14 +223,14 @@ void MainWindow::ToggleFullScreen() {
   }
 }
 
-void MainWindow::OpenControls() {
-  ControlsDialog dialog(bindings_, [this] { return pads_.Read(); });
+void MainWindow::ShowControls() {
+  ControlsDialog dialog(Input.Bindings, [this] { return pads_.Read(); });
   const bool accepted = RunHoldingKeys(dialog) == QDialog::Accepted;
   if (accepted) {
-    bindings_ = dialog.Bindings();
+    Input.Bindings = dialog.Bindings();
     SetKeyTexts();
     std::error_code why;
-    if (!SaveBindings(kBindingsFileName, bindings_, &why)) {
+    if (!SaveBindings(kBindingsFileName, Input.Bindings, &why)) {
       vnr5::ShowMessage("The controls are in use but not saved: " +
                         CannotWriteText(kBindingsFileName, why));
     }
@@ -302,18 +267,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (closed_) return;
-  // Any key puts the card away, and does nothing else.
-  if (Shell.VisibleMemo == ShellMemo::HowToPlay) {
-    if (!event->isAutoRepeat()) vnr5::HideMemos(*this);
-    return;
-  }
-  // The message filter is off under a memo; the Help key still steps on to the card.
-  if (Shell.VisibleMemo == ShellMemo::Help &&
-      ActionOfKey(bindings_, PressedKeyOf(*event)) == ControlAction::Help) {
-    if (!event->isAutoRepeat()) ToggleHelp(*this);
-    return;
-  }
-  FormKeyDown(VirtualKeyOf(event->key(), event->modifiers() & Qt::KeypadModifier), *this);
+  WindowKeyDown(PressedKeyOf(*event), event->isAutoRepeat(), *this);
 }
 
 void MainWindow::FormActivate() {
@@ -384,14 +338,12 @@ void MainWindow::Idle() {
 void MainWindow::ReadPad() {
   // Like the keys, the pad steers only the window in front.
   if (!isActiveWindow()) return;
-  for (const PadChange& change : padRouter_.Update(bindings_, pads_.Read())) {
-    ApplyPadChange(change, *this, [this](ControlAction action) { WindowAction(action); });
-  }
+  SteerByPad(pads_.Read(), *this);
 }
 
 void MainWindow::SteerByMouse() {
   static const bool pointerMovable = !QGuiApplication::platformName().startsWith("wayland");
-  if (!MouseFlies(bindings_, isActiveWindow(), pointerMovable)) {
+  if (!MouseFlies(isActiveWindow(), pointerMovable)) {
     ReleaseMouse();
     return;
   }
@@ -408,21 +360,15 @@ void MainWindow::SteerByMouse() {
   const QPoint moved = QCursor::pos() - centre;
   QCursor::setPos(centre);
   const auto ratio = PixelRatio();
-  const PadState stick =
-      MouseStick(static_cast<int>(std::lround(moved.x() * ratio)),
-                 static_cast<int>(std::lround(moved.y() * ratio)), bindings_.MouseSensitivity);
-  for (const PadChange& change : mouseRouter_.Update(MouseStickBindings(), stick)) {
-    ApplyPadChange(change, *this, [](ControlAction) {});
-  }
+  SteerByPointer(static_cast<int>(std::lround(moved.x() * ratio)),
+                 static_cast<int>(std::lround(moved.y() * ratio)), *this);
 }
 
 void MainWindow::ReleaseMouse() {
   if (!mouseHeld_) return;
   mouseHeld_ = false;
   unsetCursor();
-  for (const PadChange& change : mouseRouter_.Update(MouseStickBindings(), PadState{})) {
-    ApplyPadChange(change, *this, [](ControlAction) {});
-  }
+  LetGoOfPointer(*this);
 }
 
 QPoint MainWindow::MainViewCentre() const {
@@ -437,10 +383,10 @@ QPoint MainWindow::MainViewCentre() const {
 void MainWindow::FocusWindowChanged(QWindow* now) {
   // A key held while the focus moves away never sends its release here.
   ClearHeldKeys();
-  padRouter_.Forget();
+  ForgetPad();
   ReleaseMouse();
   if (closed_) return;
-  if (now == nullptr && bindings_.PauseOnFocusLoss) PauseRunningBattle();
+  if (now == nullptr && Input.Bindings.PauseOnFocusLoss) PauseRunningBattle();
   const bool activated = activation_.FocusChanged(now, windowHandle());
   if (activated && !activating_) FormActivate();
 }

@@ -1,7 +1,7 @@
 // MainWindow, the game's window: its creation starts the game's core, its activations prepare fresh
-// worlds, its idle processing runs the frame routine, its events become the game's messages, and
-// its client area shows the back surface. It is also the host through which the core reaches the
-// memos, the dialogs and the caption.
+// worlds, its idle processing runs the frame routine, its key and mouse events and the pad are
+// handed to the game, and its client area shows the back surface. It is also the host through
+// which the core reaches the memos, the dialogs, full screen and the caption.
 #pragma once
 
 #include <QElapsedTimer>
@@ -9,20 +9,15 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <QWindow>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/sound_device.h"
 #include "engine/gfx_device.h"
-#include "platform/qt/qt_input.h"
 #include "platform/sdl/sdl_pads.h"
-#include "shell/controls.h"
 #include "shell/shell_host.h"
 #include "ui/activation.h"
-#include "ui/control_bindings.h"
 #include "ui/idle_loop.h"
-#include "ui/pad_routing.h"
 
 namespace vnr5 {
 
@@ -57,10 +52,15 @@ class MainWindow final : public QWidget, public ShellHost {
   std::string CurrentPlayerName() override;
   std::string CurrentPlayerCaption() override;
   int32_t WindowLeft() override;
+  // Qt keeps the windowed geometry to give back. The pointer is never grabbed, so nothing is left
+  // to release.
+  void ToggleFullScreen() override;
+  // Its bindings are taken and saved when it closes with OK.
+  void ShowControls() override;
 
  protected:
-  // The message filter: every key and mouse event of the program's windows, where it reaches the
-  // window and before any widget has it.
+  // The game's keys and clicks: every key and mouse event of the program's windows, where it
+  // reaches the window and before any widget has it.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -79,31 +79,19 @@ class MainWindow final : public QWidget, public ShellHost {
   // Another application taking the focus pauses a running battle (when the bindings say so);
   // a return from a window of the program activates the window.
   void FocusWindowChanged(QWindow* now);
-  // A key event the message filter has made a key message of, routed by the bindings. True when
-  // it is kept from the window.
-  bool RouteKeyMessage(const QKeyEvent& event, AppMsg msg);
   // The pad's changes since the last read, while the window is in front.
   void ReadPad();
-  // Mouse flight (ui/mouse_flight.h): the pointer taken, read once a frame, or let go.
+  // Mouse flight (shell/controls.h): the pointer taken, read once a frame, or let go.
   void SteerByMouse();
   void ReleaseMouse();
   // The main view's centre on the screen.
   QPoint MainViewCentre() const;
-  // The actions the window carries out itself: Help, full screen, the Controls dialog.
-  void WindowAction(ControlAction action);
-  void ToggleFullScreen();
-  // The Controls dialog; its bindings are taken and saved when it closes with OK.
-  void OpenControls();
   // The Help memo and the How-to-play card written with the keys as they are bound now.
   void SetKeyTexts();
   // Back-surface pixels per device-independent pixel.
   double PixelRatio() const;
 
-  std::unique_ptr<QtInputPlatform> input_;
-  ControlBindings bindings_;
   SdlPads pads_;
-  PadRouter padRouter_;
-  PadRouter mouseRouter_;
   bool mouseHeld_ = false;
   // The frame the pointer's motion was last read after.
   uint32_t mouseFrameTick_ = 0;

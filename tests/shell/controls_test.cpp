@@ -1,13 +1,15 @@
-// Keys through the message filter in a prepared game: the steering flags, the action codes and
-// what they do to the player's ship and the world, and the keys that act without a code.
+// Keys, the pad and the pointer in a prepared game: the steering flags, the actions and what they
+// do to the player's ship and the world, and the keys that act without being bound.
 #include "shell/controls.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "input/input_state.h"
 #include "shell/panel_clicks.h"
 #include "shell/settings.h"
 #include "support/shell_game.h"
@@ -21,11 +23,24 @@ namespace {
 using Controls = testing::ShellGame;
 using testing::ExpectVecNear;
 
-bool KeyDown(int32_t key, ShellHost& host) {
-  return AppMessage({MessageKind::KeyDown, key}, host);
+// A key where the platform reports no places: told by its code.
+PressedKey Key(int32_t code, bool keypad = false) {
+  return {{code, keypad}, 0};
 }
-bool KeyUp(int32_t key, ShellHost& host) {
-  return AppMessage({MessageKind::KeyUp, key}, host);
+const PressedKey kLeft = Key(kKeyLeft);
+const PressedKey kUp = Key(kKeyUp);
+const PressedKey kPageDown = Key(kKeyPageDown);
+const PressedKey kControl = Key(kKeyControl);
+const PressedKey kReturn = Key(kKeyReturn);
+const PressedKey kClear = Key(kKeyClear, true);
+const PressedKey kEscape = Key(kKeyEscape);
+const PressedKey kSpace = Key(' ');
+
+bool Press(const PressedKey& key, ShellHost& host) {
+  return KeyDown(key, false, false, host);
+}
+bool Release(const PressedKey& key, ShellHost& host) {
+  return KeyUp(key, false, host);
 }
 
 Body& Player() {
@@ -51,32 +66,41 @@ void ExpectAlongNose(double speed) {
 
 TEST_F(Controls, EverySteeringKeySetsItsFlagWhileHeld) {
   struct Case {
-    int32_t key;
+    PressedKey key;
     int32_t turn;  // 1..6, or 0 for the gun
   };
   const Case cases[] = {
-      {kVkLeft, kTurnLeft},     {kVkNumpad4, kTurnLeft},   {kVkRight, kTurnRight},
-      {kVkNumpad6, kTurnRight}, {kVkUp, kNoseDown},        {kVkNumpad8, kNoseDown},
-      {kVkDown, kNoseUp},       {kVkNumpad2, kNoseUp},     {kVkPageUp, kRollLeft},
-      {kVkNumpad9, kRollLeft},  {kVkPageDown, kRollRight}, {kVkNumpad3, kRollRight},
-      {kVkControl, 0},
+      {kLeft, kTurnLeft},
+      {Key('4', true), kTurnLeft},
+      {Key(kKeyRight), kTurnRight},
+      {Key('6', true), kTurnRight},
+      {kUp, kNoseDown},
+      {Key('8', true), kNoseDown},
+      {Key(kKeyDown), kNoseUp},
+      {Key('2', true), kNoseUp},
+      {Key(kKeyPageUp), kRollLeft},
+      {Key('9', true), kRollLeft},
+      {kPageDown, kRollRight},
+      {Key('3', true), kRollRight},
+      {Key(kKeyLeft, true), kTurnLeft},
+      {kControl, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    EXPECT_FALSE(KeyDown(c.key, host_));
+    SCOPED_TRACE(KeyName(c.key.Key));
+    EXPECT_FALSE(Press(c.key, host_));
     for (int32_t turn = 1; turn <= kTurnKeyCount; ++turn) {
       EXPECT_EQ(TurnKeys.Held[turn - 1], turn == c.turn) << turn;
     }
     EXPECT_EQ(Weapons.FireKeyHeld, c.turn == 0);
-    EXPECT_FALSE(KeyUp(c.key, host_));
+    EXPECT_FALSE(Release(c.key, host_));
     EXPECT_EQ(TurnKeys.Held, TurnKeyState().Held);
     EXPECT_FALSE(Weapons.FireKeyHeld);
   }
 }
 
 TEST_F(Controls, LeftAndRightHeldTogetherCancelInOneStep) {
-  KeyDown(kVkLeft, host_);
-  KeyDown(kVkRight, host_);
+  Press(kLeft, host_);
+  Press(Key(kKeyRight), host_);
   EXPECT_TRUE(TurnKeys.Held[kTurnLeft - 1]);
   EXPECT_TRUE(TurnKeys.Held[kTurnRight - 1]);
   const Vec3 nose = Player().Forward;
@@ -84,14 +108,14 @@ TEST_F(Controls, LeftAndRightHeldTogetherCancelInOneStep) {
   ExpectVecNear(Player().Forward, nose);
 
   // Letting go of one leaves the other turning.
-  KeyUp(kVkLeft, host_);
+  Release(kLeft, host_);
   EXPECT_TRUE(TurnKeys.Held[kTurnRight - 1]);
   Player().ApplyHeldTurnKeys();
   EXPECT_NEAR(std::acos(std::clamp(VecDot(Player().Forward, nose), -1.0, 1.0)), TurnStep, 1e-4);
 }
 
 TEST_F(Controls, LosingTheFocusLetsGoOfEveryHeldKey) {
-  for (int32_t key : {kVkLeft, kVkUp, kVkPageDown, kVkControl}) KeyDown(key, host_);
+  for (const PressedKey& key : {kLeft, kUp, kPageDown, kControl}) Press(key, host_);
   PanelClicks.DraggingVolume = true;
   ClearHeldKeys();
   EXPECT_FALSE(PanelClicks.DraggingVolume);
@@ -99,27 +123,33 @@ TEST_F(Controls, LosingTheFocusLetsGoOfEveryHeldKey) {
   EXPECT_FALSE(Weapons.FireKeyHeld);
 }
 
-TEST_F(Controls, OnlyKeysWithAnActionCodeAreKeptFromTheWindow) {
+TEST_F(Controls, OnlyTheActionsThatActAtOnceKeepTheirKeysFromTheWindow) {
   Game.GameMode = kModeRunning;
   Settings.TestKeys = 1;
   struct Case {
-    int32_t key;
-    bool consumed;
+    PressedKey key;
+    bool kept;
   };
   const Case cases[] = {
-      {kVkA, true},     {kVkZ, true}, {kVkSpace, true},        {kVkEnter, true}, {kVkClear, true},
-      {kVkE, true},     {kVkF, true}, {kVkP, false},           {kVkQ, false},    {kVkEscape, false},
-      {kVkLeft, false}, {'X', false}, {kVkNumpad4 + 1, false}, {kVkS, false},    {kVkD, true},
+      {Key('A'), true},        {Key('Z'), true},  {kSpace, true},   {kReturn, true},
+      {kClear, true},          {Key('E'), true},  {Key('F'), true}, {Key('P'), false},
+      {Key('Q'), false},       {kEscape, false},  {kLeft, false},   {Key('X'), false},
+      {Key('5', true), false}, {Key('S'), false}, {Key('D'), true}, {Key(kKeyF1), true},
   };
-  for (const Case& c : cases) EXPECT_EQ(KeyDown(c.key, host_), c.consumed) << c.key;
+  for (const Case& c : cases) EXPECT_EQ(Press(c.key, host_), c.kept) << KeyName(c.key.Key);
 }
 
 TEST_F(Controls, KeysWithAltHeldDoNothing) {
   const double speed = Player().Speed;
-  for (int32_t key : {kVkA, kVkLeft, kVkP, kVkD}) {
-    EXPECT_FALSE(AppMessage({MessageKind::SysKeyDown, key}, host_));
-    EXPECT_FALSE(AppMessage({MessageKind::SysKeyUp, key}, host_));
+  Settings.TestKeys = 1;
+  for (const PressedKey& key : {Key('A'), kLeft, Key('P'), Key('D'), Key(kKeyClear, true)}) {
+    EXPECT_FALSE(KeyDown(key, false, true, host_));
+    EXPECT_FALSE(KeyUp(key, true, host_));
   }
+  // The window's own actions are kept from it, and do nothing either.
+  EXPECT_TRUE(KeyDown(Key(kKeyF1), false, true, host_));
+  EXPECT_TRUE(KeyUp(Key(kKeyF1), true, host_));
+  EXPECT_EQ(Shell.VisibleMemo, ShellMemo::None);
   EXPECT_EQ(Player().Speed, speed);
   EXPECT_FALSE(TurnKeys.Held[kTurnLeft - 1]);
   EXPECT_FALSE(FrameLoop.Paused);
@@ -134,7 +164,7 @@ TEST_F(Controls, ASteppingFromRestStopsAtTheTopSpeed) {
   for (const Case c : {Case{1000, 200}, Case{150, 150}}) {
     Player().MaxSpeed = c.maxSpeed;
     Player().SetSpeed(0);
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(KeyDown(kVkA, host_));
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(Press(Key('A'), host_));
     EXPECT_NEAR(Player().Speed, c.reached, 1e-3);
     ExpectAlongNose(c.reached);
   }
@@ -142,9 +172,9 @@ TEST_F(Controls, ASteppingFromRestStopsAtTheTopSpeed) {
 
 TEST_F(Controls, ZSlowsDownToAStandstillAndNoFurther) {
   Player().SetSpeed(30);
-  KeyDown(kVkZ, host_);
+  Press(Key('Z'), host_);
   EXPECT_NEAR(Player().Speed, 10, 1e-3);
-  KeyDown(kVkZ, host_);
+  Press(Key('Z'), host_);
   EXPECT_EQ(Player().Speed, 0);
 }
 
@@ -152,10 +182,10 @@ TEST_F(Controls, ActionsPointTheVelocityAlongTheNose) {
   // Clear is the numeric pad's 5 with Num Lock off; Enter here also launches a rocket.
   SetMode(kModeRunning);
   Settings.TestKeys = 1;
-  for (int32_t key : {kVkClear, kVkEnter, kVkSpace, kVkF}) {
-    SCOPED_TRACE(key);
+  for (const PressedKey& key : {kClear, kReturn, kSpace, Key('F')}) {
+    SCOPED_TRACE(KeyName(key.Key));
     SkewVelocity(50);
-    KeyDown(key, host_);
+    Press(key, host_);
     ExpectAlongNose(50);
   }
 }
@@ -182,7 +212,7 @@ TEST_F(Controls, EnterStepsThroughTheModes) {
     Game.GameResult = c.mode == kModeEnded ? kResultLost : kResultOpen;
     Player().Name = "old";
     SkewVelocity(40);
-    EXPECT_TRUE(KeyDown(kVkEnter, host_));
+    EXPECT_TRUE(Press(kReturn, host_));
     EXPECT_EQ(Game.GameMode, c.modeAfter);
     EXPECT_EQ(Game.ShowMode, c.show);
     EXPECT_EQ(Game.GameResult, kResultOpen);
@@ -197,37 +227,36 @@ TEST_F(Controls, EnterStepsThroughTheModes) {
 
 TEST_F(Controls, EnterHeldStartsTheBattleButFiresNoRocketIntoIt) {
   NewGame(false, kModeWaiting);
-  EXPECT_TRUE(KeyDown(kVkEnter, host_));
+  EXPECT_TRUE(Press(kReturn, host_));
   ASSERT_EQ(Game.GameMode, kModeRunning);
-  AppMsg repeat{MessageKind::KeyDown, kVkEnter};
-  repeat.AutoRepeat = true;
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(AppMessage(repeat, host_));
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(KeyDown(kReturn, true, false, host_));
   EXPECT_EQ(Player().AttachedCount, 2);
   // A held A still keeps accelerating.
-  repeat.Key = kVkA;
   const double speed = Player().Speed;
-  EXPECT_TRUE(AppMessage(repeat, host_));
+  EXPECT_TRUE(KeyDown(Key('A'), true, false, host_));
   EXPECT_GT(Player().Speed, speed);
 }
 
 TEST_F(Controls, DBurnsTheWholeWorldAndLosesTheGame) {
   SetMode(kModeRunning);
   Settings.TestKeys = 1;
-  EXPECT_TRUE(KeyDown(kVkD, host_));
+  EXPECT_TRUE(Press(Key('D'), host_));
   EXPECT_EQ(BodyCount(), 0);
   EXPECT_EQ(Game.GameResult, kResultLost);
   EXPECT_EQ(Game.EndCountdown, 50);
   // With the player's slot empty the keys that act on the ship do nothing.
-  for (int32_t key : {kVkA, kVkSpace, kVkEnter, kVkE, kVkQ, kVkClear}) KeyDown(key, host_);
+  for (const PressedKey& key : {Key('A'), kSpace, kReturn, Key('E'), Key('Q'), kClear}) {
+    Press(key, host_);
+  }
   EXPECT_EQ(BodyCount(), 0);
 }
 
 TEST_F(Controls, TheTestKeysDoNothingUnlessTurnedOn) {
   SetMode(kModeRunning);
   Player().Health = 100;
-  for (int32_t key : {kVkQ, kVkD, kVkE, kVkF}) {
+  for (const int32_t key : {'Q', 'D', 'E', 'F'}) {
     SCOPED_TRACE(key);
-    EXPECT_FALSE(KeyDown(key, host_));
+    EXPECT_FALSE(Press(Key(key), host_));
     EXPECT_EQ(BodyCount(), 11);
     EXPECT_EQ(Player().Health, 100);
     EXPECT_EQ(Game.GameResult, kResultOpen);
@@ -236,14 +265,14 @@ TEST_F(Controls, TheTestKeysDoNothingUnlessTurnedOn) {
 
 TEST_F(Controls, EThrowsWreckPiecesFFiresAndQRepairs) {
   Settings.TestKeys = 1;
-  KeyDown(kVkE, host_);
+  Press(Key('E'), host_);
   EXPECT_EQ(BodyCount(), 11 + 52);
   EXPECT_EQ(World.At(12)->Kind, kKindPlain);
   ExpectVecNear(World.At(63)->Position, Player().Position, 1e-3);
-  KeyDown(kVkF, host_);
+  Press(Key('F'), host_);
   EXPECT_EQ(World.At(64)->Name, "fire 102");
   Player().Health = 100;
-  KeyDown(kVkQ, host_);
+  Press(Key('Q'), host_);
   EXPECT_EQ(Player().Health, 30);
 }
 
@@ -253,18 +282,18 @@ TEST_F(Controls, PTogglesThePauseAndITheAidsInEveryMode) {
     bool (*on)();
   };
   const Case cases[] = {
-      {kVkP, [] { return FrameLoop.Paused; }},
-      {kVkI, [] { return Settings.Assist == 0; }},
+      {'P', [] { return FrameLoop.Paused; }},
+      {'I', [] { return Settings.Assist == 0; }},
   };
   for (const Case& c : cases) {
     for (int32_t mode : {kModeNone, kModeWaiting, kModeRunning, kModeEnded}) {
       SCOPED_TRACE(::testing::Message() << c.key << " in mode " << mode);
       Game.GameMode = mode;
-      EXPECT_FALSE(KeyDown(c.key, host_));
+      EXPECT_FALSE(Press(Key(c.key), host_));
       EXPECT_TRUE(c.on());
-      KeyUp(c.key, host_);
+      Release(Key(c.key), host_);
       EXPECT_TRUE(c.on());
-      KeyDown(c.key, host_);
+      Press(Key(c.key), host_);
       EXPECT_FALSE(c.on());
       EXPECT_EQ(Game.GameMode, mode);
     }
@@ -273,10 +302,10 @@ TEST_F(Controls, PTogglesThePauseAndITheAidsInEveryMode) {
 
 TEST_F(Controls, NAndSStartRunningGames) {
   host_.PlayerName = "Ann";
-  KeyDown(kVkN, host_);
+  Press(Key('N'), host_);
   EXPECT_FALSE(Game.ShowMode);
   EXPECT_EQ(Game.GameMode, kModeRunning);
-  KeyDown(kVkS, host_);
+  Press(Key('S'), host_);
   EXPECT_TRUE(Game.ShowMode);
   EXPECT_EQ(Game.GameMode, kModeRunning);
   EXPECT_EQ(host_.Calls, std::vector<std::string>{"SetCaption Cadet Ann"});
@@ -284,11 +313,11 @@ TEST_F(Controls, NAndSStartRunningGames) {
 
 TEST_F(Controls, EscHidesTheHelpMemoOnly) {
   ShowMemo(ShellMemo::About, host_);
-  KeyDown(kVkEscape, host_);
+  Press(kEscape, host_);
   EXPECT_EQ(Shell.VisibleMemo, ShellMemo::About);
   ShowMemo(ShellMemo::Help, host_);
   SidePanel.HelpButton.Dirty = false;
-  KeyDown(kVkEscape, host_);
+  Press(kEscape, host_);
   EXPECT_EQ(Shell.VisibleMemo, ShellMemo::None);
   EXPECT_TRUE(Shell.IdleHooksInstalled);
   EXPECT_TRUE(SidePanel.HelpButton.Dirty);
@@ -332,7 +361,7 @@ TEST_F(Controls, LosingTheFocusPausesOnlyARunningBattleAndNeverLetsItGo) {
   // Coming back changes nothing: P goes on.
   Game.GameMode = kModeRunning;
   Game.GameResult = kResultOpen;
-  KeyDown(kVkP, host_);
+  Press(Key('P'), host_);
   EXPECT_FALSE(FrameLoop.Paused);
 }
 
@@ -341,20 +370,149 @@ TEST_F(Controls, EscAtTheWindowHidesEitherMemoAndPutsTheHooksBack) {
     if (memo != ShellMemo::None) ShowMemo(memo, host_);
     EXPECT_EQ(Shell.IdleHooksInstalled, memo == ShellMemo::None);
     host_.Calls.clear();
-    FormKeyDown(kVkEscape, host_);
+    WindowKeyDown(kEscape, false, host_);
     EXPECT_EQ(Shell.VisibleMemo, ShellMemo::None);
     EXPECT_TRUE(Shell.IdleHooksInstalled);
     EXPECT_EQ(host_.Calls, std::vector<std::string>{"HideMemos"});
   }
   host_.Calls.clear();
-  FormKeyDown(kVkA, host_);
-  EXPECT_TRUE(host_.Calls.empty());
+  WindowKeyDown(Key('A'), false, host_);
+  ShowMemo(ShellMemo::About, host_);
+  host_.Calls.clear();
+  WindowKeyDown(Key(kKeyF1), false, host_);
+  EXPECT_TRUE(host_.Calls.empty()) << "Help steps on only from Help";
+}
+
+TEST_F(Controls, AtTheWindowAnyKeyPutsTheCardAwayAndTheHelpKeyStepsOnFromHelp) {
+  struct Case {
+    ShellMemo shown;
+    PressedKey key;
+    bool autoRepeat;
+    ShellMemo after;
+  };
+  const Case cases[] = {
+      {ShellMemo::HowToPlay, Key('X'), false, ShellMemo::None},
+      {ShellMemo::HowToPlay, Key('X'), true, ShellMemo::HowToPlay},
+      {ShellMemo::HowToPlay, Key(kKeyF1), false, ShellMemo::None},
+      {ShellMemo::Help, Key(kKeyF1), false, ShellMemo::HowToPlay},
+      {ShellMemo::Help, Key(kKeyF1), true, ShellMemo::Help},
+      {ShellMemo::Help, Key('X'), false, ShellMemo::Help},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.shown) << " " << KeyName(c.key.Key)
+                                      << (c.autoRepeat ? " repeated" : ""));
+    ShowMemo(c.shown, host_);
+    WindowKeyDown(c.key, c.autoRepeat, host_);
+    EXPECT_EQ(Shell.VisibleMemo, c.after);
+    HideMemos(host_);
+  }
 }
 
 TEST_F(Controls, GOpensTheGameListWithoutTheHooks) {
-  EXPECT_FALSE(KeyDown(kVkG, host_));
+  EXPECT_FALSE(Press(Key('G'), host_));
   EXPECT_EQ(host_.Calls, std::vector<std::string>{"ShowGameList (hooks off)"});
   EXPECT_TRUE(Shell.IdleHooksInstalled);
+}
+
+TEST_F(Controls, TheWindowsOwnActionsActOncePerPressAndKeepTheirKeys) {
+  struct Case {
+    PressedKey key;
+    const char* call;
+  };
+  const Case cases[] = {
+      {Key(kKeyF11), "ToggleFullScreen"},
+      {Key(kKeyF2), "ShowControls"},
+      {Key(kKeyF1), "ShowMemo Help"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    host_.Calls.clear();
+    EXPECT_TRUE(KeyDown(c.key, false, false, host_));
+    EXPECT_TRUE(KeyDown(c.key, true, false, host_));
+    EXPECT_TRUE(KeyUp(c.key, false, host_));
+    EXPECT_EQ(host_.Calls, std::vector<std::string>{c.call});
+  }
+}
+
+TEST_F(Controls, AKeyActsAsItsBindingSays) {
+  Input.Bindings.Keys[static_cast<int>(ControlAction::TurnLeft)] = {KeyId{'J', false}, KeyId{}};
+  Input.Bindings.Keys[static_cast<int>(ControlAction::Faster)] = {KeyId{'D', false}, KeyId{}};
+  EXPECT_FALSE(Press(Key('J'), host_));
+  EXPECT_TRUE(TurnKeys.Held[kTurnLeft - 1]);
+  Release(Key('J'), host_);
+  // The old keys no longer act.
+  for (const PressedKey& old : {kLeft, Key('4', true), Key('A')}) {
+    EXPECT_FALSE(Press(old, host_)) << KeyName(old.Key);
+  }
+  EXPECT_FALSE(TurnKeys.Held[kTurnLeft - 1]);
+  // A test key bound to an action is that action, whatever TESTKEYS says.
+  Player().SetSpeed(0);
+  EXPECT_TRUE(Press(Key('D'), host_));
+  EXPECT_NEAR(Player().Speed, 20, 1e-3);
+  EXPECT_EQ(BodyCount(), 11);
+}
+
+TEST_F(Controls, ThePadPressesAndLetsGoAsTheKeysAndHoldsTurnsByItsShare) {
+  host_.PlayerName = "Ann";
+  PadState pad;
+  pad.Connected = true;
+  pad.Buttons[6] = true;  // start: Enter
+  pad.Axes[0] = -0.625f;  // left stick half way past its dead zone: half a left turn
+  pad.Buttons[0] = true;  // a: the gun
+  SteerByPad(pad, host_);
+  EXPECT_EQ(Game.GameMode, kModeRunning);
+  EXPECT_TRUE(TurnKeys.Held[kTurnLeft - 1]);
+  EXPECT_FLOAT_EQ(TurnKeys.Share[kTurnLeft - 1], 0.5f);
+  EXPECT_TRUE(Weapons.FireKeyHeld);
+  // Held, nothing new; the guide button shows Help.
+  pad.Buttons[5] = true;
+  SteerByPad(pad, host_);
+  EXPECT_EQ(Player().AttachedCount, 2) << "Start held fires no rocket";
+  EXPECT_EQ(Shell.VisibleMemo, ShellMemo::Help);
+  SteerByPad(PadState{}, host_);
+  EXPECT_FALSE(TurnKeys.Held[kTurnLeft - 1]);
+  EXPECT_FALSE(Weapons.FireKeyHeld);
+  HideMemos(host_);
+  pad.Buttons[5] = false;
+  SteerByPad(pad, host_);
+  EXPECT_EQ(Player().AttachedCount, 1) << "Start pressed again launches a rocket";
+  // Forgotten, what the pad still holds presses again.
+  ForgetPad();
+  SteerByPad(pad, host_);
+  EXPECT_EQ(Player().AttachedCount, 0);
+}
+
+TEST_F(Controls, OnlyARunningUndecidedBattleInFrontWithNothingOverItTakesThePointer) {
+  Game.GameMode = kModeRunning;
+  EXPECT_FALSE(MouseFlies(true, true)) << "off by default";
+  Input.Bindings.MouseFlight = true;
+  EXPECT_TRUE(MouseFlies(true, true));
+  EXPECT_FALSE(MouseFlies(false, true)) << "another window in front";
+  EXPECT_FALSE(MouseFlies(true, false)) << "a pointer the program cannot move";
+  const std::function<void(bool)> states[] = {
+      [](bool set) { FrameLoop.Paused = set; },
+      [](bool set) { Shell.VisibleMemo = set ? ShellMemo::Help : ShellMemo::None; },
+      [](bool set) { Shell.IdleHooksInstalled = !set; },  // a dialog is open
+      [](bool set) { Game.GameResult = set ? kResultLost : kResultOpen; },
+      [](bool set) { Game.GameMode = set ? kModeEnded : kModeRunning; },
+      [](bool set) { Game.GameMode = set ? kModeWaiting : kModeRunning; },
+  };
+  for (size_t i = 0; i < std::size(states); ++i) {
+    states[i](true);
+    EXPECT_FALSE(MouseFlies(true, true)) << i;
+    states[i](false);
+    EXPECT_TRUE(MouseFlies(true, true)) << i;
+  }
+}
+
+TEST_F(Controls, ThePointerTurnsBySensitivityAndLettingGoStopsTheTurns) {
+  Input.Bindings.MouseSensitivity = 20;
+  SteerByPointer(-2, 4, host_);
+  EXPECT_FLOAT_EQ(TurnKeys.Share[kTurnLeft - 1], 0.4f);
+  EXPECT_FLOAT_EQ(TurnKeys.Share[kNoseUp - 1], 0.8f);
+  EXPECT_TRUE(TurnKeys.Held[kNoseUp - 1]);
+  LetGoOfPointer(host_);
+  EXPECT_EQ(TurnKeys.Held, TurnKeyState().Held);
 }
 
 }  // namespace

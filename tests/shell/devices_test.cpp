@@ -10,7 +10,6 @@
 #include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
 #include "framework/message_box.h"
-#include "support/fake_input.h"
 #include "support/message_box_recorder.h"
 
 namespace vnr5 {
@@ -82,17 +81,6 @@ TEST_F(DeviceStartUp, ASoundFailureIsToldOnceAndTheGamePlaysSilent) {
   }
 }
 
-TEST_F(DeviceStartUp, TheInputStepRunsBetweenGraphicsAndSoundAndIsReportedByItsCode) {
-  testing::FakeInputPlatform input;
-  input.KeyboardPrepareStatus = -2147024809;
-  graphics_.RefuseAll = kGfxOutOfVideoMemory;
-  EXPECT_FALSE(InitDevices({&graphics_, &sound_, &input}, 887, 668, false));
-  EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"Direct3D Err Out of video memory",
-                                                       "DirectInput Err -2147024809"}));
-  EXPECT_TRUE(sound_.Log->IsOpen);
-  ReleaseInput();
-}
-
 TEST_F(DeviceStartUp, ReportTextsFallBackToTheCodeInDecimal) {
   struct Case {
     int component;
@@ -100,7 +88,6 @@ TEST_F(DeviceStartUp, ReportTextsFallBackToTheCodeInDecimal) {
     std::string text;
   };
   const Case cases[] = {
-      {kComponentInput, -2147024809, "DirectInput Err -2147024809"},
       {kComponentGraphics, 12345, "Direct3D Err 12345"},
       {kComponentDisplay, kGfxInvalidCall, "DirectDraw Err Invalid call"},
       {kComponentGraphics, kGfxOk, ""},

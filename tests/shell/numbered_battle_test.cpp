@@ -97,13 +97,12 @@ class NumberedBattle : public ::testing::Test {
     bool done = true;
     AppIdle(done);
   }
-  void Key(int32_t key) { AppMessage({MessageKind::KeyDown, key}, host_); }
+  void Key(int32_t code) { KeyDown({{code, false}, 0}, false, false, host_); }
   void Click(const PanelRect& rect) {
     const PanelRect& area = SidePanel.HitArea;
-    AppMessage({MessageKind::LeftButtonDown, 0, area.Left + (rect.Left + rect.Right) / 2,
-                area.Top + (rect.Top + rect.Bottom) / 2},
-               host_);
-    AppMessage({MessageKind::LeftButtonUp, 0, area.Left + rect.Left, area.Top + rect.Top}, host_);
+    PanelButtonDown(area.Left + (rect.Left + rect.Right) / 2,
+                    area.Top + (rect.Top + rect.Bottom) / 2, host_);
+    PanelButtonUp(area.Left + rect.Left, host_);
   }
 
   TempFolder folder_;
@@ -123,19 +122,19 @@ TEST_F(NumberedBattle, EveryWayOfStartingRunsTheToolsBattle) {
     std::function<void()> start;
   };
   const Case cases[] = {
-      {"Enter on the prepared world", true, [&] { Key(kVkEnter); }},
+      {"Enter on the prepared world", true, [&] { Key(kKeyReturn); }},
       {"Enter after an end", true,
        [&] {
-         Key(kVkEnter);
+         Key(kKeyReturn);
          for (int i = 0; i < 50; ++i) Idle();
          Game.GameResult = kResultLost;
          Game.EndCountdown = 1;
          Idle();
          ASSERT_EQ(Game.GameMode, kModeEnded);
-         Key(kVkEnter);
+         Key(kKeyReturn);
        }},
-      {"S", true, [&] { Key(kVkS); }},
-      {"N", false, [&] { Key(kVkN); }},
+      {"S", true, [&] { Key('S'); }},
+      {"N", false, [&] { Key('N'); }},
       {"the Show button", true, [&] { Click(SidePanel.ShowButton.Rect); }},
       {"the Play button", false, [&] { Click(SidePanel.PlayButton.Rect); }},
   };
@@ -161,7 +160,7 @@ TEST_F(NumberedBattle, ThePilotAidsLeaveTheBattleAsItIs) {
         ASSERT_TRUE(game.Ready());
         for (int i = 0; i < kSteps; ++i) {
           // The third run turns the aids off and on again every 50 frames.
-          if (outcomes.size() == 2 && i % 50 == 0) Key(kVkI);
+          if (outcomes.size() == 2 && i % 50 == 0) Key('I');
           game.Idle();
         }
         outcomes.push_back(WorldDigest() + " seed " + std::to_string(Random.Seed));

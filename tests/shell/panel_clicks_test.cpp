@@ -1,5 +1,5 @@
-// The left mouse button on the side panel of a prepared game, through the message filter: what
-// each element does, where its edges are, the volume slider's drag and the frame-rate question.
+// The left mouse button on the side panel of a prepared game: what each element does, where its
+// edges are, the volume slider's drag and the frame-rate question.
 #include "shell/panel_clicks.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/controls.h"
 #include "support/message_box_recorder.h"
 #include "support/shell_game.h"
 
@@ -20,17 +19,11 @@ using Calls = std::vector<std::string>;
 
 class PanelClicksTest : public testing::ShellGame {
  protected:
-  // A press on the panel point (x, y); clicks are never kept from the window.
-  void Press(int32_t x, int32_t y) {
-    EXPECT_FALSE(AppMessage({MessageKind::LeftButtonDown, 0, ClientX(x), ClientY(y)}, host_));
-  }
+  // A press on the panel point (x, y).
+  void Press(int32_t x, int32_t y) { PanelButtonDown(ClientX(x), ClientY(y), host_); }
   void PressInside(const PanelRect& r) { Press(r.Left + 1, r.Top + 1); }
-  void Move(int32_t screenX) {
-    EXPECT_FALSE(AppMessage({MessageKind::MouseMove, 0, 0, 0, screenX}, host_));
-  }
-  void Release(int32_t screenX) {
-    EXPECT_FALSE(AppMessage({MessageKind::LeftButtonUp, 0, 0, 0, screenX}, host_));
-  }
+  void Move(int32_t screenX) { PanelMouseMove(screenX, host_); }
+  void Release(int32_t screenX) { PanelButtonUp(screenX, host_); }
   // The screen x that sets the volume to `offset` x 50 / (W - 6) with the window at kLeft.
   static int32_t SliderScreenX(int32_t offset) { return offset + kHitX + kLeft + 12; }
 
@@ -60,9 +53,9 @@ TEST_F(PanelClicksTest, ARectangleHoldsItsLeftAndTopEdgesButNotItsRightAndBottom
 TEST_F(PanelClicksTest, ClicksAreTestedOnePixelRightOfAndBelowWhereThePanelIsDrawn) {
   const PanelRect r = SidePanel.SoundButton.Rect;
   // The button's top-left pixel as drawn on the window misses; its bottom-right one hits.
-  AppMessage({MessageKind::LeftButtonDown, 0, kPanelX + r.Left, kPanelY + r.Top}, host_);
+  PanelButtonDown(kPanelX + r.Left, kPanelY + r.Top, host_);
   EXPECT_TRUE(SoundEvents.SoundOn);
-  AppMessage({MessageKind::LeftButtonDown, 0, kPanelX + r.Right, kPanelY + r.Bottom}, host_);
+  PanelButtonDown(kPanelX + r.Right, kPanelY + r.Bottom, host_);
   EXPECT_FALSE(SoundEvents.SoundOn);
 }
 

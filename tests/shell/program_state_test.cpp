@@ -21,7 +21,7 @@
 #include "framework/file_replace.h"
 #include "framework/hard_stack.h"
 #include "framework/message_box.h"
-#include "input/input_devices.h"
+#include "input/input_state.h"
 #include "records/championship_table.h"
 #include "records/game_list.h"
 #include "records/password.h"
@@ -102,7 +102,8 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
          Passwords.Cost = {1, 8192};
        },
        [] { return Passwords.Cost.Passes == kLogOnCost.Passes; }},
-      {"Input", [] { Input.KeyState[5] = 0x80; }, [] { return Input.KeyState[5] == 0; }},
+      {"Input", [] { Input.Bindings.MouseFlight = true; },
+       [] { return !Input.Bindings.MouseFlight; }},
       {"Sound", [] { Sound.Recording.emplace_back(); }, [] { return Sound.Recording.empty(); }},
       {"TonePlayers", [&] { InstallTonePlayer(&tones); },
        [&] { return &InstalledTonePlayer() != &tones; }},

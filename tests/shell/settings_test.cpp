@@ -404,6 +404,35 @@ TEST(Settings, AFailedWriteIsToldAndLeavesTheFileAsItWas) {
   EXPECT_NE(recorder.Texts[0].find("not kept for the next start"), std::string::npos);
 }
 
+TEST(Settings, AFileTooLongToTakeWholeKeepsItsBytesAndIsTold) {
+  TempFolder folder;
+  struct Case {
+    std::size_t comment;  // bytes of the comment line, with its end
+    bool kept;
+  };
+  const std::string head = "ASSIST 0\n";
+  for (const Case c : {Case{65536 - head.size(), true}, Case{65537 - head.size(), false}}) {
+    SCOPED_TRACE(c.comment);
+    const std::string text = head + std::string(c.comment - 1, '#') + "\n";
+    const std::string file = folder.WriteText("VNRSET.TXT", text);
+    GameSettings settings;
+    LoadPlayerSettings(file, settings);
+    EXPECT_EQ(settings.Assist, 0) << "read whatever its length";
+    ResetApplication();
+    testing::MessageBoxRecorder recorder;
+    KeepLevel(GameLevel::Easy, settings);
+    if (c.kept) {
+      EXPECT_EQ(ReadAll(file), text + "LEVEL EASY\nHOWTOPLAY 0\n");
+      EXPECT_TRUE(recorder.Texts.empty());
+    } else {
+      EXPECT_EQ(ReadAll(file), text);
+      EXPECT_EQ(recorder.Texts, std::vector<std::string>{
+                                    file + " is longer than 64 KB; the level and the How to play "
+                                           "card are not kept for the next start"});
+    }
+  }
+}
+
 TEST(Settings, CommandLineSetsCaptureFlags) {
   struct Case {
     std::vector<std::string> parameters;

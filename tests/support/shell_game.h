@@ -63,6 +63,8 @@ class RecordingHost final : public ShellHost {
   std::string CurrentPlayerName() override { return PlayerName; }
   std::string CurrentPlayerCaption() override { return "Cadet " + PlayerName; }
   int32_t WindowLeft() override { return Left; }
+  void ToggleFullScreen() override { Calls.push_back("ToggleFullScreen"); }
+  void ShowControls() override { Calls.push_back("ShowControls"); }
 
   std::vector<std::string> Calls;
   // Who is logged on, and who logs on in the Player List (nobody when empty).

@@ -72,8 +72,8 @@ TEST_F(ControlsDialogTest, AKeyInUseMovesOnlyAfterTheConflictIsConfirmed) {
     ASSERT_EQ(Captions.size(), 1u);
     EXPECT_EQ(Captions.back(), "Input in use");
     Captions.clear();
-    EXPECT_EQ(dialog.Bindings().Keys[kGun][0].QtKey, confirmed ? 0 : Qt::Key_Control);
-    EXPECT_EQ(dialog.Bindings().Keys[kTurnLeft][1].QtKey, confirmed ? Qt::Key_Control : Qt::Key_4);
+    EXPECT_EQ(dialog.Bindings().Keys[kGun][0].Code, confirmed ? 0 : Qt::Key_Control);
+    EXPECT_EQ(dialog.Bindings().Keys[kTurnLeft][1].Code, confirmed ? Qt::Key_Control : Qt::Key_4);
     EXPECT_EQ(Cell(dialog, kGun, 0), confirmed ? "" : "Control");
   }
 }
@@ -114,7 +114,7 @@ TEST_F(ControlsDialogTest, ClearAndDefaultsAndTheFocusSwitch) {
   ControlsDialog dialog(DefaultBindings(), ReadPad);
   dialog.Table->setCurrentCell(kGun, 1);
   dialog.ClearButton->click();
-  EXPECT_EQ(dialog.Bindings().Keys[kGun][0].QtKey, 0);
+  EXPECT_EQ(dialog.Bindings().Keys[kGun][0].Code, 0);
   dialog.PauseOnFocusLoss->setChecked(false);
   EXPECT_FALSE(dialog.Bindings().PauseOnFocusLoss);
   dialog.MouseFlight->setChecked(true);

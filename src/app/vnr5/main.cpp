@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
       form.show();
       exitCode = QApplication::exec();
     }
-    // Before the window goes: the input devices are tied to it.
+    // Before the window goes: the devices came up with it.
     vnr5::ShutDown();
   }
   return exitCode;

@@ -9,13 +9,13 @@
 #include <functional>
 
 #include "engine/gfx_null_device.h"
+#include "input/pad_inputs.h"
 #include "shell/controls.h"
 #include "shell/headless_game.h"
 #include "shell/program_state.h"
 #include "support/battle_models.h"
 #include "support/current_folder.h"
 #include "support/shell_game.h"
-#include "ui/pad_routing.h"
 #include "world/world_digest.h"
 
 namespace vnr5 {
@@ -113,20 +113,14 @@ TEST_F(PadFlight, AStickHeldLeftTurnsAsTheHeldLeftKey) {
   const std::string untouched = Flown([] {});
   bool pressed = false;
   const std::string key = Flown([&] {
-    if (!pressed) AppMessage({MessageKind::KeyDown, kVkLeft}, host_);
+    if (!pressed) KeyDown({{kKeyLeft, false}, 0}, false, false, host_);
     pressed = true;
   });
   SdlPads pads;
   ASSERT_TRUE(pads.Started()) << pads.Failure();
   VirtualPad pad;
   pad.SetAxis(kLeftX, SDL_JOYSTICK_AXIS_MIN);
-  PadRouter router;
-  const ControlBindings bindings = DefaultBindings();
-  const std::string stick = Flown([&] {
-    for (const PadChange& change : router.Update(bindings, pads.Read())) {
-      ApplyPadChange(change, host_, [](ControlAction) { ADD_FAILURE(); });
-    }
-  });
+  const std::string stick = Flown([&] { SteerByPad(pads.Read(), host_); });
   EXPECT_NE(key, untouched);
   EXPECT_EQ(stick, key);
 }

@@ -1,11 +1,7 @@
 // The mouse as a stick.
-#include "ui/mouse_flight.h"
+#include "input/mouse_flight.h"
 
 #include <algorithm>
-
-#include "shell/frame_loop.h"
-#include "shell/shell_host.h"
-#include "world/game_state.h"
 
 namespace vnr5 {
 
@@ -27,12 +23,6 @@ ControlBindings StickTurns() {
 }
 
 }  // namespace
-
-bool MouseFlies(const ControlBindings& bindings, bool windowActive, bool pointerMovable) {
-  return bindings.MouseFlight && windowActive && pointerMovable && Shell.IdleHooksInstalled &&
-         Shell.VisibleMemo == ShellMemo::None && Game.GameMode == kModeRunning &&
-         Game.GameResult == kResultOpen && !FrameLoop.Paused;
-}
 
 PadState MouseStick(int dx, int dy, int sensitivity) {
   PadState stick;

@@ -1,7 +1,9 @@
 // Pad reads under the bindings: dead zones, inversion, shares and the changes they give.
-#include "ui/pad_routing.h"
+#include "input/pad_routing.h"
 
 #include <gtest/gtest.h>
+
+#include "input/pad_inputs.h"
 
 namespace vnr5 {
 namespace {

@@ -1,5 +1,5 @@
 // The Help memo and the How-to-play card name the keys as they are bound, never a fixed table.
-#include "ui/help_text.h"
+#include "input/help_text.h"
 
 #include <gtest/gtest.h>
 

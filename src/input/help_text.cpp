@@ -1,5 +1,5 @@
 // The help texts.
-#include "ui/help_text.h"
+#include "input/help_text.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -15,11 +15,9 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
-std::string HelpLine(const ControlBindings& bindings, ControlAction action) {
-  std::string_view what = InfoOf(action).Label;
-  if (action == ControlAction::Gun) what = "Gun (held)";
-  if (action == ControlAction::Help) what = "Help; again: How to play";
-  return Joined({" ", KeysText(bindings, action), " - ", what});
+std::string HelpLine(const ControlBindings& bindings, const ControlActionInfo& info) {
+  const std::string_view what = info.HelpLabel.empty() ? info.Label : info.HelpLabel;
+  return Joined({" ", KeysText(bindings, info.Action), " - ", what});
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ std::string HelpLine(const ControlBindings& bindings, ControlAction action) {
 std::string KeysText(const ControlBindings& bindings, ControlAction action) {
   std::string text;
   for (const KeyId& key : bindings.Keys[static_cast<int>(action)]) {
-    if (key.QtKey == 0) continue;
+    if (key.Code == 0) continue;
     if (!text.empty()) text += " or ";
     text += KeyName(key);
   }
@@ -37,9 +35,7 @@ std::string KeysText(const ControlBindings& bindings, ControlAction action) {
 std::vector<std::string> HelpLines(const ControlBindings& bindings) {
   std::vector<std::string> lines = {
       Joined({" Keys (", KeysText(bindings, ControlAction::Controls), " changes them):"}), ""};
-  for (int i = 0; i < kControlActionCount; ++i) {
-    lines.push_back(HelpLine(bindings, static_cast<ControlAction>(i)));
-  }
+  for (const ControlActionInfo& info : kControlActions) lines.push_back(HelpLine(bindings, info));
   lines.push_back("");
   lines.push_back(" Esc - Hide this text");
   return lines;

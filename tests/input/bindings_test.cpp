@@ -1,9 +1,8 @@
 // The bindings file: what it keeps through a save and a load, and what a wrong line leaves.
-#include "ui/control_bindings.h"
+#include "input/bindings.h"
 
 #include <gtest/gtest.h>
 
-#include <Qt>
 #include <fstream>
 
 #include "framework/file_replace.h"
@@ -29,7 +28,7 @@ TEST(ControlBindings, TheDefaultsAreTheOriginalKeyTable) {
   using K = std::array<KeyId, kKeysPerAction>;
   EXPECT_EQ(KeysOf(d, ControlAction::TurnLeft), (K{Key("Left"), Key("Num+4")}));
   EXPECT_EQ(KeysOf(d, ControlAction::RollRight), (K{Key("PgDown"), Key("Num+3")}));
-  EXPECT_EQ(KeysOf(d, ControlAction::Gun), (K{KeyId{Qt::Key_Control, false}, KeyId{}}));
+  EXPECT_EQ(KeysOf(d, ControlAction::Gun), (K{KeyId{kKeyControl, false}, KeyId{}}));
   EXPECT_EQ(KeysOf(d, ControlAction::Enter), (K{Key("Return"), Key("Enter")}));
   EXPECT_EQ(KeysOf(d, ControlAction::Help), (K{Key("F1"), KeyId{}}));
   EXPECT_TRUE(d.PauseOnFocusLoss);
@@ -144,13 +143,37 @@ TEST(ControlBindings, AWrongLineKeepsTheDefaultAndIsToldOnceByItsNumber) {
   }
 }
 
+TEST(ControlBindings, TheEndsOfTheRangesAreTaken) {
+  struct Case {
+    const char* line;
+    bool (*taken)(const ControlBindings&);
+  };
+  const Case cases[] = {
+      {"MOUSESENSITIVITY 1", [](const ControlBindings& b) { return b.MouseSensitivity == 1; }},
+      {"MOUSESENSITIVITY 100", [](const ControlBindings& b) { return b.MouseSensitivity == 100; }},
+      {"AXIS leftx 0", [](const ControlBindings& b) { return b.Axes[0].DeadZone == 0; }},
+      {"AXIS leftx 0.999", [](const ControlBindings& b) { return b.Axes[0].DeadZone == 0.999; }},
+  };
+  for (const Case& c : cases) {
+    const ReadBindings read = ParseBindings(c.line, "KEYS");
+    EXPECT_TRUE(read.Problems.empty()) << c.line;
+    EXPECT_TRUE(c.taken(read.Bindings)) << c.line;
+  }
+}
+
 TEST(ControlBindings, AFileTooLongIsRefusedWhole) {
   TempFolder folder;
   const std::string file = folder.File(kBindingsFileName);
   std::ofstream(file) << "SLOWER X\n" << std::string(70000, '#') << "\n";
   const ReadBindings read = LoadBindings(file);
   EXPECT_EQ(read.Bindings, DefaultBindings());
-  ASSERT_EQ(read.Problems.size(), 1u);
+  EXPECT_EQ(read.Problems,
+            std::vector<std::string>{file + " is longer than 64 KB; the default controls stay."});
+  // A file of exactly 64 KB is read.
+  std::ofstream(file) << "SLOWER X\n" << std::string(65536 - 10, '#') << "\n";
+  EXPECT_TRUE(LoadBindings(file).Problems.empty());
+  EXPECT_EQ(KeyName(LoadBindings(file).Bindings.Keys[static_cast<int>(ControlAction::Slower)][0]),
+            "X");
 }
 
 }  // namespace

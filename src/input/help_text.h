@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/control_bindings.h"
+#include "input/bindings.h"
 
 namespace vnr5 {
 
