@@ -56,8 +56,8 @@ bool SomebodyWaitsFor(const std::string& name) {
     if (line.find("->") == std::string::npos) continue;
     unsigned deviceMajor = 0, deviceMinor = 0;
     unsigned long long inode = 0;
-    if (std::sscanf(line.c_str(), "%*d: -> %*s %*s %*s %*s %x:%x:%llu", &deviceMajor,
-                    &deviceMinor, &inode) == 3 &&
+    if (std::sscanf(line.c_str(), "%*d: -> %*s %*s %*s %*s %x:%x:%llu", &deviceMajor, &deviceMinor,
+                    &inode) == 3 &&
         deviceMajor == major(file.st_dev) && deviceMinor == minor(file.st_dev) &&
         inode == file.st_ino) {
       return true;
