@@ -144,6 +144,30 @@ TEST_F(TableFileTest, AConversionNeverOverwritesAPasswordChangedMeanwhile) {
   EXPECT_FALSE(loaded.Modified());
 }
 
+// Two programs save the same file one after the other: the second's changes go onto what the
+// first saved, and those that no longer apply are dropped: a name the first registered meanwhile
+// keeps its owner, and the deleted logged-on player is logged off.
+TEST_F(TableFileTest, ChangesOfTwoProgramsAddUpAndThoseThatNoLongerApplyAreDropped) {
+  SavedTable();
+  ChampionshipTable first = Opened();
+  ChampionshipTable second = Opened();
+  ASSERT_TRUE(first.AddPlayer("Nova", "first's"));
+  ASSERT_TRUE(first.Close());
+  ASSERT_TRUE(second.AddPlayer("NOVA", "second's"));
+  second.DeleteCurrent();
+  ASSERT_TRUE(second.Close());
+  EXPECT_EQ(second.CurrentName, "");
+  EXPECT_EQ(FileBytes()[5], 0);
+
+  const ChampionshipTable loaded = Opened();
+  EXPECT_EQ(loaded.Count, 3);
+  EXPECT_EQ(loaded.FindPlayer("Vega"), 0);
+  const int32_t nova = loaded.FindPlayer("Nova");
+  ASSERT_NE(nova, 0);
+  EXPECT_EQ(loaded.Records[nova].Name, "Nova");
+  EXPECT_TRUE(loaded.PasswordMatches(nova, "first's"));
+}
+
 // The message names the file and what was kept; a logged-on player whose record was cut off is
 // logged off, and the file is left as it is.
 TEST_F(TableFileTest, ACutFileKeepsTheRecordsReadInFull) {
