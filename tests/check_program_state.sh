@@ -7,12 +7,8 @@ set -u
 src=${1%/}
 resets=$2
 test=$3
-core=(framework documents engine effects audio input records world shell)
-folders=()
-for dir in "${core[@]}"; do
-  [ -d "$src/$dir" ] && folders+=("$src/$dir")
-done
-[ ${#folders[@]} -eq 0 ] && { echo "no core folders under $src" >&2; exit 2; }
+source "$(dirname "$0")/core_folders.sh"
+core_folders "$src"
 mapfile -t headers < <(find "${folders[@]}" -type f -name '*.h' | sort)
 [ ${#headers[@]} -eq 0 ] && { echo "no core headers under $src" >&2; exit 2; }
 
