@@ -9,12 +9,8 @@
 # One awk pass reads every core file.
 set -u
 src=${1%/}
-core=(framework documents engine effects audio input records world shell)
-folders=()
-for dir in "${core[@]}"; do
-  [ -d "$src/$dir" ] && folders+=("$src/$dir")
-done
-[ ${#folders[@]} -eq 0 ] && { echo "no core folders under $src" >&2; exit 2; }
+source "$(dirname "$0")/core_folders.sh"
+core_folders "$src"
 mapfile -t files < <(find "${folders[@]}" -type f | sort)
 
 awk -v root="$src/" '

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/documents_config.h"
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
 
@@ -15,8 +16,6 @@ namespace vnr5 {
 
 inline constexpr char kChartMagic[] = "Vorel_W4_chart_file_";
 inline constexpr char kChartExtension[] = "W4C";
-// The most bytes a chart file's payload may have.
-inline constexpr int32_t kChartCapacity = 50000000;
 
 struct DocumentRect {
   int32_t Left = 0;

@@ -7,7 +7,6 @@
 #include <numbers>
 
 #include "engine/random.h"
-#include "framework/message_pump.h"
 #include "framework/numbers.h"
 
 namespace vnr5 {
@@ -194,7 +193,9 @@ void FlameField::Step() {
 
   Feed -= 1;
   Colorize();
-  if (RandomInt(4) == 0) ProcessPendingMessages();
+  // A step ends with one more draw of the game's sequence: the frames of a numbered battle and
+  // every draw after them are made with it.
+  RandomInt(4);
 }
 
 void FlameField::Colorize() {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
+#include "effects/effects_config.h"
 #include "framework/bitmap.h"
 
 namespace vnr5 {
 
-constexpr int32_t kFlameFrameCapacity = 40;
 // The size and length the game prepares: 352 x 352 pixels, 40 frames of two steps each.
 constexpr int32_t kFlameFrameSize = 352;
 constexpr int32_t kFlameFramesPerGame = 40;

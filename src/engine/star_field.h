@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "engine/engine_config.h"
 #include "engine/gfx_device.h"
 #include "engine/vec_math.h"
 
 namespace vnr5 {
 
-inline constexpr int32_t kStarCount = 3000;
 // Stars are drawn this far from the camera: well inside the far plane (100000), far beyond
 // anything in the world box.
 inline constexpr double kStarDistance = 50000;

@@ -8,17 +8,10 @@
 #include "framework/bitmap.h"
 #include "framework/file_handle.h"
 #include "framework/file_names.h"
+#include "framework/framework_config.h"
 #include "framework/picture_codecs.h"
 
 namespace vnr5 {
-
-namespace {
-
-// The largest file a picture we accept can come from: a 32-bit BMP of the largest size, with
-// room for its headers and palette.
-constexpr uint64_t kMaxPictureFileBytes = uint64_t{kMaxPicturePixels} * 4 + 64 * 1024;
-
-}  // namespace
 
 bool PictureSizeAllowed(int64_t width, int64_t height, std::string& error) {
   const std::string size = std::to_string(width) + " x " + std::to_string(height);

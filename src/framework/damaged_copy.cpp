@@ -5,12 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/framework_config.h"
+
 namespace vnr5 {
 
 namespace {
-
-// Enough names for every damaged copy a player would keep; beyond it the copy is refused.
-constexpr int kMostCopies = 100;
 
 std::string Content(const std::string& fileName) {
   std::ifstream file(fileName, std::ios::binary);

@@ -12,6 +12,9 @@ namespace vnr5 {
 // anything is allocated for it, so a picture never costs more than 64 MB of decoded pixels.
 inline constexpr int32_t kMaxPictureSide = 8192;
 inline constexpr int64_t kMaxPicturePixels = int64_t{4096} * 4096;
+// The largest file a picture we accept can come from: a 32-bit BMP of the largest size, with
+// room for its headers and palette.
+inline constexpr uint64_t kMaxPictureFileBytes = uint64_t{kMaxPicturePixels} * 4 + 64 * 1024;
 
 // The largest item and capacity a stack file may declare; the game's own stacks hold a hundred
 // items or so, of at most a short string's 256 bytes.
@@ -25,5 +28,9 @@ inline constexpr int64_t kMostTextFileBytes = 64 * 1024;
 
 // Messages the error list keeps.
 inline constexpr int32_t kErrorListCapacity = 100;
+
+// Numbered copies of a damaged file kept beside it: enough for every one a player would keep;
+// beyond them the copy is refused.
+inline constexpr int32_t kMostCopies = 100;
 
 }  // namespace vnr5

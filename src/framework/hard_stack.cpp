@@ -170,44 +170,4 @@ void FreeHardStack(std::unique_ptr<HardStack>& reference) {
   reference.reset();
 }
 
-void IArrayObj::Init(int32_t capacity) {
-  Done();
-  Capacity = std::max(capacity, 0);
-  Items.assign(static_cast<std::size_t>(Capacity) + 1, 0);
-  Tracked.TrackedBytes += static_cast<int32_t>(Items.size() * sizeof(int32_t));
-  Clear();
-}
-
-void IArrayObj::Done() {
-  if (Items.empty()) return;
-  Tracked.TrackedBytes -= static_cast<int32_t>(Items.size() * sizeof(int32_t));
-  Items.clear();
-  Items.shrink_to_fit();
-  Capacity = 0;
-  Count = 0;
-}
-
-void IArrayObj::Clear() {
-  std::fill(Items.begin(), Items.end(), 0);
-  Count = 0;
-}
-
-bool IArrayObj::Push(int32_t value) {
-  if (Count >= Capacity) return false;
-  Items[Count] = value;
-  ++Count;
-  return true;
-}
-
-bool IArrayObj::Find(int32_t value, int32_t& position) const {
-  for (int32_t i = 0; i < Count; ++i) {
-    if (Items[i] == value) {
-      position = i + 1;
-      return true;
-    }
-  }
-  position = 0;
-  return false;
-}
-
 }  // namespace vnr5

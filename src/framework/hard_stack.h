@@ -1,5 +1,5 @@
-// The framework's bounded containers: HardStack, a stack of fixed-size items copied in and out by
-// value, and IArrayObj, a bounded list of integers. Misuse (a full or empty stack, a stack created
+// The framework's bounded container HardStack, a stack of fixed-size items copied in and out by
+// value. Misuse (a full or empty stack, a stack created
 // twice or freed when absent) never stops the game: it latches an error text (errors.h).
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace vnr5 {
 
-// Bytes held by stack items and integer arrays; shown in the error form.
+// Bytes held by stack items; shown in the error form.
 struct TrackedMemory {
   int32_t TrackedBytes = 0;
 };
@@ -63,20 +63,5 @@ class HardStack {
 // A stack of short strings or anything else, created into and freed from a reference.
 void CreateHardStack(std::unique_ptr<HardStack>& reference, int32_t capacity, int32_t itemSize);
 void FreeHardStack(std::unique_ptr<HardStack>& reference);
-
-class IArrayObj {
- public:
-  int32_t Capacity = 0;
-  int32_t Count = 0;
-  // Capacity + 1 integers; the last one is spare.
-  std::vector<int32_t> Items;
-
-  void Init(int32_t capacity);
-  void Done();
-  void Clear();
-  bool Push(int32_t value);
-  // The 1-based position of the first equal integer among the first Count, or false and 0.
-  bool Find(int32_t value, int32_t& position) const;
-};
 
 }  // namespace vnr5

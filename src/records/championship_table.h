@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "records/player_record.h"
+#include "records/records_config.h"
 #include "records/table_changes.h"
 
 namespace vnr5 {
 
-inline constexpr int32_t kMaxPlayers = 50;
 inline constexpr char kChampionshipFileName[] = "ChList.dat";
 // What loading a file that ends inside its header or a record reports.
 inline constexpr char kReadBeyondEnd[] = "Read beyond end of file";

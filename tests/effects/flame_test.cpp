@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "framework/message_pump.h"
 
 namespace vnr5 {
 namespace {
@@ -18,7 +17,6 @@ class FlameTest : public ::testing::Test {
   void SetUp() override { ResetRandom(); }
   void TearDown() override {
     flame.Done();
-    InstallMessagePump(nullptr);
     ResetRandom();
   }
 
@@ -240,17 +238,6 @@ TEST_F(FlameTest, StepsStayInsideSmallAndOddPictures) {
     ExpectColoured();
     flame.Done();
   }
-}
-
-int pumped = 0;
-
-TEST_F(FlameTest, StepsSometimesLetTheWindowHandleItsMessages) {
-  pumped = 0;
-  InstallMessagePump([] { ++pumped; });
-  flame.Init(16, 16, kFlameBurst);
-  for (int i = 0; i < 40; ++i) flame.Step();
-  EXPECT_GT(pumped, 0);
-  EXPECT_LT(pumped, 40);
 }
 
 }  // namespace

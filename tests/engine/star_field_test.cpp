@@ -79,11 +79,29 @@ class StarFieldDrawing : public ::testing::Test {
   const Mat4 projection_ = PerspectiveFovLH(kPlayFieldOfView, 887.0 / 668, kNearPlane, kFarPlane);
 };
 
+// The stars each way the camera looks, by shade (faintest first): the sky is made from its hash
+// alone, so every run shows these, from wherever the camera stands.
 TEST_F(StarFieldDrawing, StarsStayPutWhenTheCameraMovesAndMoveWhenItTurns) {
-  const std::vector<std::string> ahead = Sky({0, 0, 0}, {0, 0, 1});
-  EXPECT_EQ(device_.CallsStartingWith("DrawLines").size(), 4u);
-  EXPECT_EQ(Sky({5000, -3000, 800}, {0, 0, 1}), ahead);
-  EXPECT_NE(Sky({0, 0, 0}, {1, 0, 0}), ahead);
+  struct Case {
+    const char* what;
+    Vec3 look;
+    std::vector<int32_t> drawn;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 1}, {47, 19, 6, 12}},
+      {"right", {1, 0, 0}, {31, 31, 13, 10}},
+      {"behind, below", {0, -0.6f, -0.8f}, {45, 21, 5, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> here = Sky({0, 0, 0}, c.look);
+    std::vector<int32_t> drawn;
+    for (const std::string& call : device_.CallsStartingWith("DrawLines")) {
+      drawn.push_back(std::stoi(call.substr(call.rfind(' ') + 1)));
+    }
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(Sky({5000, -3000, 800}, c.look), here);
+  }
 }
 
 // The stars drawn are exactly those the projection puts inside the view and its margin, whichever

@@ -193,23 +193,5 @@ TEST_F(HardStackTest, ItemsOfNoBytesAreReadAndPopped) {
   EXPECT_FALSE(Errors.ErrorLatched);
 }
 
-TEST_F(HardStackTest, IntegerArrayIsBoundedAndCountsFromOne) {
-  IArrayObj array;
-  array.Init(2);
-  EXPECT_EQ(Tracked.TrackedBytes, 12);
-  EXPECT_TRUE(array.Push(7));
-  EXPECT_TRUE(array.Push(9));
-  EXPECT_FALSE(array.Push(11));
-  int32_t position = -1;
-  EXPECT_TRUE(array.Find(9, position));
-  EXPECT_EQ(position, 2);
-  EXPECT_FALSE(array.Find(11, position));
-  EXPECT_EQ(position, 0);
-  array.Clear();
-  EXPECT_FALSE(array.Find(7, position));
-  array.Done();
-  EXPECT_EQ(Tracked.TrackedBytes, 0);
-}
-
 }  // namespace
 }  // namespace vnr5

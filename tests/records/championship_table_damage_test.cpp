@@ -121,6 +121,17 @@ TEST_F(DamagedTableTest, ImplausibleRecordsMarkTheFileDamaged) {
     EXPECT_EQ(table.Count, 0) << c.what;
     EXPECT_EQ(FileBytes(kKept), file) << c.what;
   }
+  // A damaged record before a good one.
+  std::vector<uint8_t> file = good;
+  PlayerRecordBytes first = EncodeRecord(saved.Records[1]);
+  first[0] = 0;
+  PutRecord(file, first, mask, 1);
+  WriteBytes(file);
+  std::filesystem::remove(kKept);
+  const std::string message = ChampionshipTable().Open();
+  EXPECT_TRUE(Told(message)) << message;
+  EXPECT_NE(message.find("player 1: the name empty"), std::string::npos) << message;
+
   // The good file itself is plausible.
   std::filesystem::remove(kKept);
   WriteBytes(good);

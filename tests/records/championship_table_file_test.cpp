@@ -43,6 +43,19 @@ class TableFileTest : public TableTest {
     EXPECT_TRUE(table.SaveToFile(kChampionshipFileName));
     return table;
   }
+
+  // The saved table with player 2's password "hello" as an older file stored it, typed.
+  void SavedWithTypedPassword() {
+    const ChampionshipTable saved = SavedTable();
+    std::vector<uint8_t> file = FileBytes();
+    const PlayerRecordBytes mask = MaskOf(file, saved.Records[2], 2);
+    PlayerRecord old = saved.Records[2];
+    old.Password = {};
+    old.Password[0] = 5;
+    std::copy_n("hello", 5, old.Password.begin() + 1);
+    PutRecord(file, EncodeRecord(old), mask, 2);
+    WriteBytes(file);
+  }
 };
 
 TEST_F(TableFileTest, SavedTableLoadsAgainAndLogsTheCurrentPlayerOn) {
@@ -100,16 +113,7 @@ TEST_F(TableFileTest, ThePasswordCannotBeReadBackFromTheFile) {
 }
 
 TEST_F(TableFileTest, TypedPasswordsOfAnOlderFileBecomeDigests) {
-  const ChampionshipTable saved = SavedTable();
-  std::vector<uint8_t> file = FileBytes();
-  const PlayerRecordBytes mask = MaskOf(file, saved.Records[2], 2);
-  PlayerRecord old = saved.Records[2];
-  old.Password = {};
-  old.Password[0] = 5;
-  std::copy_n("hello", 5, old.Password.begin() + 1);
-  PutRecord(file, EncodeRecord(old), mask, 2);
-  WriteBytes(file);
-
+  SavedWithTypedPassword();
   ChampionshipTable loaded = Opened();
   EXPECT_TRUE(loaded.Modified());
   EXPECT_TRUE(IsDigestField(loaded.Records[2].Password));
@@ -119,6 +123,49 @@ TEST_F(TableFileTest, TypedPasswordsOfAnOlderFileBecomeDigests) {
   const std::string text = ReadAll(kChampionshipFileName);
   EXPECT_EQ(text.find("hello"), std::string::npos);
   EXPECT_FALSE(Opened().Modified());
+}
+
+// Two programs open the older file and both convert the typed password; the second sets a new
+// password and saves first. The first one's conversion, saved later, finds the typed password
+// gone from the file and leaves the new one.
+TEST_F(TableFileTest, AConversionNeverOverwritesAPasswordChangedMeanwhile) {
+  SavedWithTypedPassword();
+  ChampionshipTable first = Opened();
+  ChampionshipTable second = Opened();
+  ASSERT_TRUE(first.Modified());
+  second.SetPassword(second.FindPlayer("P2"), "newer");
+  ASSERT_TRUE(second.Close());
+  ASSERT_TRUE(first.Close());
+
+  const ChampionshipTable loaded = Opened();
+  const int32_t slot = loaded.FindPlayer("P2");
+  EXPECT_TRUE(loaded.PasswordMatches(slot, "newer"));
+  EXPECT_FALSE(loaded.PasswordMatches(slot, "hello"));
+  EXPECT_FALSE(loaded.Modified());
+}
+
+// Two programs save the same file one after the other: the second's changes go onto what the
+// first saved, and those that no longer apply are dropped: a name the first registered meanwhile
+// keeps its owner, and the deleted logged-on player is logged off.
+TEST_F(TableFileTest, ChangesOfTwoProgramsAddUpAndThoseThatNoLongerApplyAreDropped) {
+  SavedTable();
+  ChampionshipTable first = Opened();
+  ChampionshipTable second = Opened();
+  ASSERT_TRUE(first.AddPlayer("Nova", "first's"));
+  ASSERT_TRUE(first.Close());
+  ASSERT_TRUE(second.AddPlayer("NOVA", "second's"));
+  second.DeleteCurrent();
+  ASSERT_TRUE(second.Close());
+  EXPECT_EQ(second.CurrentName, "");
+  EXPECT_EQ(FileBytes()[5], 0);
+
+  const ChampionshipTable loaded = Opened();
+  EXPECT_EQ(loaded.Count, 3);
+  EXPECT_EQ(loaded.FindPlayer("Vega"), 0);
+  const int32_t nova = loaded.FindPlayer("Nova");
+  ASSERT_NE(nova, 0);
+  EXPECT_EQ(loaded.Records[nova].Name, "Nova");
+  EXPECT_TRUE(loaded.PasswordMatches(nova, "first's"));
 }
 
 // The message names the file and what was kept; a logged-on player whose record was cut off is

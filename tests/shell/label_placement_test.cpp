@@ -40,13 +40,27 @@ std::optional<ViewRect> Expected(const LabelRequest& r, Side side) {
   return std::nullopt;
 }
 
+// Each case both ways round.
 TEST(LabelPlacement, OverlapNeedsSharedArea) {
   const ViewRect a{0, 0, 10, 10};
-  EXPECT_TRUE(Overlaps(a, ViewRect{9, 9, 20, 20}));
-  EXPECT_TRUE(Overlaps(a, ViewRect{2, 2, 3, 3}));
-  EXPECT_FALSE(Overlaps(a, ViewRect{10, 0, 20, 10})) << "touching on the right";
-  EXPECT_FALSE(Overlaps(a, ViewRect{0, 10, 10, 20})) << "touching below";
-  EXPECT_FALSE(Overlaps(a, ViewRect{20, 20, 30, 30}));
+  struct Case {
+    const char* what;
+    ViewRect b;
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {"corners crossing", {9, 9, 20, 20}, true},
+      {"inside", {2, 2, 3, 3}, true},
+      {"touching on the right", {10, 0, 20, 10}, false},
+      {"touching on the left", {-10, 0, 0, 10}, false},
+      {"touching below", {0, 10, 10, 20}, false},
+      {"touching above", {0, -10, 10, 0}, false},
+      {"apart", {20, 20, 30, 30}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Overlaps(a, c.b), c.overlaps) << c.what;
+    EXPECT_EQ(Overlaps(c.b, a), c.overlaps) << c.what;
+  }
 }
 
 TEST(LabelPlacement, CrowdedMarksStackOrDropTheirLabelsNearestFirst) {

@@ -28,6 +28,7 @@
 #include "shell/cameras.h"
 #include "shell/frame_loop.h"
 #include "shell/panel_clicks.h"
+#include "shell/render_scale.h"
 #include "shell/settings.h"
 #include "shell/shell_host.h"
 #include "shell/side_panel.h"
@@ -75,6 +76,8 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
       {"PanelClicks", [] { PanelClicks.DraggingVolume = true; },
        [] { return !PanelClicks.DraggingVolume; }},
       {"Layout", [] { Layout.MainOffsetX = 7; }, [] { return Layout.MainOffsetX == 1; }},
+      {"RenderScale", [] { RenderScale.Automatic.Percent = kLeastRenderScale; },
+       [] { return RenderScale.Automatic == AutomaticRenderScale(); }},
       {"Cameras", [] { Cameras.MainCamera.Distance = 3; },
        [] { return Cameras.MainCamera.Distance == 0; }},
       {"Settings", [] { Settings.ForceFramesPerSecond = 50; },

@@ -84,7 +84,19 @@ TEST_F(GunAim, TheAimPointIsWhereTracersAreAfterSixStepsSeenFromTheMovingShip) {
     ExpectVecNear(GunAimPoint(*ship), VecAdd(GunOrigin(*ship), VecScale(ship->Forward, c.ahead)),
                   1e-3);
   }
-  EXPECT_NEAR(GunReach(*MakeShip(kTeamPlayer)), (850 + 12 * 500) * 0.3, 1e-9);
+}
+
+// Twelve steps of a tracer's flight beyond its start, in world units of the ship's size.
+TEST_F(GunAim, TheReachIsWhereTracersAreOnAverageWhenTheyGoOut) {
+  struct Case {
+    double scale;
+    double reach;
+  };
+  for (const Case c : {Case{0.3, 2055}, Case{1, 6850}, Case{0.5, 3425}, Case{0, 0}}) {
+    auto ship = MakeShip(kTeamPlayer);
+    ship->Scale = c.scale;
+    EXPECT_NEAR(GunReach(*ship), c.reach, 1e-9) << c.scale;
+  }
 }
 
 }  // namespace
