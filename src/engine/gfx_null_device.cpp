@@ -39,7 +39,7 @@ std::string Number(float value) {
   return text;
 }
 
-std::string Color(const GfxColorValue& c) {
+std::string Color(const GfxColor& c) {
   return Cat({"(", Number(c.r), ",", Number(c.g), ",", Number(c.b), ",", Number(c.a), ")"});
 }
 
@@ -48,39 +48,97 @@ std::string Rect(const GfxRect& r) {
               ",", std::to_string(r.Bottom), ")"});
 }
 
-const char* StateName(GfxRenderState state) {
-  switch (state) {
-    case GfxRenderState::ZEnable:
-      return "ZEnable";
-    case GfxRenderState::FillMode:
-      return "FillMode";
-    case GfxRenderState::ShadeMode:
-      return "ShadeMode";
-    case GfxRenderState::SrcBlend:
-      return "SrcBlend";
-    case GfxRenderState::DestBlend:
-      return "DestBlend";
-    case GfxRenderState::CullMode:
-      return "CullMode";
-    case GfxRenderState::AlphaBlendEnable:
-      return "AlphaBlendEnable";
-    case GfxRenderState::Wrap0:
-      return "Wrap0";
+std::string OnOff(bool on) {
+  return on ? "on" : "off";
+}
+
+const char* VertexLayoutName(GfxVertexLayout layout) {
+  switch (layout) {
+    case GfxVertexLayout::PositionNormalTexture:
+      return "PositionNormalTexture";
   }
-  return "State";
+  return "?";
+}
+
+const char* FillModeName(GfxFillMode mode) {
+  switch (mode) {
+    case GfxFillMode::Points:
+      return "Points";
+    case GfxFillMode::Wireframe:
+      return "Wireframe";
+    case GfxFillMode::Solid:
+      return "Solid";
+  }
+  return "?";
+}
+
+const char* ShadeModeName(GfxShadeMode mode) {
+  return mode == GfxShadeMode::Flat ? "Flat" : "Smooth";
+}
+
+const char* CullModeName(GfxCullMode mode) {
+  switch (mode) {
+    case GfxCullMode::None:
+      return "None";
+    case GfxCullMode::Clockwise:
+      return "Clockwise";
+    case GfxCullMode::CounterClockwise:
+      return "CounterClockwise";
+  }
+  return "?";
+}
+
+const char* BlendFactorName(GfxBlendFactor factor) {
+  switch (factor) {
+    case GfxBlendFactor::Zero:
+      return "Zero";
+    case GfxBlendFactor::One:
+      return "One";
+    case GfxBlendFactor::SourceColor:
+      return "SourceColor";
+    case GfxBlendFactor::InverseSourceColor:
+      return "InverseSourceColor";
+    case GfxBlendFactor::SourceAlpha:
+      return "SourceAlpha";
+    case GfxBlendFactor::InverseSourceAlpha:
+      return "InverseSourceAlpha";
+    case GfxBlendFactor::DestinationAlpha:
+      return "DestinationAlpha";
+    case GfxBlendFactor::InverseDestinationAlpha:
+      return "InverseDestinationAlpha";
+    case GfxBlendFactor::DestinationColor:
+      return "DestinationColor";
+    case GfxBlendFactor::InverseDestinationColor:
+      return "InverseDestinationColor";
+  }
+  return "?";
+}
+
+const char* TextureWrapName(GfxTextureWrap wrap) {
+  switch (wrap) {
+    case GfxTextureWrap::None:
+      return "None";
+    case GfxTextureWrap::U:
+      return "U";
+    case GfxTextureWrap::V:
+      return "V";
+    case GfxTextureWrap::UAndV:
+      return "UAndV";
+  }
+  return "?";
 }
 
 }  // namespace
 
-GfxResult NullGfxDevice::CreateVertexBuffer(int32_t length, uint32_t, uint32_t, uint32_t,
-                                            std::unique_ptr<GfxBuffer>& buffer) {
-  if (length < 1) return kGfxInvalidCall;
-  buffer = std::make_unique<NullGfxBuffer>(++buffersCreated_, length);
-  return kGfxOk;
+GfxResult NullGfxDevice::CreateVertexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
+  return MakeBuffer(length, buffer);
 }
 
-GfxResult NullGfxDevice::CreateIndexBuffer(int32_t length, uint32_t, uint32_t,
-                                           std::unique_ptr<GfxBuffer>& buffer) {
+GfxResult NullGfxDevice::CreateIndexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
+  return MakeBuffer(length, buffer);
+}
+
+GfxResult NullGfxDevice::MakeBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
   if (length < 1) return kGfxInvalidCall;
   buffer = std::make_unique<NullGfxBuffer>(++buffersCreated_, length);
   return kGfxOk;
@@ -143,27 +201,51 @@ GfxResult RecordingGfxDevice::SetTransform(GfxTransformKind kind, const Mat4& ma
   return Run("SetTransform", arguments, [] { return kGfxOk; });
 }
 
-GfxResult RecordingGfxDevice::SetLight(int32_t index, const GfxLight& light) {
-  const std::string arguments = std::to_string(index) + " diffuse " + Color(light.Diffuse) +
-                                " range " + Number(light.Range) + " attenuation " +
-                                Number(light.Attenuation0);
+GfxResult RecordingGfxDevice::SetLight(const GfxLight& light) {
+  const std::string arguments = "diffuse " + Color(light.Diffuse) + " range " +
+                                Number(light.Range) + " attenuation " +
+                                Number(light.ConstantAttenuation);
   return Run("SetLight", arguments, [] { return kGfxOk; });
 }
 
-GfxResult RecordingGfxDevice::LightEnable(int32_t index, bool enable) {
-  return Run("LightEnable", std::to_string(index) + (enable ? " on" : " off"),
-             [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::EnableLight(bool on) {
+  return Run("EnableLight", OnOff(on), [] { return kGfxOk; });
 }
 
-GfxResult RecordingGfxDevice::SetFVF(uint32_t format) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", format);
-  return Run("SetFVF", text, [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetVertexLayout(GfxVertexLayout layout) {
+  return Run("SetVertexLayout", VertexLayoutName(layout), [] { return kGfxOk; });
 }
 
-GfxResult RecordingGfxDevice::SetRenderState(GfxRenderState state, uint32_t value) {
-  return Run("SetRenderState", std::string(StateName(state)) + " " + std::to_string(value),
-             [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetDepthTest(bool on) {
+  return Run("SetDepthTest", OnOff(on), [] { return kGfxOk; });
+}
+
+GfxResult RecordingGfxDevice::SetFillMode(GfxFillMode mode) {
+  return Run("SetFillMode", FillModeName(mode), [] { return kGfxOk; });
+}
+
+GfxResult RecordingGfxDevice::SetShadeMode(GfxShadeMode mode) {
+  return Run("SetShadeMode", ShadeModeName(mode), [] { return kGfxOk; });
+}
+
+GfxResult RecordingGfxDevice::SetCullMode(GfxCullMode mode) {
+  return Run("SetCullMode", CullModeName(mode), [] { return kGfxOk; });
+}
+
+GfxResult RecordingGfxDevice::SetBlending(bool on) {
+  return Run("SetBlending", OnOff(on), [] { return kGfxOk; });
+}
+
+GfxResult RecordingGfxDevice::SetSourceBlend(GfxBlendFactor factor) {
+  return Run("SetSourceBlend", BlendFactorName(factor), [] { return kGfxOk; });
+}
+
+GfxResult RecordingGfxDevice::SetDestinationBlend(GfxBlendFactor factor) {
+  return Run("SetDestinationBlend", BlendFactorName(factor), [] { return kGfxOk; });
+}
+
+GfxResult RecordingGfxDevice::SetTextureWrap(GfxTextureWrap wrap) {
+  return Run("SetTextureWrap", TextureWrapName(wrap), [] { return kGfxOk; });
 }
 
 GfxResult RecordingGfxDevice::SetMaterial(const GfxMaterial& material) {
@@ -177,27 +259,23 @@ GfxResult RecordingGfxDevice::SetTexture(GfxTexture* texture) {
   return Run("SetTexture", TextureName(texture), [] { return kGfxOk; });
 }
 
-GfxResult RecordingGfxDevice::CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format,
-                                                 uint32_t pool,
+GfxResult RecordingGfxDevice::CreateVertexBuffer(int32_t length,
                                                  std::unique_ptr<GfxBuffer>& buffer) {
-  std::string arguments =
-      std::to_string(length) + " usage " + std::to_string(usage) + " pool " + std::to_string(pool);
-  if (FailOperation == "CreateVertexBuffer")
-    return Record("CreateVertexBuffer", arguments, FailResult);
-  const GfxResult result = NullGfxDevice::CreateVertexBuffer(length, usage, format, pool, buffer);
-  if (result == kGfxOk) arguments.append(" ").append(BufferName(buffer.get()));
-  return Record("CreateVertexBuffer", arguments, result);
+  return RecordBuffer("CreateVertexBuffer", length, buffer);
 }
 
-GfxResult RecordingGfxDevice::CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
+GfxResult RecordingGfxDevice::CreateIndexBuffer(int32_t length,
                                                 std::unique_ptr<GfxBuffer>& buffer) {
-  std::string arguments =
-      std::to_string(length) + " usage " + std::to_string(usage) + " pool " + std::to_string(pool);
-  if (FailOperation == "CreateIndexBuffer")
-    return Record("CreateIndexBuffer", arguments, FailResult);
-  const GfxResult result = NullGfxDevice::CreateIndexBuffer(length, usage, pool, buffer);
+  return RecordBuffer("CreateIndexBuffer", length, buffer);
+}
+
+GfxResult RecordingGfxDevice::RecordBuffer(const std::string& operation, int32_t length,
+                                           std::unique_ptr<GfxBuffer>& buffer) {
+  std::string arguments = std::to_string(length);
+  if (FailOperation == operation) return Record(operation, arguments, FailResult);
+  const GfxResult result = MakeBuffer(length, buffer);
   if (result == kGfxOk) arguments.append(" ").append(BufferName(buffer.get()));
-  return Record("CreateIndexBuffer", arguments, result);
+  return Record(operation, arguments, result);
 }
 
 GfxResult RecordingGfxDevice::FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) {
@@ -205,13 +283,12 @@ GfxResult RecordingGfxDevice::FillBuffer(GfxBuffer& buffer, const void* data, in
              [&] { return NullGfxDevice::FillBuffer(buffer, data, length); });
 }
 
-GfxResult RecordingGfxDevice::SetStreamSource(GfxBuffer* vertices, int32_t stride) {
-  return Run("SetStreamSource", BufferName(vertices) + " " + std::to_string(stride),
-             [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetVertexBuffer(GfxBuffer* vertices) {
+  return Run("SetVertexBuffer", BufferName(vertices), [] { return kGfxOk; });
 }
 
-GfxResult RecordingGfxDevice::SetIndices(GfxBuffer* indices) {
-  return Run("SetIndices", BufferName(indices), [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetIndexBuffer(GfxBuffer* indices) {
+  return Run("SetIndexBuffer", BufferName(indices), [] { return kGfxOk; });
 }
 
 GfxResult RecordingGfxDevice::DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,

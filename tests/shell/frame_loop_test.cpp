@@ -190,9 +190,9 @@ TEST_F(FrameRoutine, PilotAidsOnlyAddCallsAfterTheBodiesOfEachView) {
       EXPECT_EQ(count("DrawIndexedTriangles"), 0);
       // Four shades of stars and the dust, then in the main view the marks.
       EXPECT_GE(count("DrawLines"), v == mainScene ? 6 : 5);
-      const bool overlay = count("SetRenderState ZEnable 0") > 0;
+      const bool overlay = count("SetDepthTest off") > 0;
       EXPECT_EQ(overlay, v == mainScene);
-      EXPECT_TRUE(!overlay || aids.back() == "SetRenderState ZEnable 1");
+      EXPECT_TRUE(!overlay || aids.back() == "SetDepthTest on");
     }
   }
 }
