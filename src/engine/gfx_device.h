@@ -18,10 +18,11 @@ namespace vnr5 {
 
 class Bitmap;
 
+// What a device call answers: 0 for success, else a code. Reports print a code without a
+// description in decimal and the preview tool prints any code, so the codes keep the numbers
+// those texts have always shown.
 using GfxResult = int32_t;
 inline constexpr GfxResult kGfxOk = 0;
-// Reports print a code without a description in decimal, and the preview tool prints any code,
-// so the codes keep the numbers those texts have always shown.
 // A call the device refuses (a texture of size 0, a picture too small to fill it, a draw outside
 // its buffers, a state set where it makes no sense).
 inline constexpr GfxResult kGfxInvalidCall = -2005530516;

@@ -165,6 +165,10 @@ GfxResult NullGfxDevice::FillTexture(GfxTexture& texture, const Bitmap& picture,
   return kGfxOk;
 }
 
+GfxResult RecordingGfxDevice::Accept(const std::string& operation, const std::string& arguments) {
+  return Run(operation, arguments, [] { return kGfxOk; });
+}
+
 template <typename Call>
 GfxResult RecordingGfxDevice::Run(const std::string& operation, const std::string& arguments,
                                   Call call) {
@@ -178,85 +182,85 @@ GfxResult RecordingGfxDevice::ResizeFrame(int32_t width, int32_t height) {
 }
 
 GfxResult RecordingGfxDevice::BeginScene() {
-  return Run("BeginScene", "", [] { return kGfxOk; });
+  return Accept("BeginScene", "");
 }
 
 GfxResult RecordingGfxDevice::Clear(uint32_t color, float depth) {
   char text[16];
   std::snprintf(text, sizeof text, "%06X", color);
-  return Run("Clear", std::string(text) + " " + Number(depth), [] { return kGfxOk; });
+  return Accept("Clear", std::string(text) + " " + Number(depth));
 }
 
 GfxResult RecordingGfxDevice::EndScene() {
-  return Run("EndScene", "", [] { return kGfxOk; });
+  return Accept("EndScene", "");
 }
 
 GfxResult RecordingGfxDevice::Present(const GfxRect& source, const GfxRect& destination, Bitmap&) {
-  return Run("Present", Rect(source) + " " + Rect(destination), [] { return kGfxOk; });
+  return Accept("Present", Rect(source) + " " + Rect(destination));
 }
 
 GfxResult RecordingGfxDevice::SetTransform(GfxTransformKind kind, const Mat4& matrix) {
   std::string arguments = kind == GfxTransformKind::View ? "view" : "projection";
   for (const float value : matrix) arguments.append(" ").append(Number(value));
-  return Run("SetTransform", arguments, [] { return kGfxOk; });
+  return Accept("SetTransform", arguments);
 }
 
 GfxResult RecordingGfxDevice::SetLight(const GfxLight& light) {
   const std::string arguments = "diffuse " + Color(light.Diffuse) + " range " +
                                 Number(light.Range) + " attenuation " +
                                 Number(light.ConstantAttenuation);
-  return Run("SetLight", arguments, [] { return kGfxOk; });
+  return Accept("SetLight", arguments);
 }
 
 GfxResult RecordingGfxDevice::EnableLight(bool on) {
-  return Run("EnableLight", OnOff(on), [] { return kGfxOk; });
+  return Accept("EnableLight", OnOff(on));
 }
 
 GfxResult RecordingGfxDevice::SetVertexLayout(GfxVertexLayout layout) {
-  return Run("SetVertexLayout", VertexLayoutName(layout), [] { return kGfxOk; });
+  return Accept("SetVertexLayout", VertexLayoutName(layout));
 }
 
 GfxResult RecordingGfxDevice::SetDepthTest(bool on) {
-  return Run("SetDepthTest", OnOff(on), [] { return kGfxOk; });
+  return Accept("SetDepthTest", OnOff(on));
 }
 
 GfxResult RecordingGfxDevice::SetFillMode(GfxFillMode mode) {
-  return Run("SetFillMode", FillModeName(mode), [] { return kGfxOk; });
+  return Accept("SetFillMode", FillModeName(mode));
 }
 
 GfxResult RecordingGfxDevice::SetShadeMode(GfxShadeMode mode) {
-  return Run("SetShadeMode", ShadeModeName(mode), [] { return kGfxOk; });
+  return Accept("SetShadeMode", ShadeModeName(mode));
 }
 
 GfxResult RecordingGfxDevice::SetCullMode(GfxCullMode mode) {
-  return Run("SetCullMode", CullModeName(mode), [] { return kGfxOk; });
+  return Accept("SetCullMode", CullModeName(mode));
 }
 
 GfxResult RecordingGfxDevice::SetBlending(bool on) {
-  return Run("SetBlending", OnOff(on), [] { return kGfxOk; });
+  return Accept("SetBlending", OnOff(on));
 }
 
 GfxResult RecordingGfxDevice::SetSourceBlend(GfxBlendFactor factor) {
-  return Run("SetSourceBlend", BlendFactorName(factor), [] { return kGfxOk; });
+  return Accept("SetSourceBlend", BlendFactorName(factor));
 }
 
 GfxResult RecordingGfxDevice::SetDestinationBlend(GfxBlendFactor factor) {
-  return Run("SetDestinationBlend", BlendFactorName(factor), [] { return kGfxOk; });
+  return Accept("SetDestinationBlend", BlendFactorName(factor));
 }
 
 GfxResult RecordingGfxDevice::SetTextureWrap(GfxTextureWrap wrap) {
-  return Run("SetTextureWrap", TextureWrapName(wrap), [] { return kGfxOk; });
+  return Accept("SetTextureWrap", TextureWrapName(wrap));
 }
 
 GfxResult RecordingGfxDevice::SetMaterial(const GfxMaterial& material) {
   const std::string arguments =
       Cat({"diffuse ", Color(material.Diffuse), " ambient ", Color(material.Ambient), " emissive ",
            Color(material.Emissive)});
-  return Run("SetMaterial", arguments, [] { return kGfxOk; });
+  return Accept("SetMaterial", arguments);
 }
 
 GfxResult RecordingGfxDevice::SetTexture(GfxTexture* texture) {
-  return Run("SetTexture", TextureName(texture), [] { return kGfxOk; });
+  return Accept("SetTexture", TextureName(texture));
 }
 
 GfxResult RecordingGfxDevice::CreateVertexBuffer(int32_t length,
@@ -284,24 +288,22 @@ GfxResult RecordingGfxDevice::FillBuffer(GfxBuffer& buffer, const void* data, in
 }
 
 GfxResult RecordingGfxDevice::SetVertexBuffer(GfxBuffer* vertices) {
-  return Run("SetVertexBuffer", BufferName(vertices), [] { return kGfxOk; });
+  return Accept("SetVertexBuffer", BufferName(vertices));
 }
 
 GfxResult RecordingGfxDevice::SetIndexBuffer(GfxBuffer* indices) {
-  return Run("SetIndexBuffer", BufferName(indices), [] { return kGfxOk; });
+  return Accept("SetIndexBuffer", BufferName(indices));
 }
 
 GfxResult RecordingGfxDevice::DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,
                                                    int32_t primitiveCount) {
-  return Run("DrawIndexedTriangles",
-             std::to_string(vertexCount) + " " + std::to_string(startIndex) + " " +
-                 std::to_string(primitiveCount),
-             [] { return kGfxOk; });
+  return Accept("DrawIndexedTriangles", std::to_string(vertexCount) + " " +
+                                            std::to_string(startIndex) + " " +
+                                            std::to_string(primitiveCount));
 }
 
 GfxResult RecordingGfxDevice::DrawLines(int32_t startVertex, int32_t primitiveCount) {
-  return Run("DrawLines", std::to_string(startVertex) + " " + std::to_string(primitiveCount),
-             [] { return kGfxOk; });
+  return Accept("DrawLines", std::to_string(startVertex) + " " + std::to_string(primitiveCount));
 }
 
 GfxResult RecordingGfxDevice::CreateTexture(int32_t width, int32_t height,

@@ -123,6 +123,8 @@ class RecordingGfxDevice : public NullGfxDevice {
   // Records the call; a refused operation returns FailResult without running `call`.
   template <typename Call>
   GfxResult Run(const std::string& operation, const std::string& arguments, Call call);
+  // Records a call the null device always accepts.
+  GfxResult Accept(const std::string& operation, const std::string& arguments);
   GfxResult Record(const std::string& operation, const std::string& arguments, GfxResult result);
   // Records the creation of a buffer of either kind, with the serial of the buffer made.
   GfxResult RecordBuffer(const std::string& operation, int32_t length,

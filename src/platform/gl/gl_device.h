@@ -109,8 +109,8 @@ class GlGfxDevice : public GfxDevice {
   void ApplyFillMode() const;
   void ApplyBlend() const;
   void ApplyCull() const;
-  // Binds the frame and the drawing objects and sets the render states again after Present
-  // shrank a rectangle with objects of its own.
+  // Binds the frame and the drawing objects and sets the states again after Present shrank a
+  // rectangle with objects of its own.
   void RestoreDrawing() const;
   // After a read-back, which waited for every draw: the streams start again at the front.
   void RestartStreams();
