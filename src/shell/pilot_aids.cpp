@@ -168,8 +168,8 @@ GfxResult DrawMainViewMarks(GfxDevice& device, const Body& viewed, const Mat4& v
   for (const auto& [color, batch] : enemyBatches) {
     ok = ok && calls.Ok(batch.Draw(device, FromMapColor(color)));
   }
-  ok&& calls.Ok(aim.Draw(device, kAimColor)) && calls.Ok(lead.Draw(device, kLeadColor)) &&
-      calls.Ok(numbers.Draw(device, kShipTextColor));
+  ok = ok && calls.Ok(aim.Draw(device, kAimColor)) && calls.Ok(lead.Draw(device, kLeadColor)) &&
+       calls.Ok(numbers.Draw(device, kShipTextColor));
   // Depth testing goes back on even after a failure; the failure's result is the one returned.
   const GfxResult restored = device.SetDepthTest(true);
   return calls.Result != kGfxOk ? calls.Result : restored;
@@ -188,9 +188,8 @@ GfxResult DrawPilotAids(AidView where, const Mat4& view, const Mat4& projection)
       !calls.Ok(DrawDust(*device, view, projection, motion))) {
     return calls.Result;
   }
-  if (where == AidView::Main && viewed)
-    return DrawMainViewMarks(*device, *viewed, view, projection);
-  return kGfxOk;
+  if (where != AidView::Main || !viewed) return kGfxOk;
+  return DrawMainViewMarks(*device, *viewed, view, projection);
 }
 
 }  // namespace vnr5
