@@ -1,6 +1,7 @@
 // Drawing particle emitters: each particle is a short line from where it was to where it is,
 // lit only by its own emissive colour.
 #include "effects/smoke.h"
+#include "engine/gfx_calls.h"
 #include "engine/graphics_state.h"
 
 namespace vnr5 {
@@ -22,17 +23,17 @@ GfxResult Smoke::Draw() {
   FillVertexData();
   const int32_t length = active * kSmokeSlotBytes;
   std::unique_ptr<GfxBuffer> buffer;
-  if (!GfxChecked(device->CreateVertexBuffer(length, BufferUsage(), Graphics.VertexFormat,
-                                             BufferPool(), buffer)) ||
-      !GfxChecked(device->FillBuffer(*buffer, VertexData.data(), length))) {
-    return Graphics.DxResult;
+  GfxCalls calls;
+  if (!calls.Ok(device->CreateVertexBuffer(length, buffer)) ||
+      !calls.Ok(device->FillBuffer(*buffer, VertexData.data(), length))) {
+    return calls.Result;
   }
   // Two vertices a line.
-  if (2 * active > 1 && GfxChecked(device->SetMaterial(Material)) &&
-      GfxChecked(device->SetStreamSource(buffer.get(), kGfxVertexStride))) {
-    GfxChecked(device->DrawLines(0, active));
+  if (2 * active > 1 && calls.Ok(device->SetMaterial(Material)) &&
+      calls.Ok(device->SetVertexBuffer(buffer.get()))) {
+    calls.Ok(device->DrawLines(0, active));
   }
-  return Graphics.DxResult;
+  return calls.Result;
 }
 
 }  // namespace vnr5

@@ -3,8 +3,8 @@
 // runs and tests); no backend type appears here. Every operation returns a GfxResult, 0 = success.
 //
 // The device keeps the fixed-function model the game is written for: one point light, a material
-// and per-vertex lighting, render states that stay set until changed, stage-0 texture times lit
-// colour, world-space vertices (the world transform stays the identity), row-major left-handed
+// and per-vertex lighting, states that stay set until changed, one texture times lit colour,
+// world-space vertices (the world transform stays the identity), row-major left-handed
 // matrices used with row vectors, depth from 0 (near) to 1 (far).
 #pragma once
 
@@ -18,94 +18,85 @@ namespace vnr5 {
 
 class Bitmap;
 
+// What a device call answers: 0 for success, else a code. Reports print a code without a
+// description in decimal and the preview tool prints any code, so the codes keep the numbers
+// those texts have always shown.
 using GfxResult = int32_t;
 inline constexpr GfxResult kGfxOk = 0;
-// The code of a call the device refuses (a texture of size 0, a picture too small to fill it, a
-// draw outside its buffers, an unknown state).
+// A call the device refuses (a texture of size 0, a picture too small to fill it, a draw outside
+// its buffers, a state set where it makes no sense).
 inline constexpr GfxResult kGfxInvalidCall = -2005530516;
-// Codes a device may give when it runs out of memory or is gone.
+// The device ran out of memory, lacks what it needs, or is gone.
 inline constexpr GfxResult kGfxOutOfVideoMemory = -2005532292;
 inline constexpr GfxResult kGfxNotAvailable = -2005530518;
 inline constexpr GfxResult kGfxDeviceLost = -2005530520;
 inline constexpr GfxResult kGfxOutOfMemory = -2147024882;
 
 // Red, green, blue, alpha as fractions (1.0 = full); values above 1 are allowed and kept.
-struct GfxColorValue {
+struct GfxColor {
   float r = 0;
   float g = 0;
   float b = 0;
   float a = 0;
-  bool operator==(const GfxColorValue&) const = default;
+  bool operator==(const GfxColor&) const = default;
 };
 
 // A light material: how a lit surface answers the scene light.
 struct GfxMaterial {
-  GfxColorValue Diffuse;
-  GfxColorValue Ambient;
-  GfxColorValue Specular;
-  GfxColorValue Emissive;
+  GfxColor Diffuse;
+  GfxColor Ambient;
+  GfxColor Specular;
+  GfxColor Emissive;
   float Power = 0;
   bool operator==(const GfxMaterial&) const = default;
 };
 
-inline constexpr int32_t kGfxLightPoint = 1;
-
-// The scene light (world units). Only point lights are drawn: colour times the reciprocal of
-// Attenuation0 + Attenuation1 d + Attenuation2 d squared, and nothing at all beyond Range.
+// The scene light, a point light (world units): colour times the reciprocal of
+// ConstantAttenuation + LinearAttenuation d + QuadraticAttenuation d squared, and nothing at all
+// beyond Range.
 struct GfxLight {
-  int32_t Type = kGfxLightPoint;
-  GfxColorValue Diffuse;
-  GfxColorValue Specular;
-  GfxColorValue Ambient;
+  GfxColor Diffuse;
+  GfxColor Ambient;
   Vec3 Position;
-  Vec3 Direction;
   float Range = 0;
-  float Falloff = 0;
-  float Attenuation0 = 0;
-  float Attenuation1 = 0;
-  float Attenuation2 = 0;
-  float Theta = 0;
-  float Phi = 0;
+  float ConstantAttenuation = 0;
+  float LinearAttenuation = 0;
+  float QuadraticAttenuation = 0;
   bool operator==(const GfxLight&) const = default;
 };
 
-enum class GfxTransformKind : int32_t { View = 2, Projection = 3 };
+enum class GfxTransformKind { View, Projection };
 
-// Render states by their customary numbers, with the values they take.
-enum class GfxRenderState : int32_t {
-  ZEnable = 7,            // 0 = no depth test, 1 = test less-or-equal and write depth
-  FillMode = 8,           // kGfxFill...
-  ShadeMode = 9,          // 1 = flat, 2 = smooth (Gouraud)
-  SrcBlend = 19,          // kGfxBlend...
-  DestBlend = 20,         // kGfxBlend...
-  CullMode = 22,          // kGfxCull...
-  AlphaBlendEnable = 27,  // 0 or 1
-  Wrap0 = 128,            // bit 0: wrap u, bit 1: wrap v (cylindrical, shortest way round)
+enum class GfxFillMode { Points, Wireframe, Solid };
+// Flat shading colours a whole triangle by its first vertex.
+enum class GfxShadeMode { Flat, Smooth };
+// Which triangles are removed by the order their corners run in on screen.
+enum class GfxCullMode { None, Clockwise, CounterClockwise };
+// What the source (the drawn colour) and the destination (the frame's colour) are multiplied by
+// before they are added. The frame has no alpha channel: destination alpha reads as 1.
+enum class GfxBlendFactor {
+  Zero,
+  One,
+  SourceColor,
+  InverseSourceColor,
+  SourceAlpha,
+  InverseSourceAlpha,
+  DestinationAlpha,
+  InverseDestinationAlpha,
+  DestinationColor,
+  InverseDestinationColor,
 };
+// The texture coordinates that wrap: such a coordinate lives on a circle where 0 and 1 meet,
+// and a primitive spans the shortest way round it.
+enum class GfxTextureWrap { None, U, V, UAndV };
 
-inline constexpr uint32_t kGfxFillPoint = 1;
-inline constexpr uint32_t kGfxFillWireframe = 2;
-inline constexpr uint32_t kGfxFillSolid = 3;
-inline constexpr uint32_t kGfxShadeFlat = 1;
-inline constexpr uint32_t kGfxShadeGouraud = 2;
-inline constexpr uint32_t kGfxCullNone = 1;
-// Removes triangles whose corners run clockwise on screen.
-inline constexpr uint32_t kGfxCullClockwise = 2;
-inline constexpr uint32_t kGfxCullCounterClockwise = 3;
-inline constexpr uint32_t kGfxBlendZero = 1;
-inline constexpr uint32_t kGfxBlendOne = 2;
-inline constexpr uint32_t kGfxBlendSrcColor = 3;
-inline constexpr uint32_t kGfxBlendInvSrcColor = 4;
-inline constexpr uint32_t kGfxBlendSrcAlpha = 5;
-inline constexpr uint32_t kGfxBlendInvSrcAlpha = 6;
-// The frame has no alpha channel: destination alpha reads as 1.
-inline constexpr uint32_t kGfxBlendDestAlpha = 7;
-inline constexpr uint32_t kGfxBlendInvDestAlpha = 8;
-inline constexpr uint32_t kGfxBlendDestColor = 9;
-inline constexpr uint32_t kGfxBlendInvDestColor = 10;
-
-// Vertex layout of all geometry: position, normal, one texture coordinate pair (32 bytes).
-inline constexpr uint32_t kGfxVertexFormat = 0x112;
+// What each vertex holds, in this order, as 32-bit floats.
+enum class GfxVertexLayout {
+  // Position, normal, one texture coordinate pair (u, v): 32 bytes.
+  PositionNormalTexture,
+};
+// All geometry has that layout.
+inline constexpr GfxVertexLayout kGfxVertexLayout = GfxVertexLayout::PositionNormalTexture;
 inline constexpr int32_t kGfxVertexStride = 32;
 
 // Writes one vertex in that layout, eight 32-bit floats, at `at`.
@@ -113,12 +104,6 @@ inline void WriteGfxVertex(uint8_t* at, Vec3 position, Vec3 normal, float u, flo
   const float values[8] = {position.x, position.y, position.z, normal.x, normal.y, normal.z, u, v};
   std::memcpy(at, values, sizeof values);
 }
-
-// Buffer usage and memory pool, as the game chooses them by the kind of vertex processing.
-inline constexpr uint32_t kGfxUsageWriteOnly = 8;
-inline constexpr uint32_t kGfxUsageSoftwareProcessing = 0x10;
-inline constexpr uint32_t kGfxPoolDefault = 0;
-inline constexpr uint32_t kGfxPoolSystemMemory = 2;
 
 // A rectangle of pixels: left and top inside, right and bottom outside.
 struct GfxRect {
@@ -163,23 +148,34 @@ class GfxDevice {
 
   // State.
   virtual GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) = 0;
-  virtual GfxResult SetLight(int32_t index, const GfxLight& light) = 0;
-  virtual GfxResult LightEnable(int32_t index, bool enable) = 0;
-  virtual GfxResult SetFVF(uint32_t format) = 0;
-  virtual GfxResult SetRenderState(GfxRenderState state, uint32_t value) = 0;
+  virtual GfxResult SetLight(const GfxLight& light) = 0;
+  // An unlit scene draws every lit colour black.
+  virtual GfxResult EnableLight(bool on) = 0;
+  // Draws are refused until the layout is set.
+  virtual GfxResult SetVertexLayout(GfxVertexLayout layout) = 0;
+  // Each state stays as set until changed. On: draws test depth less-or-equal and write it; off:
+  // they neither test nor write.
+  virtual GfxResult SetDepthTest(bool on) = 0;
+  virtual GfxResult SetFillMode(GfxFillMode mode) = 0;
+  virtual GfxResult SetShadeMode(GfxShadeMode mode) = 0;
+  virtual GfxResult SetCullMode(GfxCullMode mode) = 0;
+  virtual GfxResult SetBlending(bool on) = 0;
+  virtual GfxResult SetSourceBlend(GfxBlendFactor factor) = 0;
+  virtual GfxResult SetDestinationBlend(GfxBlendFactor factor) = 0;
+  virtual GfxResult SetTextureWrap(GfxTextureWrap wrap) = 0;
   virtual GfxResult SetMaterial(const GfxMaterial& material) = 0;
-  // Stage 0's texture; none draws the lit colour alone. It stays selected until changed.
+  // The texture draws multiply the lit colour by; none draws the lit colour alone. It stays
+  // selected until changed.
   virtual GfxResult SetTexture(GfxTexture* texture) = 0;
 
-  // Geometry: buffers of `length` bytes; filling copies `length` bytes from `data` into the
-  // whole buffer (lock, copy, unlock). Index buffers hold 16-bit indices.
-  virtual GfxResult CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format,
-                                       uint32_t pool, std::unique_ptr<GfxBuffer>& buffer) = 0;
-  virtual GfxResult CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
-                                      std::unique_ptr<GfxBuffer>& buffer) = 0;
+  // Geometry: buffers of `length` bytes; filling copies `length` bytes from `data` to the front
+  // of the buffer. Vertex buffers hold vertices of the layout set, index buffers 16-bit indices.
+  virtual GfxResult CreateVertexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) = 0;
+  virtual GfxResult CreateIndexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) = 0;
   virtual GfxResult FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) = 0;
-  virtual GfxResult SetStreamSource(GfxBuffer* vertices, int32_t stride) = 0;
-  virtual GfxResult SetIndices(GfxBuffer* indices) = 0;
+  // The buffers draws read; none selects nothing. They stay selected until changed.
+  virtual GfxResult SetVertexBuffer(GfxBuffer* vertices) = 0;
+  virtual GfxResult SetIndexBuffer(GfxBuffer* indices) = 0;
   // Triangles from the index buffer: primitiveCount triangles from startIndex on, indices below
   // vertexCount.
   virtual GfxResult DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,

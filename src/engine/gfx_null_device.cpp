@@ -39,7 +39,7 @@ std::string Number(float value) {
   return text;
 }
 
-std::string Color(const GfxColorValue& c) {
+std::string Color(const GfxColor& c) {
   return Cat({"(", Number(c.r), ",", Number(c.g), ",", Number(c.b), ",", Number(c.a), ")"});
 }
 
@@ -48,39 +48,97 @@ std::string Rect(const GfxRect& r) {
               ",", std::to_string(r.Bottom), ")"});
 }
 
-const char* StateName(GfxRenderState state) {
-  switch (state) {
-    case GfxRenderState::ZEnable:
-      return "ZEnable";
-    case GfxRenderState::FillMode:
-      return "FillMode";
-    case GfxRenderState::ShadeMode:
-      return "ShadeMode";
-    case GfxRenderState::SrcBlend:
-      return "SrcBlend";
-    case GfxRenderState::DestBlend:
-      return "DestBlend";
-    case GfxRenderState::CullMode:
-      return "CullMode";
-    case GfxRenderState::AlphaBlendEnable:
-      return "AlphaBlendEnable";
-    case GfxRenderState::Wrap0:
-      return "Wrap0";
+std::string OnOff(bool on) {
+  return on ? "on" : "off";
+}
+
+const char* VertexLayoutName(GfxVertexLayout layout) {
+  switch (layout) {
+    case GfxVertexLayout::PositionNormalTexture:
+      return "PositionNormalTexture";
   }
-  return "State";
+  return "?";
+}
+
+const char* FillModeName(GfxFillMode mode) {
+  switch (mode) {
+    case GfxFillMode::Points:
+      return "Points";
+    case GfxFillMode::Wireframe:
+      return "Wireframe";
+    case GfxFillMode::Solid:
+      return "Solid";
+  }
+  return "?";
+}
+
+const char* ShadeModeName(GfxShadeMode mode) {
+  return mode == GfxShadeMode::Flat ? "Flat" : "Smooth";
+}
+
+const char* CullModeName(GfxCullMode mode) {
+  switch (mode) {
+    case GfxCullMode::None:
+      return "None";
+    case GfxCullMode::Clockwise:
+      return "Clockwise";
+    case GfxCullMode::CounterClockwise:
+      return "CounterClockwise";
+  }
+  return "?";
+}
+
+const char* BlendFactorName(GfxBlendFactor factor) {
+  switch (factor) {
+    case GfxBlendFactor::Zero:
+      return "Zero";
+    case GfxBlendFactor::One:
+      return "One";
+    case GfxBlendFactor::SourceColor:
+      return "SourceColor";
+    case GfxBlendFactor::InverseSourceColor:
+      return "InverseSourceColor";
+    case GfxBlendFactor::SourceAlpha:
+      return "SourceAlpha";
+    case GfxBlendFactor::InverseSourceAlpha:
+      return "InverseSourceAlpha";
+    case GfxBlendFactor::DestinationAlpha:
+      return "DestinationAlpha";
+    case GfxBlendFactor::InverseDestinationAlpha:
+      return "InverseDestinationAlpha";
+    case GfxBlendFactor::DestinationColor:
+      return "DestinationColor";
+    case GfxBlendFactor::InverseDestinationColor:
+      return "InverseDestinationColor";
+  }
+  return "?";
+}
+
+const char* TextureWrapName(GfxTextureWrap wrap) {
+  switch (wrap) {
+    case GfxTextureWrap::None:
+      return "None";
+    case GfxTextureWrap::U:
+      return "U";
+    case GfxTextureWrap::V:
+      return "V";
+    case GfxTextureWrap::UAndV:
+      return "UAndV";
+  }
+  return "?";
 }
 
 }  // namespace
 
-GfxResult NullGfxDevice::CreateVertexBuffer(int32_t length, uint32_t, uint32_t, uint32_t,
-                                            std::unique_ptr<GfxBuffer>& buffer) {
-  if (length < 1) return kGfxInvalidCall;
-  buffer = std::make_unique<NullGfxBuffer>(++buffersCreated_, length);
-  return kGfxOk;
+GfxResult NullGfxDevice::CreateVertexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
+  return MakeBuffer(length, buffer);
 }
 
-GfxResult NullGfxDevice::CreateIndexBuffer(int32_t length, uint32_t, uint32_t,
-                                           std::unique_ptr<GfxBuffer>& buffer) {
+GfxResult NullGfxDevice::CreateIndexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
+  return MakeBuffer(length, buffer);
+}
+
+GfxResult NullGfxDevice::MakeBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
   if (length < 1) return kGfxInvalidCall;
   buffer = std::make_unique<NullGfxBuffer>(++buffersCreated_, length);
   return kGfxOk;
@@ -107,6 +165,10 @@ GfxResult NullGfxDevice::FillTexture(GfxTexture& texture, const Bitmap& picture,
   return kGfxOk;
 }
 
+GfxResult RecordingGfxDevice::Accept(const std::string& operation, const std::string& arguments) {
+  return Run(operation, arguments, [] { return kGfxOk; });
+}
+
 template <typename Call>
 GfxResult RecordingGfxDevice::Run(const std::string& operation, const std::string& arguments,
                                   Call call) {
@@ -120,84 +182,104 @@ GfxResult RecordingGfxDevice::ResizeFrame(int32_t width, int32_t height) {
 }
 
 GfxResult RecordingGfxDevice::BeginScene() {
-  return Run("BeginScene", "", [] { return kGfxOk; });
+  return Accept("BeginScene", "");
 }
 
 GfxResult RecordingGfxDevice::Clear(uint32_t color, float depth) {
   char text[16];
   std::snprintf(text, sizeof text, "%06X", color);
-  return Run("Clear", std::string(text) + " " + Number(depth), [] { return kGfxOk; });
+  return Accept("Clear", std::string(text) + " " + Number(depth));
 }
 
 GfxResult RecordingGfxDevice::EndScene() {
-  return Run("EndScene", "", [] { return kGfxOk; });
+  return Accept("EndScene", "");
 }
 
 GfxResult RecordingGfxDevice::Present(const GfxRect& source, const GfxRect& destination, Bitmap&) {
-  return Run("Present", Rect(source) + " " + Rect(destination), [] { return kGfxOk; });
+  return Accept("Present", Rect(source) + " " + Rect(destination));
 }
 
 GfxResult RecordingGfxDevice::SetTransform(GfxTransformKind kind, const Mat4& matrix) {
   std::string arguments = kind == GfxTransformKind::View ? "view" : "projection";
   for (const float value : matrix) arguments.append(" ").append(Number(value));
-  return Run("SetTransform", arguments, [] { return kGfxOk; });
+  return Accept("SetTransform", arguments);
 }
 
-GfxResult RecordingGfxDevice::SetLight(int32_t index, const GfxLight& light) {
-  const std::string arguments = std::to_string(index) + " diffuse " + Color(light.Diffuse) +
-                                " range " + Number(light.Range) + " attenuation " +
-                                Number(light.Attenuation0);
-  return Run("SetLight", arguments, [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetLight(const GfxLight& light) {
+  const std::string arguments = "diffuse " + Color(light.Diffuse) + " range " +
+                                Number(light.Range) + " attenuation " +
+                                Number(light.ConstantAttenuation);
+  return Accept("SetLight", arguments);
 }
 
-GfxResult RecordingGfxDevice::LightEnable(int32_t index, bool enable) {
-  return Run("LightEnable", std::to_string(index) + (enable ? " on" : " off"),
-             [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::EnableLight(bool on) {
+  return Accept("EnableLight", OnOff(on));
 }
 
-GfxResult RecordingGfxDevice::SetFVF(uint32_t format) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", format);
-  return Run("SetFVF", text, [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetVertexLayout(GfxVertexLayout layout) {
+  return Accept("SetVertexLayout", VertexLayoutName(layout));
 }
 
-GfxResult RecordingGfxDevice::SetRenderState(GfxRenderState state, uint32_t value) {
-  return Run("SetRenderState", std::string(StateName(state)) + " " + std::to_string(value),
-             [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetDepthTest(bool on) {
+  return Accept("SetDepthTest", OnOff(on));
+}
+
+GfxResult RecordingGfxDevice::SetFillMode(GfxFillMode mode) {
+  return Accept("SetFillMode", FillModeName(mode));
+}
+
+GfxResult RecordingGfxDevice::SetShadeMode(GfxShadeMode mode) {
+  return Accept("SetShadeMode", ShadeModeName(mode));
+}
+
+GfxResult RecordingGfxDevice::SetCullMode(GfxCullMode mode) {
+  return Accept("SetCullMode", CullModeName(mode));
+}
+
+GfxResult RecordingGfxDevice::SetBlending(bool on) {
+  return Accept("SetBlending", OnOff(on));
+}
+
+GfxResult RecordingGfxDevice::SetSourceBlend(GfxBlendFactor factor) {
+  return Accept("SetSourceBlend", BlendFactorName(factor));
+}
+
+GfxResult RecordingGfxDevice::SetDestinationBlend(GfxBlendFactor factor) {
+  return Accept("SetDestinationBlend", BlendFactorName(factor));
+}
+
+GfxResult RecordingGfxDevice::SetTextureWrap(GfxTextureWrap wrap) {
+  return Accept("SetTextureWrap", TextureWrapName(wrap));
 }
 
 GfxResult RecordingGfxDevice::SetMaterial(const GfxMaterial& material) {
   const std::string arguments =
       Cat({"diffuse ", Color(material.Diffuse), " ambient ", Color(material.Ambient), " emissive ",
            Color(material.Emissive)});
-  return Run("SetMaterial", arguments, [] { return kGfxOk; });
+  return Accept("SetMaterial", arguments);
 }
 
 GfxResult RecordingGfxDevice::SetTexture(GfxTexture* texture) {
-  return Run("SetTexture", TextureName(texture), [] { return kGfxOk; });
+  return Accept("SetTexture", TextureName(texture));
 }
 
-GfxResult RecordingGfxDevice::CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format,
-                                                 uint32_t pool,
+GfxResult RecordingGfxDevice::CreateVertexBuffer(int32_t length,
                                                  std::unique_ptr<GfxBuffer>& buffer) {
-  std::string arguments =
-      std::to_string(length) + " usage " + std::to_string(usage) + " pool " + std::to_string(pool);
-  if (FailOperation == "CreateVertexBuffer")
-    return Record("CreateVertexBuffer", arguments, FailResult);
-  const GfxResult result = NullGfxDevice::CreateVertexBuffer(length, usage, format, pool, buffer);
-  if (result == kGfxOk) arguments.append(" ").append(BufferName(buffer.get()));
-  return Record("CreateVertexBuffer", arguments, result);
+  return RecordBuffer("CreateVertexBuffer", length, buffer);
 }
 
-GfxResult RecordingGfxDevice::CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
+GfxResult RecordingGfxDevice::CreateIndexBuffer(int32_t length,
                                                 std::unique_ptr<GfxBuffer>& buffer) {
-  std::string arguments =
-      std::to_string(length) + " usage " + std::to_string(usage) + " pool " + std::to_string(pool);
-  if (FailOperation == "CreateIndexBuffer")
-    return Record("CreateIndexBuffer", arguments, FailResult);
-  const GfxResult result = NullGfxDevice::CreateIndexBuffer(length, usage, pool, buffer);
+  return RecordBuffer("CreateIndexBuffer", length, buffer);
+}
+
+GfxResult RecordingGfxDevice::RecordBuffer(const std::string& operation, int32_t length,
+                                           std::unique_ptr<GfxBuffer>& buffer) {
+  std::string arguments = std::to_string(length);
+  if (FailOperation == operation) return Record(operation, arguments, FailResult);
+  const GfxResult result = MakeBuffer(length, buffer);
   if (result == kGfxOk) arguments.append(" ").append(BufferName(buffer.get()));
-  return Record("CreateIndexBuffer", arguments, result);
+  return Record(operation, arguments, result);
 }
 
 GfxResult RecordingGfxDevice::FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) {
@@ -205,26 +287,23 @@ GfxResult RecordingGfxDevice::FillBuffer(GfxBuffer& buffer, const void* data, in
              [&] { return NullGfxDevice::FillBuffer(buffer, data, length); });
 }
 
-GfxResult RecordingGfxDevice::SetStreamSource(GfxBuffer* vertices, int32_t stride) {
-  return Run("SetStreamSource", BufferName(vertices) + " " + std::to_string(stride),
-             [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetVertexBuffer(GfxBuffer* vertices) {
+  return Accept("SetVertexBuffer", BufferName(vertices));
 }
 
-GfxResult RecordingGfxDevice::SetIndices(GfxBuffer* indices) {
-  return Run("SetIndices", BufferName(indices), [] { return kGfxOk; });
+GfxResult RecordingGfxDevice::SetIndexBuffer(GfxBuffer* indices) {
+  return Accept("SetIndexBuffer", BufferName(indices));
 }
 
 GfxResult RecordingGfxDevice::DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,
                                                    int32_t primitiveCount) {
-  return Run("DrawIndexedTriangles",
-             std::to_string(vertexCount) + " " + std::to_string(startIndex) + " " +
-                 std::to_string(primitiveCount),
-             [] { return kGfxOk; });
+  return Accept("DrawIndexedTriangles", std::to_string(vertexCount) + " " +
+                                            std::to_string(startIndex) + " " +
+                                            std::to_string(primitiveCount));
 }
 
 GfxResult RecordingGfxDevice::DrawLines(int32_t startVertex, int32_t primitiveCount) {
-  return Run("DrawLines", std::to_string(startVertex) + " " + std::to_string(primitiveCount),
-             [] { return kGfxOk; });
+  return Accept("DrawLines", std::to_string(startVertex) + " " + std::to_string(primitiveCount));
 }
 
 GfxResult RecordingGfxDevice::CreateTexture(int32_t width, int32_t height,

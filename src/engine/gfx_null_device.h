@@ -41,20 +41,25 @@ class NullGfxDevice : public GfxDevice {
   GfxResult EndScene() override { return kGfxOk; }
   GfxResult Present(const GfxRect&, const GfxRect&, Bitmap&) override { return kGfxOk; }
   GfxResult SetTransform(GfxTransformKind, const Mat4&) override { return kGfxOk; }
-  GfxResult SetLight(int32_t, const GfxLight&) override { return kGfxOk; }
-  GfxResult LightEnable(int32_t, bool) override { return kGfxOk; }
-  GfxResult SetFVF(uint32_t) override { return kGfxOk; }
-  GfxResult SetRenderState(GfxRenderState, uint32_t) override { return kGfxOk; }
+  GfxResult SetLight(const GfxLight&) override { return kGfxOk; }
+  GfxResult EnableLight(bool) override { return kGfxOk; }
+  GfxResult SetVertexLayout(GfxVertexLayout) override { return kGfxOk; }
+  GfxResult SetDepthTest(bool) override { return kGfxOk; }
+  GfxResult SetFillMode(GfxFillMode) override { return kGfxOk; }
+  GfxResult SetShadeMode(GfxShadeMode) override { return kGfxOk; }
+  GfxResult SetCullMode(GfxCullMode) override { return kGfxOk; }
+  GfxResult SetBlending(bool) override { return kGfxOk; }
+  GfxResult SetSourceBlend(GfxBlendFactor) override { return kGfxOk; }
+  GfxResult SetDestinationBlend(GfxBlendFactor) override { return kGfxOk; }
+  GfxResult SetTextureWrap(GfxTextureWrap) override { return kGfxOk; }
   GfxResult SetMaterial(const GfxMaterial&) override { return kGfxOk; }
   GfxResult SetTexture(GfxTexture*) override { return kGfxOk; }
-  GfxResult CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format, uint32_t pool,
-                               std::unique_ptr<GfxBuffer>& buffer) override;
-  GfxResult CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
-                              std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateVertexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateIndexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) override;
   // Refuses more bytes than the buffer holds.
   GfxResult FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) override;
-  GfxResult SetStreamSource(GfxBuffer*, int32_t) override { return kGfxOk; }
-  GfxResult SetIndices(GfxBuffer*) override { return kGfxOk; }
+  GfxResult SetVertexBuffer(GfxBuffer*) override { return kGfxOk; }
+  GfxResult SetIndexBuffer(GfxBuffer*) override { return kGfxOk; }
   GfxResult DrawIndexedTriangles(int32_t, int32_t, int32_t) override { return kGfxOk; }
   GfxResult DrawLines(int32_t, int32_t) override { return kGfxOk; }
   GfxResult CreateTexture(int32_t width, int32_t height,
@@ -63,6 +68,9 @@ class NullGfxDevice : public GfxDevice {
                         int32_t height) override;
 
  protected:
+  // A buffer of either kind.
+  GfxResult MakeBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer);
+
   int32_t texturesCreated_ = 0;
   int32_t buffersCreated_ = 0;
 };
@@ -82,19 +90,24 @@ class RecordingGfxDevice : public NullGfxDevice {
   GfxResult EndScene() override;
   GfxResult Present(const GfxRect& source, const GfxRect& destination, Bitmap& target) override;
   GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) override;
-  GfxResult SetLight(int32_t index, const GfxLight& light) override;
-  GfxResult LightEnable(int32_t index, bool enable) override;
-  GfxResult SetFVF(uint32_t format) override;
-  GfxResult SetRenderState(GfxRenderState state, uint32_t value) override;
+  GfxResult SetLight(const GfxLight& light) override;
+  GfxResult EnableLight(bool on) override;
+  GfxResult SetVertexLayout(GfxVertexLayout layout) override;
+  GfxResult SetDepthTest(bool on) override;
+  GfxResult SetFillMode(GfxFillMode mode) override;
+  GfxResult SetShadeMode(GfxShadeMode mode) override;
+  GfxResult SetCullMode(GfxCullMode mode) override;
+  GfxResult SetBlending(bool on) override;
+  GfxResult SetSourceBlend(GfxBlendFactor factor) override;
+  GfxResult SetDestinationBlend(GfxBlendFactor factor) override;
+  GfxResult SetTextureWrap(GfxTextureWrap wrap) override;
   GfxResult SetMaterial(const GfxMaterial& material) override;
   GfxResult SetTexture(GfxTexture* texture) override;
-  GfxResult CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format, uint32_t pool,
-                               std::unique_ptr<GfxBuffer>& buffer) override;
-  GfxResult CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
-                              std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateVertexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateIndexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) override;
   GfxResult FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) override;
-  GfxResult SetStreamSource(GfxBuffer* vertices, int32_t stride) override;
-  GfxResult SetIndices(GfxBuffer* indices) override;
+  GfxResult SetVertexBuffer(GfxBuffer* vertices) override;
+  GfxResult SetIndexBuffer(GfxBuffer* indices) override;
   GfxResult DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,
                                  int32_t primitiveCount) override;
   GfxResult DrawLines(int32_t startVertex, int32_t primitiveCount) override;
@@ -110,7 +123,12 @@ class RecordingGfxDevice : public NullGfxDevice {
   // Records the call; a refused operation returns FailResult without running `call`.
   template <typename Call>
   GfxResult Run(const std::string& operation, const std::string& arguments, Call call);
+  // Records a call the null device always accepts.
+  GfxResult Accept(const std::string& operation, const std::string& arguments);
   GfxResult Record(const std::string& operation, const std::string& arguments, GfxResult result);
+  // Records the creation of a buffer of either kind, with the serial of the buffer made.
+  GfxResult RecordBuffer(const std::string& operation, int32_t length,
+                         std::unique_ptr<GfxBuffer>& buffer);
 };
 
 // Makes null devices: every creation succeeds unless told otherwise.

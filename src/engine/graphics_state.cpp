@@ -9,12 +9,4 @@ void ResetGraphics() {
   Graphics = GraphicsState();
 }
 
-uint32_t BufferUsage() {
-  return Graphics.HardwareVertexProcessing ? kGfxUsageWriteOnly : kGfxUsageSoftwareProcessing;
-}
-
-uint32_t BufferPool() {
-  return Graphics.HardwareVertexProcessing ? kGfxPoolDefault : kGfxPoolSystemMemory;
-}
-
 }  // namespace vnr5

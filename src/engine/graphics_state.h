@@ -1,7 +1,6 @@
-// The game's global graphics state: the device everything draws through, the result of the last
-// checked device call (which the error report inspects), and what the renderer keeps between
-// calls: the scene light, the projections, the view being drawn and what it can show, and the
-// selected texture.
+// The game's global graphics state: the device everything draws through and what the renderer
+// keeps between calls: the scene light, the projections, the view being drawn and what it can
+// show, and the selected texture.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +20,6 @@ struct GraphicsState {
   GfxDevice* Device = nullptr;
   // The device made at start-up, when the renderer made it (Device then points at it).
   std::unique_ptr<GfxDevice> OwnedDevice;
-  GfxResult DxResult = kGfxOk;
-  // Decides the usage and memory pool of the per-draw buffers.
-  bool HardwareVertexProcessing = false;
-  uint32_t VertexFormat = kGfxVertexFormat;
   GfxLight SceneLight;
   Mat4 MainProjection{};
   Mat4 SecondProjection{};
@@ -42,15 +37,5 @@ struct GraphicsState {
 };
 extern GraphicsState Graphics;
 void ResetGraphics();
-
-// Stores a device call's result in Graphics.DxResult; true when the call succeeded.
-inline bool GfxChecked(GfxResult result) {
-  Graphics.DxResult = result;
-  return result == kGfxOk;
-}
-
-// Buffer usage and pool for the kind of vertex processing the device does.
-uint32_t BufferUsage();
-uint32_t BufferPool();
 
 }  // namespace vnr5

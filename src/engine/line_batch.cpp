@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/graphics_state.h"
+#include "engine/gfx_calls.h"
 
 namespace vnr5 {
 
@@ -14,7 +14,7 @@ void LineBatch::Add(Vec3 a, Vec3 b) {
   WriteGfxVertex(vertices_.data() + at + kGfxVertexStride, b, {}, 0, 0);
 }
 
-GfxResult LineBatch::Draw(GfxDevice& device, const GfxColorValue& color) const {
+GfxResult LineBatch::Draw(GfxDevice& device, const GfxColor& color) const {
   if (vertices_.empty()) return kGfxOk;
   const auto length = static_cast<int32_t>(vertices_.size());
   GfxMaterial material;
@@ -22,14 +22,12 @@ GfxResult LineBatch::Draw(GfxDevice& device, const GfxColorValue& color) const {
   material.Emissive = color;
   material.Diffuse.a = 1;
   std::unique_ptr<GfxBuffer> buffer;
-  if (GfxChecked(device.CreateVertexBuffer(length, BufferUsage(), Graphics.VertexFormat,
-                                           BufferPool(), buffer)) &&
-      GfxChecked(device.FillBuffer(*buffer, vertices_.data(), length)) &&
-      GfxChecked(device.SetMaterial(material)) && GfxChecked(device.SetTexture(nullptr)) &&
-      GfxChecked(device.SetStreamSource(buffer.get(), kGfxVertexStride))) {
-    GfxChecked(device.DrawLines(0, Count()));
-  }
-  return Graphics.DxResult;
+  GfxCalls calls;
+  calls.Ok(device.CreateVertexBuffer(length, buffer)) &&
+      calls.Ok(device.FillBuffer(*buffer, vertices_.data(), length)) &&
+      calls.Ok(device.SetMaterial(material)) && calls.Ok(device.SetTexture(nullptr)) &&
+      calls.Ok(device.SetVertexBuffer(buffer.get())) && calls.Ok(device.DrawLines(0, Count()));
+  return calls.Result;
 }
 
 }  // namespace vnr5

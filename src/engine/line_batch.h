@@ -16,8 +16,8 @@ class LineBatch {
   void Add(Vec3 a, Vec3 b);
   int32_t Count() const { return static_cast<int32_t>(vertices_.size() / (2 * kGfxVertexStride)); }
   // Draws every segment in `color` alone (no light, no texture); an empty batch makes no call.
-  // The first failing call ends the draw, its result left in Graphics.DxResult.
-  GfxResult Draw(GfxDevice& device, const GfxColorValue& color) const;
+  // The first failing call ends the draw and its result is returned.
+  GfxResult Draw(GfxDevice& device, const GfxColor& color) const;
 
  private:
   std::vector<uint8_t> vertices_;

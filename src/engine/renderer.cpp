@@ -2,6 +2,7 @@
 #include "engine/renderer.h"
 
 #include "engine/camera.h"
+#include "engine/gfx_calls.h"
 #include "engine/graphics_state.h"
 
 namespace vnr5 {
@@ -14,34 +15,28 @@ constexpr GfxResult kNoPlatform = -1;
 
 GfxLight MakeSceneLight() {
   GfxLight light;
-  light.Type = kGfxLightPoint;
-  const GfxColorValue color{1.0f, 1.0f, 1.1f, 0.0f};
+  const GfxColor color{1.0f, 1.0f, 1.1f, 0.0f};
   light.Diffuse = color;
-  light.Specular = color;
   light.Ambient = color;
   light.Position = {0, 0, -10000};
-  light.Direction = {0, 0, 1};
   light.Range = 20000;
-  light.Falloff = 0;
-  light.Attenuation0 = 0.65f;
+  light.ConstantAttenuation = 0.65f;
   return light;
 }
 
 GfxResult InitGraphicsDevice(GfxPlatform* platform, int32_t width, int32_t height,
                              bool forceSoftwareVertexProcessing) {
   Graphics.SourceRect = {0, 0, width, height};
-  Graphics.DxResult = kNoPlatform;
   if (!platform) return kNoPlatform;
-  Graphics.HardwareVertexProcessing = false;
   std::unique_ptr<GfxDevice> device;
-  if (!forceSoftwareVertexProcessing &&
-      platform->CreateDevice(width, height, true, device) == kGfxOk) {
-    Graphics.HardwareVertexProcessing = true;
-  }
+  const bool hardware = !forceSoftwareVertexProcessing &&
+                        platform->CreateDevice(width, height, true, device) == kGfxOk;
   // Only the software attempt's failure counts.
-  if (!Graphics.HardwareVertexProcessing &&
-      !GfxChecked(platform->CreateDevice(width, height, false, device))) {
-    return Graphics.DxResult;
+  if (!hardware) {
+    if (const GfxResult made = platform->CreateDevice(width, height, false, device);
+        made != kGfxOk) {
+      return made;
+    }
   }
   Graphics.OwnedDevice = std::move(device);
   Graphics.Device = Graphics.OwnedDevice.get();
@@ -53,14 +48,12 @@ GfxResult InitGraphicsDevice(GfxPlatform* platform, int32_t width, int32_t heigh
   Graphics.SecondProjection = Graphics.MainProjection;
   // The cameras have built no view yet.
   const Mat4 noView{};
-  Graphics.VertexFormat = kGfxVertexFormat;
-  const bool ok =
-      GfxChecked(d.SetLight(0, Graphics.SceneLight)) && GfxChecked(d.LightEnable(0, true)) &&
-      GfxChecked(d.SetTransform(GfxTransformKind::Projection, Graphics.MainProjection)) &&
-      GfxChecked(d.SetTransform(GfxTransformKind::View, noView)) &&
-      GfxChecked(d.SetFVF(Graphics.VertexFormat)) &&
-      GfxChecked(d.SetRenderState(GfxRenderState::ZEnable, 1));
-  return ok ? kGfxOk : Graphics.DxResult;
+  GfxCalls calls;
+  calls.Ok(d.SetLight(Graphics.SceneLight)) && calls.Ok(d.EnableLight(true)) &&
+      calls.Ok(d.SetTransform(GfxTransformKind::Projection, Graphics.MainProjection)) &&
+      calls.Ok(d.SetTransform(GfxTransformKind::View, noView)) &&
+      calls.Ok(d.SetVertexLayout(kGfxVertexLayout)) && calls.Ok(d.SetDepthTest(true));
+  return calls.Result;
 }
 
 void ReleaseGraphicsDevice() {
@@ -69,23 +62,24 @@ void ReleaseGraphicsDevice() {
   Graphics.OwnedDevice.reset();
 }
 
-void RenderView(const GfxRect& rect, const Mat4& view, int32_t offsetX, int32_t offsetY,
-                const Mat4& projection, const std::function<void()>& drawWorld) {
+GfxResult RenderView(const GfxRect& rect, const Mat4& view, int32_t offsetX, int32_t offsetY,
+                     const Mat4& projection, const std::function<void()>& drawWorld) {
   Graphics.CurrentView = view;
   Graphics.CurrentVolume = ViewVolume(view, projection);
   GfxDevice* d = Graphics.Device;
-  if (!d || !Graphics.BackSurface) return;
-  if (!GfxChecked(d->BeginScene()) || !GfxChecked(d->Clear(Graphics.ClearColor, 1.0f)) ||
-      !GfxChecked(d->SetLight(0, Graphics.SceneLight)) ||
-      !GfxChecked(d->SetTransform(GfxTransformKind::Projection, projection)) ||
-      !GfxChecked(d->SetTransform(GfxTransformKind::View, view))) {
-    return;
+  if (!d || !Graphics.BackSurface) return kGfxOk;
+  GfxCalls calls;
+  if (!calls.Ok(d->BeginScene()) || !calls.Ok(d->Clear(Graphics.ClearColor, 1.0f)) ||
+      !calls.Ok(d->SetLight(Graphics.SceneLight)) ||
+      !calls.Ok(d->SetTransform(GfxTransformKind::Projection, projection)) ||
+      !calls.Ok(d->SetTransform(GfxTransformKind::View, view))) {
+    return calls.Result;
   }
   drawWorld();
-  if (!GfxChecked(d->EndScene())) return;
+  if (!calls.Ok(d->EndScene())) return calls.Result;
   const GfxRect destination{rect.Left + offsetX, rect.Top + offsetY, rect.Right + offsetX,
                             rect.Bottom + offsetY};
-  GfxChecked(d->Present(Graphics.SourceRect, destination, *Graphics.BackSurface));
+  return d->Present(Graphics.SourceRect, destination, *Graphics.BackSurface);
 }
 
 std::string DescribeGfxResult(GfxResult result) {

@@ -25,8 +25,8 @@ GfxLight MakeSceneLight();
 // Start-up of the graphics device for a main view of width x height pixels (steps 1 and 2 of the
 // device set-up). The source rectangle is set first; then the device is made (hardware vertex
 // processing first unless forced off, software when that fails), the light and projections set
-// up and loaded. Returns the first failing call's code (also left in Graphics.DxResult), or 0;
-// -1 when there is no platform. The device is kept in Graphics.
+// up and loaded. Returns the first failing call's code, or 0; -1 when there is no platform. The
+// device is kept in Graphics.
 GfxResult InitGraphicsDevice(GfxPlatform* platform, int32_t width, int32_t height,
                              bool forceSoftwareVertexProcessing);
 // Drops the device made at start-up.
@@ -34,9 +34,10 @@ void ReleaseGraphicsDevice();
 
 // Renders the world with `view` and `projection` and presents the frame into `rect` moved by
 // (offsetX, offsetY) of the back surface. `drawWorld` draws every body; its failures are its
-// own. Each call's result goes to Graphics.DxResult and the first failure ends the view.
-void RenderView(const GfxRect& rect, const Mat4& view, int32_t offsetX, int32_t offsetY,
-                const Mat4& projection, const std::function<void()>& drawWorld);
+// own. The first failing call ends the view and its code is returned; 0 when the frame was
+// presented or when there is no device or back surface to render with.
+GfxResult RenderView(const GfxRect& rect, const Mat4& view, int32_t offsetX, int32_t offsetY,
+                     const Mat4& projection, const std::function<void()>& drawWorld);
 
 // The description of a device result for the error report; empty for codes it does not know.
 std::string DescribeGfxResult(GfxResult result);

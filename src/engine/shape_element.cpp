@@ -275,8 +275,8 @@ int32_t FillIndexData(ShapeElement& element) {
 
 GfxMaterial MaterialFromColor(uint32_t color) {
   const auto channel = [](uint32_t value) { return static_cast<float>(value / 255.0); };
-  const GfxColorValue lit = {channel((color >> 16) & 255), channel((color >> 8) & 255),
-                             channel(color & 255), channel(color >> 20)};
+  const GfxColor lit = {channel((color >> 16) & 255), channel((color >> 8) & 255),
+                        channel(color & 255), channel(color >> 20)};
   GfxMaterial material;
   material.Diffuse = lit;
   material.Ambient = lit;

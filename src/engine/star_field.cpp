@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/graphics_state.h"
+#include "engine/gfx_calls.h"
 #include "engine/line_batch.h"
 #include "engine/view_projection.h"
 
@@ -21,8 +21,8 @@ constexpr double kStarSize = 0.0015;
 constexpr uint64_t kDustSparseness = 3;
 // A still camera's dust shows as dots this long (world units).
 constexpr double kLeastDust = 3;
-constexpr GfxColorValue kDustColor{0.42f, 0.42f, 0.46f, 1};
-constexpr std::array<GfxColorValue, kStarShades> kStarColors{{
+constexpr GfxColor kDustColor{0.42f, 0.42f, 0.46f, 1};
+constexpr std::array<GfxColor, kStarShades> kStarColors{{
     {0.30f, 0.30f, 0.34f, 1},
     {0.48f, 0.48f, 0.52f, 1},
     {0.75f, 0.74f, 0.70f, 1},
@@ -122,12 +122,13 @@ GfxResult DrawStars(GfxDevice& device, const Mat4& view, const Mat4& projection)
     if (ahead > leastAhead && InsideView(star.At, turn, projection, kSkyViewMargin))
       batches[star.Shade].Add(star.At, star.Tip);
   }
-  if (!GfxChecked(device.SetTransform(GfxTransformKind::Projection, projection)) ||
-      !GfxChecked(device.SetTransform(GfxTransformKind::View, turn))) {
-    return Graphics.DxResult;
+  GfxCalls calls;
+  if (!calls.Ok(device.SetTransform(GfxTransformKind::Projection, projection)) ||
+      !calls.Ok(device.SetTransform(GfxTransformKind::View, turn))) {
+    return calls.Result;
   }
   for (int32_t shade = 0; shade < kStarShades; ++shade) {
-    if (batches[shade].Draw(device, kStarColors[shade]) != kGfxOk) return Graphics.DxResult;
+    if (!calls.Ok(batches[shade].Draw(device, kStarColors[shade]))) return calls.Result;
   }
   return kGfxOk;
 }
@@ -156,8 +157,8 @@ GfxResult DrawDust(GfxDevice& device, const Mat4& view, const Mat4& projection, 
       }
     }
   }
-  if (!GfxChecked(device.SetTransform(GfxTransformKind::View, view))) return Graphics.DxResult;
-  return dust.Draw(device, kDustColor);
+  const GfxResult turned = device.SetTransform(GfxTransformKind::View, view);
+  return turned != kGfxOk ? turned : dust.Draw(device, kDustColor);
 }
 
 }  // namespace vnr5

@@ -34,7 +34,7 @@ bool DustPointOfCell(int32_t x, int32_t y, int32_t z, Vec3& point);
 
 // Draws the stars the view shows as dots at infinity behind what it has drawn (the depth test
 // keeps the bodies in front), with `view` and `projection` of the view. Leaves the view transform
-// turned only. The first failing call ends it, its result left in Graphics.DxResult.
+// turned only. The first failing call ends it and its result is returned.
 GfxResult DrawStars(GfxDevice& device, const Mat4& view, const Mat4& projection);
 // Draws the dust within reach of the camera of `view` that shows in the view as streaks `motion`
 // long (world units, the viewed body's move over a few steps) from each point back where the camera

@@ -3,6 +3,7 @@
 #include "engine/textures.h"
 
 #include "documents/drawing_documents.h"
+#include "engine/gfx_calls.h"
 #include "engine/graphics_state.h"
 #include "engine/renderer.h"
 #include "engine/shape_element.h"
@@ -20,23 +21,24 @@ void ResetTextures() {
 
 namespace {
 
-// Makes the device texture of a picture and enters it as the next entry; false at the first
-// refused call, with no entry made. The caller has checked that there is a device and that the
+// Makes the device texture of a picture and enters it as the next entry; the first refused
+// call's result, with no entry made. The caller has checked that there is a device and that the
 // table has room.
-bool CreateTextureEntry(const std::string& upperName, Bitmap picture) {
+GfxResult CreateTextureEntry(const std::string& upperName, Bitmap picture) {
   GfxDevice* device = Graphics.Device;
   std::shared_ptr<GfxTexture> texture;
-  Graphics.DxResult = device->CreateTexture(picture.Width, picture.Height, texture);
-  if (Graphics.DxResult != kGfxOk) return false;
-  // The picture itself becomes the entry's system-memory copy.
-  Graphics.DxResult = device->FillTexture(*texture, picture, picture.Width, picture.Height);
-  if (Graphics.DxResult != kGfxOk) return false;
+  GfxCalls calls;
+  // The picture itself becomes the entry's copy in main memory.
+  if (!calls.Ok(device->CreateTexture(picture.Width, picture.Height, texture)) ||
+      !calls.Ok(device->FillTexture(*texture, picture, picture.Width, picture.Height))) {
+    return calls.Result;
+  }
 
   TextureEntry& entry = Textures.TextureTable[Textures.TextureCount++];
   entry.Name = upperName;
   entry.Texture = std::move(texture);
   entry.Surface = std::move(picture);
-  return true;
+  return kGfxOk;
 }
 
 bool Fail(std::string* error, const std::string& text) {
@@ -77,11 +79,11 @@ bool LoadTexture(const std::string& fileName, std::string* error) {
   }
   if (Graphics.Device == nullptr) return Fail(error, "");
   std::string undecoded;
-  if (CreateTextureEntry(upperName, MakeTexturePicture(fileName, &undecoded))) return true;
+  const GfxResult made = CreateTextureEntry(upperName, MakeTexturePicture(fileName, &undecoded));
+  if (made == kGfxOk) return true;
   // The device refuses the empty picture of a file that did not decode: the file is at fault.
   if (!undecoded.empty()) return Fail(error, undecoded);
-  return Fail(error, quoted + ": the graphics device refused it (" +
-                         DescribeGfxResult(Graphics.DxResult) + ")");
+  return Fail(error, quoted + ": the graphics device refused it (" + DescribeGfxResult(made) + ")");
 }
 
 void ResolveTextureNames(ShapeElement& element) {

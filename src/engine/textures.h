@@ -51,9 +51,9 @@ TextureEntry* TextureAt(int32_t index);
 int32_t FindTexture(std::string_view fileName);
 // Makes sure the file has an entry: creates its texture through Graphics.Device when it has none.
 // False when the texture could not be made: a picture that does not decode, no device, a device
-// call refused (its result is left in Graphics.DxResult), or the table already holds
-// kMaxTextures entries; `error` (when given) then names the file and says why, or is empty for
-// the missing device, which is no fault of the file.
+// call refused, or the table already holds kMaxTextures entries; `error` (when given) then names
+// the file and says why (for a refused call, the description of its result), or is empty for the
+// missing device, which is no fault of the file.
 bool LoadTexture(const std::string& fileName, std::string* error = nullptr);
 // Loads the textures an element names and points its texture slots at them; the i-th name
 // belongs to slot i. A lower-case ".bmp" name is loaded from its ".jpg" twin when that file

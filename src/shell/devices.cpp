@@ -29,45 +29,43 @@ bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t ma
                  bool forceSoftwareVertexProcessing) {
   // There is no display mode to query here: the display step only fixes the presented part.
   Graphics.SourceRect = {0, 0, mainWidth, mainHeight};
-  Graphics.DxResult = kGfxOk;
   bool ok = true;
-  InitGraphicsDevice(platforms.Graphics, mainWidth, mainHeight, forceSoftwareVertexProcessing);
-  if (Graphics.DxResult != kGfxOk) {
-    ReportDxError(kComponentGraphics);
+  const GfxResult graphics =
+      InitGraphicsDevice(platforms.Graphics, mainWidth, mainHeight, forceSoftwareVertexProcessing);
+  if (graphics != kGfxOk) {
+    ReportDeviceError(kComponentGraphics, graphics);
     ok = false;
   }
   if (platforms.Sound) {
     const auto elapsed = [] { return FrameLoop.ElapsedMs; };
     const SoundStatus status = SetUpSound(*platforms.Sound, elapsed);
-    Graphics.DxResult = static_cast<GfxResult>(status);
     if (status != kSoundOk) {
       // A game without sound is still a game: it says so once and goes on silent.
-      std::string text = "The game plays without sound: " + DeviceErrorText(kComponentSound);
+      std::string text = "The game plays without sound: " +
+                         DeviceErrorText(kComponentSound, static_cast<int32_t>(status));
       const std::string advice = platforms.Sound->SetUpAdvice();
       if (!advice.empty()) text += "\n" + advice;
       ShowMessage(text);
       SetUpSilentSound(elapsed);
-      Graphics.DxResult = kGfxOk;
     }
   }
   return ok;
 }
 
-std::string DeviceErrorText(int component) {
-  const GfxResult result = Graphics.DxResult;
-  if (result == kGfxOk) return "";
+std::string DeviceErrorText(int component, int32_t code) {
+  if (code == 0) return "";
   std::string text;
   if (component == kComponentDisplay || component == kComponentGraphics) {
-    text = DescribeGfxResult(result);
+    text = DescribeGfxResult(code);
   } else if (component == kComponentSound) {
-    text = SoundErrorText(static_cast<SoundStatus>(result));
+    text = SoundErrorText(static_cast<SoundStatus>(code));
   }
-  if (text.empty()) text = std::to_string(result);
+  if (text.empty()) text = std::to_string(code);
   return std::string(ComponentName(component)) + " Err " + text;
 }
 
-void ReportDxError(int component) {
-  const std::string text = DeviceErrorText(component);
+void ReportDeviceError(int component, int32_t code) {
+  const std::string text = DeviceErrorText(component, code);
   if (text.empty()) return;
   ShowMessage(text);
   RequestTerminate();

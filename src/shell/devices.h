@@ -28,11 +28,11 @@ struct DevicePlatforms {
 // sound failed.
 bool InitDevices(const DevicePlatforms& platforms, int32_t mainWidth, int32_t mainHeight,
                  bool forceSoftwareVertexProcessing);
-// The report's text for the last device result: the component's name, " Err " and a description
-// (or the code in decimal); empty when the last result is 0.
-std::string DeviceErrorText(int component);
-// Shows DeviceErrorText in a message box and asks the program to end; nothing when the last
-// result is 0.
-void ReportDxError(int component);
+// The report's text for a component's failure code (a GfxResult, an input status, or a
+// SoundStatus as 32 signed bits): the component's name, " Err " and a description (or the code in
+// decimal); empty when the code is 0.
+std::string DeviceErrorText(int component, int32_t code);
+// Shows DeviceErrorText in a message box and asks the program to end; nothing when the code is 0.
+void ReportDeviceError(int component, int32_t code);
 
 }  // namespace vnr5

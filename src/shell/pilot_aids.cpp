@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx_calls.h"
 #include "engine/graphics_state.h"
 #include "engine/line_batch.h"
 #include "engine/star_field.h"
@@ -32,12 +33,12 @@ constexpr double kDustStreakSteps = 1;
 constexpr double kAimSize = 9;
 constexpr double kAimGap = 3;
 constexpr double kLeadSize = 6;
-constexpr GfxColorValue kAimColor{0.35f, 1.0f, 0.45f, 1};
-constexpr GfxColorValue kLeadColor{1.0f, 0.9f, 0.3f, 1};
-constexpr GfxColorValue kShipTextColor{0.85f, 0.95f, 1.0f, 1};
+constexpr GfxColor kAimColor{0.35f, 1.0f, 0.45f, 1};
+constexpr GfxColor kLeadColor{1.0f, 0.9f, 0.3f, 1};
+constexpr GfxColor kShipTextColor{0.85f, 0.95f, 1.0f, 1};
 
 // A map colour (red in the low byte) as a device colour.
-GfxColorValue FromMapColor(uint32_t c) {
+GfxColor FromMapColor(uint32_t c) {
   return {(c & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, ((c >> 16) & 0xFF) / 255.0f, 1};
 }
 
@@ -125,9 +126,10 @@ void AddShipNumbers(LineBatch& batch, const ShipNumbers& numbers) {
   }
 }
 
-// Everything drawn in view pixels over the main view.
-void DrawMainViewMarks(GfxDevice& device, const Body& viewed, const Mat4& view,
-                       const Mat4& projection) {
+// Everything drawn in view pixels over the main view; the first failing call ends it and its
+// result is returned.
+GfxResult DrawMainViewMarks(GfxDevice& device, const Body& viewed, const Mat4& view,
+                            const Mat4& projection) {
   const int32_t width = Graphics.SourceRect.Width();
   const int32_t height = Graphics.SourceRect.Height();
   const double scale = AidScale(height);
@@ -158,33 +160,36 @@ void DrawMainViewMarks(GfxDevice& device, const Body& viewed, const Mat4& view,
   LineBatch numbers;
   AddShipNumbers(numbers, shipNumbers);
 
+  GfxCalls calls;
   bool ok =
-      GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 0)) &&
-      GfxChecked(device.SetTransform(GfxTransformKind::View, kIdentityTransform)) &&
-      GfxChecked(device.SetTransform(GfxTransformKind::Projection, PixelProjection(width, height)));
+      calls.Ok(device.SetDepthTest(false)) &&
+      calls.Ok(device.SetTransform(GfxTransformKind::View, kIdentityTransform)) &&
+      calls.Ok(device.SetTransform(GfxTransformKind::Projection, PixelProjection(width, height)));
   for (const auto& [color, batch] : enemyBatches) {
-    ok = ok && batch.Draw(device, FromMapColor(color)) == kGfxOk;
+    ok = ok && calls.Ok(batch.Draw(device, FromMapColor(color)));
   }
-  ok = ok && aim.Draw(device, kAimColor) == kGfxOk && lead.Draw(device, kLeadColor) == kGfxOk &&
-       numbers.Draw(device, kShipTextColor) == kGfxOk;
-  // Depth testing goes back on even after a failure; the failure's result is the one kept.
-  const GfxResult drawn = Graphics.DxResult;
-  if (GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 1))) Graphics.DxResult = drawn;
+  ok = ok && calls.Ok(aim.Draw(device, kAimColor)) && calls.Ok(lead.Draw(device, kLeadColor)) &&
+       calls.Ok(numbers.Draw(device, kShipTextColor));
+  // Depth testing goes back on even after a failure; the failure's result is the one returned.
+  const GfxResult restored = device.SetDepthTest(true);
+  return calls.Result != kGfxOk ? calls.Result : restored;
 }
 
 }  // namespace
 
-void DrawPilotAids(AidView where, const Mat4& view, const Mat4& projection) {
+GfxResult DrawPilotAids(AidView where, const Mat4& view, const Mat4& projection) {
   GfxDevice* device = Graphics.Device;
-  if (!device) return;
+  if (!device) return kGfxOk;
   const Body* viewed = World.At(PlayerIndex);
   if (viewed && viewed->Dead != 0) viewed = nullptr;
   const Vec3 motion = viewed ? VecScale(viewed->Velocity, TimeStep * kDustStreakSteps) : Vec3{};
-  if (DrawStars(*device, view, projection) != kGfxOk ||
-      DrawDust(*device, view, projection, motion) != kGfxOk) {
-    return;
+  GfxCalls calls;
+  if (!calls.Ok(DrawStars(*device, view, projection)) ||
+      !calls.Ok(DrawDust(*device, view, projection, motion))) {
+    return calls.Result;
   }
-  if (where == AidView::Main && viewed) DrawMainViewMarks(*device, *viewed, view, projection);
+  if (where != AidView::Main || !viewed) return kGfxOk;
+  return DrawMainViewMarks(*device, *viewed, view, projection);
 }
 
 }  // namespace vnr5

@@ -4,6 +4,7 @@
 // and the lead point on the nearest enemy in reach. They read the world and change nothing in it.
 #pragma once
 
+#include "engine/gfx_device.h"
 #include "engine/vec_math.h"
 
 namespace vnr5 {
@@ -12,7 +13,8 @@ enum class AidView { Main, Second };
 
 // Draws the aids of the view in the window's `where` rectangle, rendered with `view` and
 // `projection`, through Graphics.Device inside its scene. Leaves depth testing on, as bodies
-// expect it.
-void DrawPilotAids(AidView where, const Mat4& view, const Mat4& projection);
+// expect it. The first failing device call ends the aids and its result is returned; the frame
+// goes on without them.
+GfxResult DrawPilotAids(AidView where, const Mat4& view, const Mat4& projection);
 
 }  // namespace vnr5

@@ -54,9 +54,9 @@ void Body::Setup(int32_t kind, const std::string& name) {
   Elements.clear();
   Flyer = kind == kKindShip || kind == kKindRocket;
   Launched = kind != kKindRocket;
-  FillMode = kFillSolid;
-  ShadeMode = kShadeGouraud;
-  CullMode = kCullClockwise;
+  FillMode = GfxFillMode::Solid;
+  ShadeMode = GfxShadeMode::Smooth;
+  CullMode = GfxCullMode::Clockwise;
   Scale = kind == kKindShip ? 0.3 : kind == kKindPlain ? 0.1 : 1.0;
   Health = 100;
   if (kind == kKindFire) {

@@ -48,11 +48,6 @@ inline constexpr int32_t kMounts2109 = 2109;
 
 inline constexpr std::size_t kBodyNameMax = 50;
 
-// Render states of a body, with the device's numbering.
-inline constexpr int32_t kFillSolid = 3;
-inline constexpr int32_t kShadeGouraud = 2;
-inline constexpr int32_t kCullClockwise = 2;
-
 class Body {
  public:
   Body();
@@ -94,9 +89,9 @@ class Body {
   bool Piloted = false;        // the pilot steers this body
   int32_t FlameCountdown = 0;  // flame frames left to show (fire bodies)
   Vec3 FlameAngles;            // turn applied to a fire billboard after it faces the camera
-  int32_t FillMode = 0;
-  int32_t ShadeMode = 0;
-  int32_t CullMode = 0;
+  GfxFillMode FillMode = GfxFillMode::Solid;
+  GfxShadeMode ShadeMode = GfxShadeMode::Smooth;
+  GfxCullMode CullMode = GfxCullMode::Clockwise;
   // Material of textured elements; nothing fills it, so it stays all zero.
   GfxMaterial Material;
   int32_t AttachedCount = 0;                                 // rockets hanging under the ship
@@ -186,8 +181,8 @@ class Body {
   void FreeBuffers();
   // Draws every element through Graphics.Device with the current view, then the engine and gun
   // particles (body_draw.cpp). Buffers live for this call only; the first failing device call
-  // ends the body's drawing, its result left in Graphics.DxResult.
-  void Draw();
+  // ends the body's drawing and its result is returned.
+  GfxResult Draw();
   // Draw, then the rockets hanging under the body in the order they were attached.
   void DrawWithRockets();
   // The emitters of the body's kind (ships: gun and engine; rockets: engine; plain bodies:

@@ -4,8 +4,10 @@
 // show is neither copied nor drawn, but still makes every state choice its draw would have made:
 // the texture and wrapping it leaves chosen are what the next element may draw with.
 #include <memory>
+#include <optional>
 
 #include "effects/smoke.h"
+#include "engine/gfx_calls.h"
 #include "engine/graphics_state.h"
 #include "engine/shape_element.h"
 #include "engine/textures.h"
@@ -24,28 +26,27 @@ constexpr uint32_t kAlwaysBlendedByte = 127;
 // An element of exactly this many texture slots draws a slot per colour group.
 constexpr int32_t kSlotsPerGroupElement = 3;
 
-// The wrap state a slot's WrapMode asks for, or -1 to leave it as it is. Mode 5 wraps u only
+// The wrapping a slot's WrapMode asks for, or none to leave it as it is. Mode 5 wraps u only
 // where the element draws with its first slot alone.
-int32_t WrapStateFor(int32_t wrapMode, bool singleSlotDraw) {
+std::optional<GfxTextureWrap> WrapFor(int32_t wrapMode, bool singleSlotDraw) {
   switch (wrapMode) {
     case kWrapU:
-      return 1;
+      return GfxTextureWrap::U;
     case kWrapV:
-      return 2;
+      return GfxTextureWrap::V;
     case kWrapNone:
     case kWrapNoneToo:
-      return 0;
+      return GfxTextureWrap::None;
     case kWrapUWhenSingle:
-      return singleSlotDraw ? 1 : -1;
+      return singleSlotDraw ? std::optional(GfxTextureWrap::U) : std::nullopt;
     default:
-      return -1;
+      return std::nullopt;
   }
 }
 
-bool SetWrap(GfxDevice& device, int32_t wrapMode, bool singleSlotDraw) {
-  const int32_t state = WrapStateFor(wrapMode, singleSlotDraw);
-  return state < 0 ||
-         GfxChecked(device.SetRenderState(GfxRenderState::Wrap0, static_cast<uint32_t>(state)));
+GfxResult SetWrap(GfxDevice& device, int32_t wrapMode, bool singleSlotDraw) {
+  const std::optional<GfxTextureWrap> wrap = WrapFor(wrapMode, singleSlotDraw);
+  return wrap ? device.SetTextureWrap(*wrap) : kGfxOk;
 }
 
 GfxTexture* TableTexture(int32_t index) {
@@ -55,126 +56,133 @@ GfxTexture* TableTexture(int32_t index) {
 
 // A triangle draw of the element with the texture chosen for it, or nothing when the view cannot
 // show it. A flame frame due in that texture is painted first.
-bool DrawTriangles(GfxDevice& device, const ShapeElement& element, bool shown,
-                   const GfxTexture* texture, int32_t firstIndex, int32_t faceCount) {
-  if (!shown) return true;
+GfxResult DrawTriangles(GfxDevice& device, const ShapeElement& element, bool shown,
+                        const GfxTexture* texture, int32_t firstIndex, int32_t faceCount) {
+  if (!shown) return kGfxOk;
+  // A refill the device refuses leaves the texture showing the frame before; the draw goes on.
   PaintDueFlameFrame(texture);
-  return GfxChecked(device.DrawIndexedTriangles(element.VertexCount(), firstIndex, faceCount));
+  return device.DrawIndexedTriangles(element.VertexCount(), firstIndex, faceCount);
 }
 
 // Selects the current view and no texture.
-bool SelectViewAndNoTexture(GfxDevice& device) {
-  return GfxChecked(device.SetTransform(GfxTransformKind::View, Graphics.CurrentView)) &&
-         GfxChecked(device.SetTexture(nullptr));
+GfxResult SelectViewAndNoTexture(GfxDevice& device) {
+  GfxCalls calls;
+  calls.Ok(device.SetTransform(GfxTransformKind::View, Graphics.CurrentView)) &&
+      calls.Ok(device.SetTexture(nullptr));
+  return calls.Result;
 }
 
 // Copies the element into new buffers and selects them with the current view and no texture.
-bool UploadElement(GfxDevice& device, ShapeElement& element, std::unique_ptr<GfxBuffer>& vertices,
-                   std::unique_ptr<GfxBuffer>& indices) {
+GfxResult UploadElement(GfxDevice& device, ShapeElement& element,
+                        std::unique_ptr<GfxBuffer>& vertices, std::unique_ptr<GfxBuffer>& indices) {
+  GfxCalls calls;
   vertices.reset();
-  if (!GfxChecked(device.CreateVertexBuffer(element.VertexCount() * kDeviceVertexBytes,
-                                            BufferUsage(), Graphics.VertexFormat, BufferPool(),
-                                            vertices))) {
-    return false;
+  if (!calls.Ok(device.CreateVertexBuffer(element.VertexCount() * kDeviceVertexBytes, vertices))) {
+    return calls.Result;
   }
   FillVertexData(element);
-  if (!GfxChecked(
+  if (!calls.Ok(
           device.FillBuffer(*vertices, element.VertexData.data(), element.VertexDataSize()))) {
-    return false;
+    return calls.Result;
   }
   indices.reset();
-  if (!GfxChecked(device.CreateIndexBuffer(element.FaceCount() * kDeviceFaceBytes, BufferUsage(),
-                                           BufferPool(), indices))) {
-    return false;
+  if (!calls.Ok(device.CreateIndexBuffer(element.FaceCount() * kDeviceFaceBytes, indices))) {
+    return calls.Result;
   }
   FillIndexData(element);
-  return GfxChecked(
-             device.FillBuffer(*indices, element.IndexData.data(), element.IndexDataSize())) &&
-         GfxChecked(device.SetIndices(indices.get())) &&
-         GfxChecked(device.SetStreamSource(vertices.get(), kGfxVertexStride)) &&
-         SelectViewAndNoTexture(device);
+  calls.Ok(device.FillBuffer(*indices, element.IndexData.data(), element.IndexDataSize())) &&
+      calls.Ok(device.SetIndexBuffer(indices.get())) &&
+      calls.Ok(device.SetVertexBuffer(vertices.get())) && calls.Ok(SelectViewAndNoTexture(device));
+  return calls.Result;
 }
 
 // One draw per colour group, each with its own material, texture slot and blending. Groups past
 // the third have no slot of their own and keep the texture the group before chose.
-bool DrawGroups(GfxDevice& device, const ShapeElement& element, bool shown) {
+GfxResult DrawGroups(GfxDevice& device, const ShapeElement& element, bool shown) {
   const bool alwaysBlended = element.Name.find(kAlwaysBlendedName) != std::string::npos;
+  GfxCalls calls;
   for (int32_t g = 0; g < element.GroupCount(); ++g) {
     const ColorGroup& group = element.Groups[g];
-    if (!GfxChecked(device.SetMaterial(MaterialFromColor(group.Color)))) return false;
+    if (!calls.Ok(device.SetMaterial(MaterialFromColor(group.Color)))) return calls.Result;
     if (g < element.TexSlotCount()) {
       const TextureSlot& slot = element.TexSlots[g];
       if (slot.TextureIndex != 0) {
         Graphics.CurrentTexture = TableTexture(slot.TextureIndex);
-        if (!SetWrap(device, slot.WrapMode, false)) return false;
+        if (!calls.Ok(SetWrap(device, slot.WrapMode, false))) return calls.Result;
       } else {
         Graphics.CurrentTexture = nullptr;
       }
     }
-    if (!GfxChecked(device.SetTexture(Graphics.CurrentTexture))) return false;
+    if (!calls.Ok(device.SetTexture(Graphics.CurrentTexture))) return calls.Result;
     const uint32_t blend = alwaysBlended ? kAlwaysBlendedByte : group.Color >> 24;
-    if (blend != 0 &&
-        !(GfxChecked(device.SetRenderState(GfxRenderState::AlphaBlendEnable, 1)) &&
-          GfxChecked(device.SetRenderState(GfxRenderState::SrcBlend, kGfxBlendSrcAlpha)) &&
-          GfxChecked(device.SetRenderState(GfxRenderState::DestBlend, kGfxBlendDestAlpha)) &&
-          GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 0)))) {
-      return false;
+    if (blend != 0 && !(calls.Ok(device.SetBlending(true)) &&
+                        calls.Ok(device.SetSourceBlend(GfxBlendFactor::SourceAlpha)) &&
+                        calls.Ok(device.SetDestinationBlend(GfxBlendFactor::DestinationAlpha)) &&
+                        calls.Ok(device.SetDepthTest(false)))) {
+      return calls.Result;
     }
-    if (!DrawTriangles(device, element, shown, Graphics.CurrentTexture, 3 * group.FirstFace,
-                       group.FaceCount) ||
-        !GfxChecked(device.SetRenderState(GfxRenderState::ZEnable, 1)) ||
-        !GfxChecked(device.SetRenderState(GfxRenderState::AlphaBlendEnable, 0))) {
-      return false;
+    if (!calls.Ok(DrawTriangles(device, element, shown, Graphics.CurrentTexture,
+                                3 * group.FirstFace, group.FaceCount)) ||
+        !calls.Ok(device.SetDepthTest(true)) || !calls.Ok(device.SetBlending(false))) {
+      return calls.Result;
     }
   }
-  return true;
+  return kGfxOk;
 }
 
 // The whole element with the first texture slot in the body's material. Without a usable first
 // slot the texture an earlier draw chose stays.
-bool DrawTextured(GfxDevice& device, const ShapeElement& element, bool shown,
-                  const GfxMaterial& material) {
-  if (!GfxChecked(device.SetMaterial(material))) return false;
+GfxResult DrawTextured(GfxDevice& device, const ShapeElement& element, bool shown,
+                       const GfxMaterial& material) {
+  GfxCalls calls;
+  if (!calls.Ok(device.SetMaterial(material))) return calls.Result;
   const TextureSlot* slot = element.TexSlotCount() > 0 ? &element.TexSlots[0] : nullptr;
   if (slot && slot->TextureIndex >= 1 && slot->TextureIndex <= Textures.TextureCount) {
     Graphics.CurrentTexture = TableTexture(slot->TextureIndex);
   }
-  return GfxChecked(device.SetTexture(Graphics.CurrentTexture)) &&
-         (!slot || SetWrap(device, slot->WrapMode, true)) &&
-         DrawTriangles(device, element, shown, Graphics.CurrentTexture, 0, element.FaceCount());
+  calls.Ok(device.SetTexture(Graphics.CurrentTexture)) &&
+      (!slot || calls.Ok(SetWrap(device, slot->WrapMode, true))) &&
+      calls.Ok(
+          DrawTriangles(device, element, shown, Graphics.CurrentTexture, 0, element.FaceCount()));
+  return calls.Result;
+}
+
+// The element with the body's colour or material, as its groups and texture slots ask.
+GfxResult DrawElement(GfxDevice& device, const ShapeElement& element, bool shown,
+                      const Body& body) {
+  if (element.TexSlotCount() == kSlotsPerGroupElement) return DrawGroups(device, element, shown);
+  if (element.GroupCount() != 0 || element.TexSlotCount() != 0) {
+    return DrawTextured(device, element, shown, body.Material);
+  }
+  GfxCalls calls;
+  calls.Ok(device.SetMaterial(MaterialFromColor(body.Colour))) &&
+      calls.Ok(DrawTriangles(device, element, shown, nullptr, 0, element.FaceCount()));
+  return calls.Result;
 }
 
 }  // namespace
 
-void Body::Draw() {
+GfxResult Body::Draw() {
   GfxDevice* device = Graphics.Device;
-  if (!device) return;
+  if (!device) return kGfxOk;
   std::unique_ptr<GfxBuffer> vertices;
   std::unique_ptr<GfxBuffer> indices;
+  GfxCalls calls;
   for (auto& element : Elements) {
     const bool shown = Graphics.CurrentVolume.MayShow(VerticesBox(element.Vertices));
-    if (!(shown ? UploadElement(*device, element, vertices, indices)
-                : SelectViewAndNoTexture(*device)) ||
-        !GfxChecked(device->SetRenderState(GfxRenderState::FillMode, FillMode)) ||
-        !GfxChecked(device->SetRenderState(GfxRenderState::ShadeMode, ShadeMode)) ||
-        !GfxChecked(device->SetRenderState(GfxRenderState::CullMode, CullMode))) {
-      return;
+    if (!calls.Ok(shown ? UploadElement(*device, element, vertices, indices)
+                        : SelectViewAndNoTexture(*device)) ||
+        !calls.Ok(device->SetFillMode(FillMode)) || !calls.Ok(device->SetShadeMode(ShadeMode)) ||
+        !calls.Ok(device->SetCullMode(CullMode)) ||
+        !calls.Ok(DrawElement(*device, element, shown, *this))) {
+      return calls.Result;
     }
-    bool drawn = false;
-    if (element.GroupCount() == 0 && element.TexSlotCount() == 0) {
-      drawn = GfxChecked(device->SetMaterial(MaterialFromColor(Colour))) &&
-              DrawTriangles(*device, element, shown, nullptr, 0, element.FaceCount());
-    } else if (element.TexSlotCount() == kSlotsPerGroupElement) {
-      drawn = DrawGroups(*device, element, shown);
-    } else {
-      drawn = DrawTextured(*device, element, shown, Material);
-    }
-    if (!drawn) return;
   }
   vertices.reset();
   indices.reset();
-  if (Exhaust && Exhaust->ActiveCount > 0 && Exhaust->Draw() != kGfxOk) return;
-  if (Gun && Gun->ActiveCount > 0) Gun->Draw();
+  if (Exhaust && Exhaust->ActiveCount > 0 && !calls.Ok(Exhaust->Draw())) return calls.Result;
+  if (Gun && Gun->ActiveCount > 0) return Gun->Draw();
+  return kGfxOk;
 }
 
 void Body::DrawWithRockets() {

@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "effects/flame_frames.h"
+#include "engine/gfx_device.h"
 
 namespace vnr5 {
 
 // The colour of wreck pieces (dark grey).
 inline constexpr uint32_t kWreckColour = 0x404040;
-
-class GfxTexture;
 
 // Steps a wreck piece or a fire body lives; also the flame frames a fire shows.
 inline constexpr int32_t kWreckLifeSpan = 40;
@@ -33,8 +32,9 @@ void SpawnFire(int32_t number);
 // not in use or a frame not built.
 void QueueFlameFrame(int32_t texture, FlameSize size, int32_t countdown);
 // When a flame frame is due in the entry of this device texture, copies it into the top-left
-// corner of the entry's picture and refills the texture from it; the device's answer is left in
-// Graphics.DxResult. Drawing calls this before every draw with a texture.
-void PaintDueFlameFrame(const GfxTexture* texture);
+// corner of the entry's picture and refills the texture from it; returns the device's answer to
+// the last refill, or kGfxOk when none was due. Drawing calls this before every draw with a
+// texture.
+GfxResult PaintDueFlameFrame(const GfxTexture* texture);
 
 }  // namespace vnr5

@@ -24,36 +24,38 @@ void QueueFlameFrame(int32_t texture, FlameSize size, int32_t countdown) {
 namespace {
 
 // The frame, stretched to the flame picture's size when it differs, goes into the surface's
-// top-left corner; what falls outside the surface is cut off.
-void PaintFlameFrameInto(TextureEntry& entry, int32_t f, int32_t w, int32_t h) {
+// top-left corner; what falls outside the surface is cut off. The texture's refill answers.
+GfxResult PaintFlameFrameInto(TextureEntry& entry, int32_t f, int32_t w, int32_t h) {
   const Bitmap* frame = FlameFrame(f);
-  if (!frame || entry.Surface.BytesPerPixel != 4) return;
+  if (!frame || entry.Surface.BytesPerPixel != 4) return kGfxOk;
   if (frame->Width == w && frame->Height == h) {
-    if (!PaintFlameFrame(f, entry.Surface)) return;
+    if (!PaintFlameFrame(f, entry.Surface)) return kGfxOk;
   } else {
     const Bitmap picture = FlameFramePicture(f);
     Bitmap stretched(BitmapGroup::Flame);
     stretched.Init(w, h, 4);
-    if (picture.BytesPerPixel != 4 || stretched.Width != w || stretched.Height != h) return;
+    if (picture.BytesPerPixel != 4 || stretched.Width != w || stretched.Height != h) return kGfxOk;
     StretchPixels(picture.Bits.data(), picture.Width, picture.Height, stretched.Bits.data(), w, h,
                   4);
     stretched.Draw(entry.Surface, 0, 0);
   }
-  if (!Graphics.Device || !entry.Texture) return;
-  Graphics.DxResult = Graphics.Device->FillTexture(*entry.Texture, entry.Surface, w, h);
+  if (!Graphics.Device || !entry.Texture) return kGfxOk;
+  return Graphics.Device->FillTexture(*entry.Texture, entry.Surface, w, h);
 }
 
 }  // namespace
 
-void PaintDueFlameFrame(const GfxTexture* texture) {
-  if (!texture) return;
+GfxResult PaintDueFlameFrame(const GfxTexture* texture) {
+  GfxResult painted = kGfxOk;
+  if (!texture) return painted;
   for (int32_t index = 1; index <= Textures.TextureCount; ++index) {
     TextureEntry& entry = *TextureAt(index);
     if (entry.Texture.get() != texture || entry.DueFlameFrame == 0) continue;
     const int32_t f = entry.DueFlameFrame;
     entry.DueFlameFrame = 0;
-    PaintFlameFrameInto(entry, f, entry.DueFlameWidth, entry.DueFlameHeight);
+    painted = PaintFlameFrameInto(entry, f, entry.DueFlameWidth, entry.DueFlameHeight);
   }
+  return painted;
 }
 
 void Body::StepFire(const Camera& camera) {

@@ -33,7 +33,7 @@ TEST(Smoke, TheKindFixesColourAndWhetherItEmitsAtOnce) {
     EXPECT_FLOAT_EQ(smoke.Material.Emissive.r, (c.color & 255) / 255.0f);
     EXPECT_FLOAT_EQ(smoke.Material.Emissive.b, ((c.color >> 16) & 255) / 255.0f);
     EXPECT_EQ(smoke.Material.Emissive.a, 0);
-    EXPECT_EQ(smoke.Material.Diffuse, GfxColorValue());
+    EXPECT_EQ(smoke.Material.Diffuse, GfxColor());
     EXPECT_EQ(smoke.Material.Power, 1);
   }
 }

@@ -31,20 +31,18 @@ TEST_F(Renderer, StartUpTriesHardwareFirstThenSoftware) {
     GfxResult refuseHardware;
     GfxResult refuseAll;
     std::vector<std::string> requests;
-    bool hardware;
     GfxResult result;
   };
   const Case cases[] = {
-      {false, kGfxOk, kGfxOk, {"887x668 hardware"}, true, kGfxOk},
-      {true, kGfxOk, kGfxOk, {"887x668 software"}, false, kGfxOk},
+      {false, kGfxOk, kGfxOk, {"887x668 hardware"}, kGfxOk},
+      {true, kGfxOk, kGfxOk, {"887x668 software"}, kGfxOk},
       // Hardware refused: the second attempt succeeds silently.
-      {false, kGfxNotAvailable, kGfxOk, {"887x668 hardware", "887x668 software"}, false, kGfxOk},
+      {false, kGfxNotAvailable, kGfxOk, {"887x668 hardware", "887x668 software"}, kGfxOk},
       // Only the software attempt's failure counts.
       {false,
        kGfxOk,
        kGfxOutOfVideoMemory,
        {"887x668 hardware", "887x668 software"},
-       false,
        kGfxOutOfVideoMemory},
   };
   for (const auto& c : cases) {
@@ -54,8 +52,6 @@ TEST_F(Renderer, StartUpTriesHardwareFirstThenSoftware) {
     platform.RefuseAll = c.refuseAll;
     EXPECT_EQ(InitGraphicsDevice(&platform, 887, 668, c.forceSoftware), c.result);
     EXPECT_EQ(platform.Requests, c.requests);
-    EXPECT_EQ(Graphics.HardwareVertexProcessing, c.hardware);
-    EXPECT_EQ(Graphics.DxResult, c.result);
     EXPECT_EQ(Graphics.Device != nullptr, c.result == kGfxOk);
     EXPECT_EQ(Graphics.SourceRect, (GfxRect{0, 0, 887, 668}));
   }
@@ -66,12 +62,12 @@ TEST_F(Renderer, StartUpSetsTheLightAndTransforms) {
   ASSERT_EQ(InitGraphicsDevice(&platform_, 800, 600, false), kGfxOk);
   const auto& calls = platform_.LastRecording->Calls;
   ASSERT_EQ(calls.size(), 6u);
-  EXPECT_EQ(calls[0], "SetLight 0 diffuse (1,1,1.10000002,0) range 20000 attenuation 0.649999976");
-  EXPECT_EQ(calls[1], "LightEnable 0 on");
+  EXPECT_EQ(calls[0], "SetLight diffuse (1,1,1.10000002,0) range 20000 attenuation 0.649999976");
+  EXPECT_EQ(calls[1], "EnableLight on");
   EXPECT_EQ(calls[2].rfind("SetTransform projection", 0), 0u);
   EXPECT_EQ(calls[3], "SetTransform view 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
-  EXPECT_EQ(calls[4], "SetFVF 0x112");
-  EXPECT_EQ(calls[5], "SetRenderState ZEnable 1");
+  EXPECT_EQ(calls[4], "SetVertexLayout PositionNormalTexture");
+  EXPECT_EQ(calls[5], "SetDepthTest on");
   EXPECT_EQ(Graphics.MainProjection, Graphics.SecondProjection);
 }
 
@@ -89,8 +85,8 @@ TEST_F(Renderer, AViewStopsAtItsFirstFailingCall) {
     device.Calls.clear();
     device.FailOperation = all[failing];
     bool worldDrawn = false;
-    RenderView({0, 0, 200, 150}, Mat4{}, 801, 2, Mat4{}, [&] { worldDrawn = true; });
-    EXPECT_EQ(Graphics.DxResult, kGfxInvalidCall);
+    EXPECT_EQ(RenderView({0, 0, 200, 150}, Mat4{}, 801, 2, Mat4{}, [&] { worldDrawn = true; }),
+              kGfxInvalidCall);
     // Everything up to the first call of the failing kind ran, nothing after it.
     const std::size_t first = std::find(all.begin(), all.end(), all[failing]) - all.begin();
     EXPECT_EQ(device.Calls.size() + (first >= 5 ? 1 : 0), first + 1);
@@ -98,8 +94,7 @@ TEST_F(Renderer, AViewStopsAtItsFirstFailingCall) {
   }
   device.Calls.clear();
   device.FailOperation.clear();
-  RenderView({0, 0, 200, 150}, Mat4{}, 801, 2, Mat4{}, [] {});
-  EXPECT_EQ(Graphics.DxResult, kGfxOk);
+  EXPECT_EQ(RenderView({0, 0, 200, 150}, Mat4{}, 801, 2, Mat4{}, [] {}), kGfxOk);
   EXPECT_EQ(device.Calls.back(), "Present (0,0,800,600) (801,2,1001,152)");
 }
 

@@ -245,7 +245,7 @@ TEST(ShapeElement, MaterialsReadRedFromTheThirdByteAndAlphaFromAShiftBy20) {
   EXPECT_NEAR(orange.Diffuse.a, 15 / 255.0, 1e-7);
   EXPECT_EQ(orange.Ambient, orange.Diffuse);
   EXPECT_EQ(orange.Specular, orange.Diffuse);
-  EXPECT_EQ(orange.Emissive, GfxColorValue());
+  EXPECT_EQ(orange.Emissive, GfxColor());
   EXPECT_EQ(orange.Power, 0);
 
   const GfxMaterial translucent = MaterialFromColor(0x80000000);

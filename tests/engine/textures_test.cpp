@@ -147,7 +147,6 @@ TEST_F(TextureLoading, APictureThatCannotBeDecodedGetsNoTexture) {
   EXPECT_EQ(element.TextureNames, "wall.jpg");
   EXPECT_EQ(element.TexSlots[0].TextureIndex, 0);
   EXPECT_EQ(device_.Calls, (std::vector<std::string>{"CreateTexture 0x0 -> -2005530516"}));
-  EXPECT_EQ(Graphics.DxResult, kGfxInvalidCall);
 }
 
 TEST_F(TextureLoading, TheTableHoldsThirtyTexturesAndRefusesMore) {
@@ -174,13 +173,16 @@ TEST_F(TextureLoading, ARefusedDeviceCallMakesNoEntry) {
   for (const char* operation : {"CreateTexture", "FillTexture"}) {
     SCOPED_TRACE(operation);
     device_.FailOperation = operation;
-    device_.FailResult = -7;
+    device_.FailResult = kGfxOutOfVideoMemory;
     ShapeElement element = ElementNaming("deck.vpe", 1);
     ResolveTextureNames(element);
     EXPECT_EQ(element.TexSlots[0].TextureIndex, 0);
     EXPECT_EQ(element.TextureNames, "deck.vpe");
     EXPECT_EQ(Textures.TextureCount, 0);
-    EXPECT_EQ(Graphics.DxResult, -7);
+    // The refused call's result is what the report describes.
+    std::string why;
+    EXPECT_FALSE(LoadTexture("deck.vpe", &why));
+    EXPECT_EQ(why, "\"deck.vpe\": the graphics device refused it (Out of video memory)");
   }
 
   Graphics.Device = nullptr;

@@ -34,9 +34,8 @@ class DeviceStartUp : public ::testing::Test {
   RecordingSoundDevice sound_;
 };
 
-TEST_F(DeviceStartUp, EveryStepSucceedingLeavesNoResultAndNoMessage) {
+TEST_F(DeviceStartUp, EveryStepSucceedingLeavesNoMessage) {
   EXPECT_TRUE(InitDevices({&graphics_, &sound_}, 887, 668, false));
-  EXPECT_EQ(Graphics.DxResult, kGfxOk);
   EXPECT_TRUE(messages_.Texts.empty());
   EXPECT_FALSE(Application.TerminateRequested);
   EXPECT_TRUE(sound_.Log->IsOpen);
@@ -74,7 +73,6 @@ TEST_F(DeviceStartUp, ASoundFailureIsToldOnceAndTheGamePlaysSilent) {
     EXPECT_TRUE(InitDevices({&graphics_, &sound_}, 887, 668, false));
     EXPECT_EQ(messages_.Texts, std::vector<std::string>{c.message}) << c.advice;
     EXPECT_FALSE(Application.TerminateRequested);
-    EXPECT_EQ(Graphics.DxResult, kGfxOk);
     EXPECT_EQ(InstalledTonePlayer().PlayTone(1, 3000, 200, 0.1, {}), kSoundOk);
     EXPECT_EQ(Sound.Recording.size(), 1u);
     EXPECT_FALSE(sound_.Log->IsOpen);
@@ -84,7 +82,7 @@ TEST_F(DeviceStartUp, ASoundFailureIsToldOnceAndTheGamePlaysSilent) {
 TEST_F(DeviceStartUp, ReportTextsFallBackToTheCodeInDecimal) {
   struct Case {
     int component;
-    GfxResult result;
+    int32_t result;
     std::string text;
   };
   const Case cases[] = {
@@ -92,12 +90,8 @@ TEST_F(DeviceStartUp, ReportTextsFallBackToTheCodeInDecimal) {
       {kComponentDisplay, kGfxInvalidCall, "DirectDraw Err Invalid call"},
       {kComponentGraphics, kGfxOk, ""},
   };
-  for (const auto& c : cases) {
-    Graphics.DxResult = c.result;
-    EXPECT_EQ(DeviceErrorText(c.component), c.text);
-  }
-  Graphics.DxResult = kGfxOk;
-  ReportDxError(kComponentGraphics);
+  for (const auto& c : cases) EXPECT_EQ(DeviceErrorText(c.component, c.result), c.text);
+  ReportDeviceError(kComponentGraphics, kGfxOk);
   EXPECT_TRUE(messages_.Texts.empty());
   EXPECT_FALSE(Application.TerminateRequested);
 }

@@ -18,6 +18,7 @@
 #include "framework/numbers.h"
 #include "shell/cameras.h"
 #include "shell/game_flow.h"
+#include "shell/pilot_aids.h"
 #include "shell/prepare_game.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
@@ -190,10 +191,45 @@ TEST_F(FrameRoutine, PilotAidsOnlyAddCallsAfterTheBodiesOfEachView) {
       EXPECT_EQ(count("DrawIndexedTriangles"), 0);
       // Four shades of stars and the dust, then in the main view the marks.
       EXPECT_GE(count("DrawLines"), v == mainScene ? 6 : 5);
-      const bool overlay = count("SetRenderState ZEnable 0") > 0;
+      const bool overlay = count("SetDepthTest off") > 0;
       EXPECT_EQ(overlay, v == mainScene);
-      EXPECT_TRUE(!overlay || aids.back() == "SetRenderState ZEnable 1");
+      EXPECT_TRUE(!overlay || aids.back() == "SetDepthTest on");
     }
+  }
+}
+
+// The first failing call ends the pilot aids and comes back as their result; a failure in the
+// marks over the main view still turns depth testing back on.
+TEST_F(FrameRoutine, AFailingCallEndsThePilotAidsWithItsResult) {
+  NewGame(false, kModeRunning);
+  RunFor(36);
+  RecordingGfxDevice& device = *platform_.LastRecording;
+  const auto drawAids = [&device] {
+    device.Calls.clear();
+    return DrawPilotAids(AidView::Main, Cameras.MainCamera.View, Graphics.MainProjection);
+  };
+  ASSERT_EQ(drawAids(), kGfxOk);
+  ASSERT_EQ(device.Calls.back(), "SetDepthTest on");
+
+  device.FailResult = kGfxOutOfVideoMemory;
+  const std::string refused = " -> " + std::to_string(kGfxOutOfVideoMemory);
+  const struct {
+    const char* operation;
+    std::vector<std::string> afterFailure;
+  } cases[] = {
+      {"SetTransform", {}},                             // the stars' projection
+      {"DrawLines", {}},                                // the first stars
+      {"SetDepthTest", {"SetDepthTest on" + refused}},  // the marks
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.operation);
+    device.FailOperation = c.operation;
+    EXPECT_EQ(drawAids(), kGfxOutOfVideoMemory);
+    const auto failed = std::find_if(
+        device.Calls.begin(), device.Calls.end(),
+        [&](const auto& call) { return call.starts_with(c.operation) && call.ends_with(refused); });
+    ASSERT_NE(failed, device.Calls.end());
+    EXPECT_EQ(std::vector<std::string>(failed + 1, device.Calls.end()), c.afterFailure);
   }
 }
 

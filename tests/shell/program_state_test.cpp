@@ -114,7 +114,7 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
        [] { return FlameCache.FlameFrameCount == 0 && !FlameFrame(1); }},
       {"Particles", [] { Particles.EffectScale = 3; }, [] { return Particles.EffectScale == 1; }},
       {"Textures", [] { Textures.TextureCount = 2; }, [] { return Textures.TextureCount == 0; }},
-      {"Graphics", [] { Graphics.DxResult = 1; }, [] { return Graphics.DxResult == kGfxOk; }},
+      {"Graphics", [] { Graphics.ClearColor = 1; }, [] { return Graphics.ClearColor == 0; }},
       {"WorldBox", [] { WorldBox.Min.x = 0; },
        [&] { return WorldBox.Min == startBox.Min && WorldBox.Max == startBox.Max; }},
       {"Random", [] { Random.Seed = 9; }, [] { return Random.Seed == 0; }},

@@ -35,11 +35,10 @@ class BodyDrawing : public ::testing::Test {
     ResetGraphics();
     ResetTextures();
     Graphics.Device = &device_;
-    Graphics.HardwareVertexProcessing = true;
     body_.Colour = 0x00FFFF;
-    body_.FillMode = kFillSolid;
-    body_.ShadeMode = kShadeGouraud;
-    body_.CullMode = kCullClockwise;
+    body_.FillMode = GfxFillMode::Solid;
+    body_.ShadeMode = GfxShadeMode::Smooth;
+    body_.CullMode = GfxCullMode::Clockwise;
   }
   ~BodyDrawing() override {
     ResetGraphics();
@@ -61,7 +60,9 @@ class BodyDrawing : public ::testing::Test {
   std::vector<std::string> DrawState() const {
     std::vector<std::string> found;
     for (const auto& call : device_.Calls) {
-      for (const char* prefix : {"SetMaterial", "SetTexture", "SetRenderState", "Draw"}) {
+      for (const char* prefix : {"SetMaterial", "SetTexture ", "SetFillMode", "SetShadeMode",
+                                 "SetCullMode", "SetTextureWrap", "SetBlending", "SetSourceBlend",
+                                 "SetDestinationBlend", "SetDepthTest", "Draw"}) {
         if (call.rfind(prefix, 0) == 0) found.push_back(call);
       }
     }
@@ -74,35 +75,22 @@ class BodyDrawing : public ::testing::Test {
 
 TEST_F(BodyDrawing, APlainElementUploadsItsBuffersAndDrawsInTheBodyColour) {
   body_.Elements.push_back(Triangles("HULL", 2));
-  body_.Draw();
+  EXPECT_EQ(body_.Draw(), kGfxOk);
   const std::vector<std::string> expected = {
-      "CreateVertexBuffer 96 usage 8 pool 0 B1",
-      "FillBuffer B1 96",
-      "CreateIndexBuffer 12 usage 8 pool 0 B2",
-      "FillBuffer B2 12",
-      "SetIndices B2",
-      "SetStreamSource B1 32",
+      "CreateVertexBuffer 96 B1", "FillBuffer B1 96",  "CreateIndexBuffer 12 B2",
+      "FillBuffer B2 12",         "SetIndexBuffer B2", "SetVertexBuffer B1",
   };
   ASSERT_GE(device_.Calls.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(device_.Calls.begin(), device_.Calls.begin() + 6), expected);
   EXPECT_EQ(DrawState(), (std::vector<std::string>{
                              "SetTexture none",
-                             "SetRenderState FillMode 3",
-                             "SetRenderState ShadeMode 2",
-                             "SetRenderState CullMode 2",
+                             "SetFillMode Solid",
+                             "SetShadeMode Smooth",
+                             "SetCullMode Clockwise",
                              // Red from bits 16..23: 0x00FFFF is green and blue in 3D.
                              "SetMaterial diffuse (0,1,1,0) ambient (0,1,1,0) emissive (0,0,0,0)",
                              "DrawIndexedTriangles 3 0 2",
                          }));
-  EXPECT_EQ(Graphics.DxResult, kGfxOk);
-}
-
-TEST_F(BodyDrawing, SoftwareVertexProcessingTakesSystemMemoryBuffers) {
-  Graphics.HardwareVertexProcessing = false;
-  body_.Elements.push_back(Triangles("HULL", 1));
-  body_.Draw();
-  EXPECT_EQ(device_.CallsStartingWith("CreateVertexBuffer"),
-            std::vector<std::string>{"CreateVertexBuffer 96 usage 16 pool 2 B1"});
 }
 
 TEST_F(BodyDrawing, ThreeSlotsAndTwoGroupsGiveADrawPerGroup) {
@@ -114,21 +102,21 @@ TEST_F(BodyDrawing, ThreeSlotsAndTwoGroupsGiveADrawPerGroup) {
   body_.Draw();
   const std::vector<std::string> expected = {
       "SetTexture none",
-      "SetRenderState FillMode 3",
-      "SetRenderState ShadeMode 2",
-      "SetRenderState CullMode 2",
+      "SetFillMode Solid",
+      "SetShadeMode Smooth",
+      "SetCullMode Clockwise",
       "SetMaterial diffuse (0,1,0,0) ambient (0,1,0,0) emissive (0,0,0,0)",
-      "SetRenderState Wrap0 1",
+      "SetTextureWrap U",
       "SetTexture #2",
       "DrawIndexedTriangles 3 3 2",
-      "SetRenderState ZEnable 1",
-      "SetRenderState AlphaBlendEnable 0",
+      "SetDepthTest on",
+      "SetBlending off",
       "SetMaterial diffuse (0,0,1,0) ambient (0,0,1,0) emissive (0,0,0,0)",
-      "SetRenderState Wrap0 0",
+      "SetTextureWrap None",
       "SetTexture #1",
       "DrawIndexedTriangles 3 9 2",
-      "SetRenderState ZEnable 1",
-      "SetRenderState AlphaBlendEnable 0",
+      "SetDepthTest on",
+      "SetBlending off",
   };
   EXPECT_EQ(DrawState(), expected);
 }
@@ -154,18 +142,17 @@ TEST_F(BodyDrawing, TranslucentGroupsBlendWithoutTheDepthTest) {
     element.TexSlots = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     body.Elements.push_back(element);
     body.Draw();
-    const std::vector<std::string> blending = {
-        "SetRenderState AlphaBlendEnable 1", "SetRenderState SrcBlend 5",
-        "SetRenderState DestBlend 7", "SetRenderState ZEnable 0"};
-    const auto states = device_.CallsStartingWith("SetRenderState");
+    const std::vector<std::string> blending = {"SetBlending on", "SetSourceBlend SourceAlpha",
+                                               "SetDestinationBlend DestinationAlpha",
+                                               "SetDepthTest off"};
     const auto draw =
         std::find(device_.Calls.begin(), device_.Calls.end(), "DrawIndexedTriangles 3 0 1");
     ASSERT_NE(draw, device_.Calls.end());
     // The four blend states come right before the draw, and the depth test returns after it.
     const std::vector<std::string> beforeDraw(draw - 4, draw);
     EXPECT_EQ(beforeDraw == blending, c.blended);
-    EXPECT_EQ(*(draw + 1), "SetRenderState ZEnable 1");
-    EXPECT_EQ(*(draw + 2), "SetRenderState AlphaBlendEnable 0");
+    EXPECT_EQ(*(draw + 1), "SetDepthTest on");
+    EXPECT_EQ(*(draw + 2), "SetBlending off");
   }
 }
 
@@ -180,11 +167,11 @@ TEST_F(BodyDrawing, TexturedElementsKeepTheTextureAnEarlierDrawChose) {
   second.TexSlots = {{0, 7, 9}, {0, 0, 0}};
   body_.Elements = {first, second};
   body_.Draw();
-  EXPECT_EQ(device_.CallsStartingWith("SetTexture"),
+  EXPECT_EQ(device_.CallsStartingWith("SetTexture "),
             (std::vector<std::string>{"SetTexture none", "SetTexture #2", "SetTexture none",
                                       "SetTexture #2"}));
-  EXPECT_EQ(device_.CallsStartingWith("SetRenderState Wrap0"),
-            std::vector<std::string>{"SetRenderState Wrap0 1"});
+  EXPECT_EQ(device_.CallsStartingWith("SetTextureWrap"),
+            std::vector<std::string>{"SetTextureWrap U"});
   EXPECT_EQ(device_.CallsStartingWith("SetMaterial"),
             (std::vector<std::string>(2,
                                       "SetMaterial diffuse (0,0,0,0) ambient (0,0,0,0) "
@@ -209,11 +196,11 @@ TEST_F(BodyDrawing, AnElementOutOfViewIsNotDrawnButStillChoosesItsTexture) {
   EXPECT_EQ(device_.CallsStartingWith("CreateVertexBuffer").size(), 1u);
   EXPECT_EQ(device_.CallsStartingWith("DrawIndexedTriangles"),
             std::vector<std::string>{"DrawIndexedTriangles 3 0 1"});
-  EXPECT_EQ(device_.CallsStartingWith("SetTexture"),
+  EXPECT_EQ(device_.CallsStartingWith("SetTexture "),
             (std::vector<std::string>{"SetTexture none", "SetTexture #2", "SetTexture none",
                                       "SetTexture #2"}));
-  EXPECT_EQ(device_.CallsStartingWith("SetRenderState Wrap0"),
-            std::vector<std::string>{"SetRenderState Wrap0 1"});
+  EXPECT_EQ(device_.CallsStartingWith("SetTextureWrap"),
+            std::vector<std::string>{"SetTextureWrap U"});
 }
 
 TEST_F(BodyDrawing, ParticlesDrawAsLinesOnlyOnceEmitted) {
@@ -229,8 +216,7 @@ TEST_F(BodyDrawing, ParticlesDrawAsLinesOnlyOnceEmitted) {
   body_.Draw();
   // The engine has emitted nothing yet; the gun draws its three slots as lines.
   EXPECT_EQ(device_.CallsStartingWith("DrawLines"), std::vector<std::string>{"DrawLines 0 3"});
-  EXPECT_EQ(device_.CallsStartingWith("CreateVertexBuffer").back(),
-            "CreateVertexBuffer 192 usage 8 pool 0 B3");
+  EXPECT_EQ(device_.CallsStartingWith("CreateVertexBuffer").back(), "CreateVertexBuffer 192 B3");
   float staged[6];
   std::memcpy(staged, body_.Gun->VertexData.data() + 64, 3 * sizeof(float));
   std::memcpy(staged + 3, body_.Gun->VertexData.data() + 96, 3 * sizeof(float));
@@ -244,13 +230,40 @@ TEST_F(BodyDrawing, AFailingCallEndsTheBodyButNotTheWorld) {
     body->Elements = {Triangles("A", 1), Triangles("B", 1)};
     World.Add(body);
   }
-  device_.FailOperation = "SetIndices";
+  device_.FailOperation = "SetIndexBuffer";
   World.Draw();
   // Each body stops at its first element's failing call; the second body still draws.
-  EXPECT_EQ(device_.CallsStartingWith("SetIndices").size(), 2u);
+  EXPECT_EQ(device_.CallsStartingWith("SetIndexBuffer").size(), 2u);
   EXPECT_TRUE(device_.CallsStartingWith("DrawIndexedTriangles").empty());
-  EXPECT_EQ(Graphics.DxResult, kGfxInvalidCall);
   World.Done();
+}
+
+// Wherever the first failing call comes, in an element, a colour group or the particles, the
+// body makes no call after it and hands its result back.
+TEST_F(BodyDrawing, TheFirstFailingCallEndsTheBodyWithItsResult) {
+  LoadTwoTextures();
+  ShapeElement canopy = Triangles("CANOPY", 1);
+  canopy.Groups = {{0, 1, 0x40FFFFFF}};
+  canopy.TexSlots = {{0, kWrapU, 1}, {0, 0, 0}, {0, 0, 0}};
+  body_.Elements = {Triangles("HULL", 1), canopy};
+  body_.Gun = std::make_unique<Smoke>();
+  body_.Gun->Init(2, kSmokeGun, 1, 0);
+  body_.Gun->ActiveCount = 2;
+  body_.Gun->Slots[0] = Tparticle{};
+  device_.FailResult = kGfxOutOfVideoMemory;
+  for (const char* operation :
+       {"CreateVertexBuffer", "SetIndexBuffer", "SetCullMode", "SetMaterial", "SetTextureWrap",
+        "SetBlending", "SetDepthTest", "DrawIndexedTriangles", "DrawLines"}) {
+    SCOPED_TRACE(operation);
+    device_.Calls.clear();
+    device_.FailOperation = operation;
+    EXPECT_EQ(body_.Draw(), kGfxOutOfVideoMemory);
+    ASSERT_FALSE(device_.Calls.empty());
+    EXPECT_EQ(device_.Calls.back().rfind(std::string(operation) + " ", 0), 0u)
+        << device_.Calls.back();
+  }
+  device_.FailOperation.clear();
+  EXPECT_EQ(body_.Draw(), kGfxOk);
 }
 
 TEST_F(BodyDrawing, AttachedRocketsDrawRightAfterTheirShip) {

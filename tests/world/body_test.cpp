@@ -58,6 +58,9 @@ TEST_F(BodyTest, SetUpGivesEachKindItsDefaultsAndKeepsTheRest) {
     body.Age = 17;
     body.Position = {1, 2, 3};
     body.Elements.resize(2);
+    body.FillMode = GfxFillMode::Wireframe;
+    body.ShadeMode = GfxShadeMode::Flat;
+    body.CullMode = GfxCullMode::None;
     body.Setup(c.kind, std::string(60, 'N'));
     EXPECT_EQ(body.Kind, c.kind);
     EXPECT_EQ(body.Name, std::string(50, 'N'));
@@ -70,9 +73,9 @@ TEST_F(BodyTest, SetUpGivesEachKindItsDefaultsAndKeepsTheRest) {
     EXPECT_TRUE(body.Elements.empty());
     EXPECT_EQ(body.Flyer, c.flyer);
     EXPECT_EQ(body.Launched, c.launched);
-    EXPECT_EQ(body.FillMode, 3);
-    EXPECT_EQ(body.ShadeMode, 2);
-    EXPECT_EQ(body.CullMode, 2);
+    EXPECT_EQ(body.FillMode, GfxFillMode::Solid);
+    EXPECT_EQ(body.ShadeMode, GfxShadeMode::Smooth);
+    EXPECT_EQ(body.CullMode, GfxCullMode::Clockwise);
     EXPECT_EQ(body.Scale, c.scale);
     EXPECT_EQ(body.Health, 100);
     EXPECT_EQ(body.LifeSpan, c.lifeSpan);

@@ -272,8 +272,7 @@ TEST_F(FireFrames, OnlyFramesAndTexturesThatExistArePainted) {
 
   device_.FailOperation = "FillTexture";
   QueueFlameFrame(1, flame, 20);
-  PaintDueFlameFrame(TextureAt(1)->Texture.get());
-  EXPECT_EQ(Graphics.DxResult, device_.FailResult);
+  EXPECT_EQ(PaintDueFlameFrame(TextureAt(1)->Texture.get()), device_.FailResult);
 }
 
 }  // namespace

@@ -93,9 +93,8 @@ int RunPreview(const PreviewOptions& options) {
   std::filesystem::create_directories(options.Out, made);
   GlGfxPlatform platform;
   const int32_t n = options.Size;
-  if (InitGraphicsDevice(&platform, n, n, false) != kGfxOk) {
-    std::fprintf(stderr, "vnr5tool preview: no graphics device (%d)\n",
-                 static_cast<int>(Graphics.DxResult));
+  if (const GfxResult made = InitGraphicsDevice(&platform, n, n, false); made != kGfxOk) {
+    std::fprintf(stderr, "vnr5tool preview: no graphics device (%d)\n", static_cast<int>(made));
     return 1;
   }
   const Mat4 projection = PerspectiveFovLH(kFieldOfView, 1.0, 1.0, 100000);
@@ -124,6 +123,8 @@ int RunPreview(const PreviewOptions& options) {
         {VecAdd(extent.Middle, VecScale(left, -d)), up},
         {VecAdd(extent.Middle, VecAdd(VecScale(forward, -d * 0.9), VecScale(up, d * 0.35))), up},
     };
+    // The picture is written when the last view was presented.
+    GfxResult presented = kGfxOk;
     for (int32_t v = 0; v < kViews; ++v) {
       const Mat4 view = LookAtLH(views[v].Eye, extent.Middle, views[v].Up);
       // A fire billboard faces the camera, as the game turns it every frame.
@@ -131,11 +132,12 @@ int RunPreview(const PreviewOptions& options) {
         body->Orientation = MatFromTransform(view);
         body->Place();
       }
-      RenderView({0, 0, n, n}, view, v * n, 0, projection, [&] { body->DrawWithRockets(); });
+      presented =
+          RenderView({0, 0, n, n}, view, v * n, 0, projection, [&] { body->DrawWithRockets(); });
     }
     const std::string name = SplitFileName(file).Name + ".bmp";
     const std::string path = (std::filesystem::path(options.Out) / name).string();
-    if (Graphics.DxResult != kGfxOk || !picture.SaveToFile(path)) {
+    if (presented != kGfxOk || !picture.SaveToFile(path)) {
       std::fprintf(stderr, "vnr5tool preview: cannot draw or write \"%s\"\n", path.c_str());
       status = 1;
     } else {

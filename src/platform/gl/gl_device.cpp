@@ -17,37 +17,46 @@ namespace {
 constexpr int64_t kVertexStreamBytes = int64_t{2} << 20;
 constexpr int64_t kIndexStreamBytes = int64_t{512} << 10;
 
-GLenum BlendFactor(uint32_t factor) {
+GLenum BlendFactor(GfxBlendFactor factor) {
   switch (factor) {
-    case kGfxBlendZero:
+    case GfxBlendFactor::Zero:
       return GL_ZERO;
-    case kGfxBlendOne:
+    case GfxBlendFactor::One:
       return GL_ONE;
-    case kGfxBlendSrcColor:
+    case GfxBlendFactor::SourceColor:
       return GL_SRC_COLOR;
-    case kGfxBlendInvSrcColor:
+    case GfxBlendFactor::InverseSourceColor:
       return GL_ONE_MINUS_SRC_COLOR;
-    case kGfxBlendSrcAlpha:
+    case GfxBlendFactor::SourceAlpha:
       return GL_SRC_ALPHA;
-    case kGfxBlendInvSrcAlpha:
+    case GfxBlendFactor::InverseSourceAlpha:
       return GL_ONE_MINUS_SRC_ALPHA;
     // The frame has no alpha channel: its alpha reads as 1.
-    case kGfxBlendDestAlpha:
+    case GfxBlendFactor::DestinationAlpha:
       return GL_ONE;
-    case kGfxBlendInvDestAlpha:
+    case GfxBlendFactor::InverseDestinationAlpha:
       return GL_ZERO;
-    case kGfxBlendDestColor:
+    case GfxBlendFactor::DestinationColor:
       return GL_DST_COLOR;
-    default:
+    case GfxBlendFactor::InverseDestinationColor:
       return GL_ONE_MINUS_DST_COLOR;
   }
+  return GL_ONE;
 }
 
-bool IsBlendFactor(uint32_t value) {
-  return value >= kGfxBlendZero && value <= kGfxBlendInvDestColor;
+GLenum PolygonMode(GfxFillMode mode) {
+  switch (mode) {
+    case GfxFillMode::Points:
+      return GL_POINT;
+    case GfxFillMode::Wireframe:
+      return GL_LINE;
+    case GfxFillMode::Solid:
+      return GL_FILL;
+  }
+  return GL_FILL;
 }
 
-bool IsFinite(const GfxColorValue& c) {
+bool IsFinite(const GfxColor& c) {
   return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
 }
 
@@ -209,9 +218,9 @@ GfxResult GlGfxDevice::SetTransform(GfxTransformKind kind, const Mat4& matrix) {
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::SetLight(int32_t index, const GfxLight& light) {
-  const bool valid = index == 0 && light.Range >= 0 && light.Attenuation0 >= 0 &&
-                     light.Attenuation1 >= 0 && light.Attenuation2 >= 0 &&
+GfxResult GlGfxDevice::SetLight(const GfxLight& light) {
+  const bool valid = light.Range >= 0 && light.ConstantAttenuation >= 0 &&
+                     light.LinearAttenuation >= 0 && light.QuadraticAttenuation >= 0 &&
                      IsFinite(light.Diffuse) && IsFinite(light.Ambient);
   if (!valid) return kGfxInvalidCall;
   light_ = light;
@@ -219,69 +228,81 @@ GfxResult GlGfxDevice::SetLight(int32_t index, const GfxLight& light) {
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::LightEnable(int32_t index, bool enable) {
-  if (index != 0) return kGfxInvalidCall;
-  lightEnabled_ = enable;
+GfxResult GlGfxDevice::EnableLight(bool on) {
+  lightEnabled_ = on;
   uniforms_.LightChanged = true;
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::SetFVF(uint32_t format) {
-  if (format != kGfxVertexFormat) return kGfxInvalidCall;
-  format_ = format;
+GfxResult GlGfxDevice::SetVertexLayout(GfxVertexLayout) {
+  layoutSet_ = true;
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::SetRenderState(GfxRenderState state, uint32_t value) {
+template <typename Change>
+GfxResult GlGfxDevice::ChangeState(Change change) {
   if (!context_->MakeCurrent()) return kGfxDeviceLost;
-  switch (state) {
-    case GfxRenderState::ZEnable:
-      if (value > 1) return kGfxInvalidCall;
-      states_.ZEnable = value;
-      // Without the test nothing is written to depth either.
-      value ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-      return kGfxOk;
-    case GfxRenderState::FillMode: {
-      const GLenum modes[] = {GL_POINT, GL_LINE, GL_FILL};
-      if (value < kGfxFillPoint || value > kGfxFillSolid) return kGfxInvalidCall;
-      states_.FillMode = value;
-      glPolygonMode(GL_FRONT_AND_BACK, modes[value - kGfxFillPoint]);
-      return kGfxOk;
-    }
-    case GfxRenderState::ShadeMode:
-      if (value != kGfxShadeFlat && value != kGfxShadeGouraud) return kGfxInvalidCall;
-      states_.ShadeMode = value;
-      return kGfxOk;
-    case GfxRenderState::SrcBlend:
-      if (!IsBlendFactor(value)) return kGfxInvalidCall;
-      states_.SrcBlend = value;
-      ApplyBlend();
-      return kGfxOk;
-    case GfxRenderState::DestBlend:
-      if (!IsBlendFactor(value)) return kGfxInvalidCall;
-      states_.DestBlend = value;
-      ApplyBlend();
-      return kGfxOk;
-    case GfxRenderState::CullMode:
-      if (value < kGfxCullNone || value > kGfxCullCounterClockwise) return kGfxInvalidCall;
-      states_.CullMode = value;
-      ApplyCull();
-      return kGfxOk;
-    case GfxRenderState::AlphaBlendEnable:
-      states_.AlphaBlendEnable = value != 0;
-      value ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-      return kGfxOk;
-    case GfxRenderState::Wrap0:
-      // Bits 2 and 3 name coordinates this vertex format does not have.
-      if (value > 15) return kGfxInvalidCall;
-      states_.Wrap0 = value;
-      return kGfxOk;
-  }
-  return kGfxInvalidCall;
+  change();
+  return kGfxOk;
+}
+
+GfxResult GlGfxDevice::SetDepthTest(bool on) {
+  return ChangeState([&] {
+    states_.DepthTest = on;
+    // Without the test nothing is written to depth either.
+    on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  });
+}
+
+GfxResult GlGfxDevice::SetFillMode(GfxFillMode mode) {
+  return ChangeState([&] {
+    states_.FillMode = mode;
+    ApplyFillMode();
+  });
+}
+
+GfxResult GlGfxDevice::SetShadeMode(GfxShadeMode mode) {
+  return ChangeState([&] { states_.ShadeMode = mode; });
+}
+
+GfxResult GlGfxDevice::SetCullMode(GfxCullMode mode) {
+  return ChangeState([&] {
+    states_.CullMode = mode;
+    ApplyCull();
+  });
+}
+
+GfxResult GlGfxDevice::SetBlending(bool on) {
+  return ChangeState([&] {
+    states_.Blending = on;
+    on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  });
+}
+
+GfxResult GlGfxDevice::SetSourceBlend(GfxBlendFactor factor) {
+  return ChangeState([&] {
+    states_.SourceBlend = factor;
+    ApplyBlend();
+  });
+}
+
+GfxResult GlGfxDevice::SetDestinationBlend(GfxBlendFactor factor) {
+  return ChangeState([&] {
+    states_.DestinationBlend = factor;
+    ApplyBlend();
+  });
+}
+
+GfxResult GlGfxDevice::SetTextureWrap(GfxTextureWrap wrap) {
+  return ChangeState([&] { states_.TextureWrap = wrap; });
+}
+
+void GlGfxDevice::ApplyFillMode() const {
+  glPolygonMode(GL_FRONT_AND_BACK, PolygonMode(states_.FillMode));
 }
 
 void GlGfxDevice::ApplyBlend() const {
-  glBlendFunc(BlendFactor(states_.SrcBlend), BlendFactor(states_.DestBlend));
+  glBlendFunc(BlendFactor(states_.SourceBlend), BlendFactor(states_.DestinationBlend));
 }
 
 void GlGfxDevice::RestartStreams() {
@@ -297,20 +318,19 @@ void GlGfxDevice::RestoreDrawing() const {
   glUseProgram(program_.Name);
   glBindVertexArray(vertexArray_);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-  states_.ZEnable ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-  states_.AlphaBlendEnable ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-  const GLenum modes[] = {GL_POINT, GL_LINE, GL_FILL};
-  glPolygonMode(GL_FRONT_AND_BACK, modes[states_.FillMode - kGfxFillPoint]);
+  states_.DepthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  states_.Blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  ApplyFillMode();
   ApplyCull();
 }
 
 void GlGfxDevice::ApplyCull() const {
-  if (states_.CullMode == kGfxCullNone) {
+  if (states_.CullMode == GfxCullMode::None) {
     glDisable(GL_CULL_FACE);
     return;
   }
   glEnable(GL_CULL_FACE);
-  glCullFace(states_.CullMode == kGfxCullClockwise ? GL_BACK : GL_FRONT);
+  glCullFace(states_.CullMode == GfxCullMode::Clockwise ? GL_BACK : GL_FRONT);
 }
 
 GfxResult GlGfxDevice::SetMaterial(const GfxMaterial& material) {
@@ -333,13 +353,11 @@ GfxResult GlGfxDevice::SetTexture(GfxTexture* texture) {
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::CreateVertexBuffer(int32_t length, uint32_t, uint32_t, uint32_t,
-                                          std::unique_ptr<GfxBuffer>& buffer) {
+GfxResult GlGfxDevice::CreateVertexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
   return MakeBuffer(GlBufferKind::Vertices, length, buffer);
 }
 
-GfxResult GlGfxDevice::CreateIndexBuffer(int32_t length, uint32_t, uint32_t,
-                                         std::unique_ptr<GfxBuffer>& buffer) {
+GfxResult GlGfxDevice::CreateIndexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) {
   return MakeBuffer(GlBufferKind::Indices, length, buffer);
 }
 
@@ -365,14 +383,14 @@ GfxResult GlGfxDevice::FillBuffer(GfxBuffer& buffer, const void* data, int32_t l
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::SetStreamSource(GfxBuffer* vertices, int32_t stride) {
+GfxResult GlGfxDevice::SetVertexBuffer(GfxBuffer* vertices) {
   GlGfxBuffer* ours = AsBuffer(vertices, context_.get(), GlBufferKind::Vertices);
-  if ((vertices && !ours) || (ours && stride != kGfxVertexStride)) return kGfxInvalidCall;
+  if (vertices && !ours) return kGfxInvalidCall;
   context_->Selection.Vertices = ours;
   return kGfxOk;
 }
 
-GfxResult GlGfxDevice::SetIndices(GfxBuffer* indices) {
+GfxResult GlGfxDevice::SetIndexBuffer(GfxBuffer* indices) {
   GlGfxBuffer* ours = AsBuffer(indices, context_.get(), GlBufferKind::Indices);
   if (indices && !ours) return kGfxInvalidCall;
   context_->Selection.Indices = ours;

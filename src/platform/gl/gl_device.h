@@ -36,19 +36,24 @@ class GlGfxDevice : public GfxDevice {
   GfxResult EndScene() override;
   GfxResult Present(const GfxRect& source, const GfxRect& destination, Bitmap& target) override;
   GfxResult SetTransform(GfxTransformKind kind, const Mat4& matrix) override;
-  GfxResult SetLight(int32_t index, const GfxLight& light) override;
-  GfxResult LightEnable(int32_t index, bool enable) override;
-  GfxResult SetFVF(uint32_t format) override;
-  GfxResult SetRenderState(GfxRenderState state, uint32_t value) override;
+  GfxResult SetLight(const GfxLight& light) override;
+  GfxResult EnableLight(bool on) override;
+  GfxResult SetVertexLayout(GfxVertexLayout layout) override;
+  GfxResult SetDepthTest(bool on) override;
+  GfxResult SetFillMode(GfxFillMode mode) override;
+  GfxResult SetShadeMode(GfxShadeMode mode) override;
+  GfxResult SetCullMode(GfxCullMode mode) override;
+  GfxResult SetBlending(bool on) override;
+  GfxResult SetSourceBlend(GfxBlendFactor factor) override;
+  GfxResult SetDestinationBlend(GfxBlendFactor factor) override;
+  GfxResult SetTextureWrap(GfxTextureWrap wrap) override;
   GfxResult SetMaterial(const GfxMaterial& material) override;
   GfxResult SetTexture(GfxTexture* texture) override;
-  GfxResult CreateVertexBuffer(int32_t length, uint32_t usage, uint32_t format, uint32_t pool,
-                               std::unique_ptr<GfxBuffer>& buffer) override;
-  GfxResult CreateIndexBuffer(int32_t length, uint32_t usage, uint32_t pool,
-                              std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateVertexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) override;
+  GfxResult CreateIndexBuffer(int32_t length, std::unique_ptr<GfxBuffer>& buffer) override;
   GfxResult FillBuffer(GfxBuffer& buffer, const void* data, int32_t length) override;
-  GfxResult SetStreamSource(GfxBuffer* vertices, int32_t stride) override;
-  GfxResult SetIndices(GfxBuffer* indices) override;
+  GfxResult SetVertexBuffer(GfxBuffer* vertices) override;
+  GfxResult SetIndexBuffer(GfxBuffer* indices) override;
   GfxResult DrawIndexedTriangles(int32_t vertexCount, int32_t startIndex,
                                  int32_t primitiveCount) override;
   GfxResult DrawLines(int32_t startVertex, int32_t primitiveCount) override;
@@ -58,16 +63,16 @@ class GlGfxDevice : public GfxDevice {
                         int32_t height) override;
 
  private:
-  // Render states as last set, starting from the fixed-function defaults.
+  // The states as last set, starting from the fixed-function defaults.
   struct States {
-    uint32_t ZEnable = 1;
-    uint32_t FillMode = kGfxFillSolid;
-    uint32_t ShadeMode = kGfxShadeGouraud;
-    uint32_t SrcBlend = kGfxBlendOne;
-    uint32_t DestBlend = kGfxBlendZero;
-    uint32_t CullMode = kGfxCullCounterClockwise;
-    uint32_t AlphaBlendEnable = 0;
-    uint32_t Wrap0 = 0;
+    bool DepthTest = true;
+    GfxFillMode FillMode = GfxFillMode::Solid;
+    GfxShadeMode ShadeMode = GfxShadeMode::Smooth;
+    GfxBlendFactor SourceBlend = GfxBlendFactor::One;
+    GfxBlendFactor DestinationBlend = GfxBlendFactor::Zero;
+    GfxCullMode CullMode = GfxCullMode::CounterClockwise;
+    bool Blending = false;
+    GfxTextureWrap TextureWrap = GfxTextureWrap::None;
   };
   // What the program's uniforms hold; a changed group is sent before the next draw.
   struct Uniforms {
@@ -84,9 +89,9 @@ class GlGfxDevice : public GfxDevice {
   GfxResult MakeFrame(int32_t width, int32_t height);
   // The half-pixel shift of the program's positions for the frame's size.
   void SetPixelOffset() const;
-  // Buffers live in main memory whatever usage and pool the caller asks for.
+  // Buffers live in main memory until a draw streams them.
   GfxResult MakeBuffer(GlBufferKind kind, int32_t length, std::unique_ptr<GfxBuffer>& buffer);
-  // Checks shared by both draws: inside a scene, the vertex format set, a vertex buffer selected.
+  // Checks shared by both draws: inside a scene, the vertex layout set, a vertex buffer selected.
   GfxResult CheckDraw(int32_t primitiveCount) const;
   // Sends changed uniforms before a draw.
   void PrepareDraw();
@@ -97,10 +102,15 @@ class GlGfxDevice : public GfxDevice {
   void BindStreams();
   // Draws `indexCount` checked 16-bit indices of `vertices` as triangles with their own corners.
   GfxResult DrawWrapped(const GlGfxBuffer& vertices, const uint8_t* indices, int32_t indexCount);
+  // Makes the context current and runs `change`, which sets a state; kGfxDeviceLost when the
+  // context is gone.
+  template <typename Change>
+  GfxResult ChangeState(Change change);
+  void ApplyFillMode() const;
   void ApplyBlend() const;
   void ApplyCull() const;
-  // Binds the frame and the drawing objects and sets the render states again after Present
-  // shrank a rectangle with objects of its own.
+  // Binds the frame and the drawing objects and sets the states again after Present shrank a
+  // rectangle with objects of its own.
   void RestoreDrawing() const;
   // After a read-back, which waited for every draw: the streams start again at the front.
   void RestartStreams();
@@ -123,7 +133,7 @@ class GlGfxDevice : public GfxDevice {
   GLuint boundIndices_ = 0;
 
   bool inScene_ = false;
-  uint32_t format_ = 0;
+  bool layoutSet_ = false;
   States states_;
   Uniforms uniforms_;
   Mat4 view_{};

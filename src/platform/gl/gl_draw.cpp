@@ -27,7 +27,7 @@ GlVertex VertexAt(const uint8_t* vertices, int64_t i) {
 }  // namespace
 
 GfxResult GlGfxDevice::CheckDraw(int32_t primitiveCount) const {
-  const bool ready = inScene_ && format_ == kGfxVertexFormat && context_->Selection.Vertices;
+  const bool ready = inScene_ && layoutSet_ && context_->Selection.Vertices;
   return ready && primitiveCount >= 0 ? kGfxOk : kGfxInvalidCall;
 }
 
@@ -40,12 +40,14 @@ void GlGfxDevice::PrepareDraw() {
   }
   if (uniforms_.LightChanged) {
     const GfxLight& l = light_;
-    const bool on = lightEnabled_ && l.Type == kGfxLightPoint;
-    const float light[16] = {l.Position.x,   l.Position.y,   l.Position.z,   l.Range,
-                             l.Attenuation0, l.Attenuation1, l.Attenuation2, on ? 1.0f : 0.0f,
-                             l.Diffuse.r,    l.Diffuse.g,    l.Diffuse.b,    l.Diffuse.a,
-                             l.Ambient.r,    l.Ambient.g,    l.Ambient.b,    l.Ambient.a};
-    glUniform4fv(program_.Light, 4, light);
+    const float on = lightEnabled_ ? 1.0f : 0.0f;
+    // One row for each of the program's four light vectors.
+    const float light[4][4] = {
+        {l.Position.x, l.Position.y, l.Position.z, l.Range},
+        {l.ConstantAttenuation, l.LinearAttenuation, l.QuadraticAttenuation, on},
+        {l.Diffuse.r, l.Diffuse.g, l.Diffuse.b, l.Diffuse.a},
+        {l.Ambient.r, l.Ambient.g, l.Ambient.b, l.Ambient.a}};
+    glUniform4fv(program_.Light, 4, &light[0][0]);
     uniforms_.LightChanged = false;
   }
   if (uniforms_.MaterialChanged) {
@@ -56,7 +58,7 @@ void GlGfxDevice::PrepareDraw() {
     glUniform4fv(program_.Material, 3, material);
     uniforms_.MaterialChanged = false;
   }
-  const int32_t flat = states_.ShadeMode == kGfxShadeFlat;
+  const int32_t flat = states_.ShadeMode == GfxShadeMode::Flat;
   if (uniforms_.Flat != flat) glUniform1i(program_.Flat, uniforms_.Flat = flat);
   const int32_t textured = context_->Selection.Texture != nullptr;
   if (uniforms_.Textured != textured) glUniform1i(program_.Textured, uniforms_.Textured = textured);
@@ -110,7 +112,7 @@ GfxResult GlGfxDevice::DrawIndexedTriangles(int32_t vertexCount, int32_t startIn
   }
   if (!context_->MakeCurrent()) return kGfxDeviceLost;
   PrepareDraw();
-  if (states_.Wrap0 & (kGlWrapU | kGlWrapV)) {
+  if (states_.TextureWrap != GfxTextureWrap::None) {
     return DrawWrapped(*vertices, first, static_cast<int32_t>(indexCount));
   }
   const int32_t base = StreamVertices(*vertices);
@@ -138,7 +140,7 @@ GfxResult GlGfxDevice::DrawWrapped(const GlGfxBuffer& vertices, const uint8_t* i
     GlVertex corners[3];
     for (int32_t k = 0; k < 3; ++k)
       corners[k] = VertexAt(vertices.Bytes.data(), IndexAt(indices, i + k));
-    WrapCorners(corners, 3, states_.Wrap0);
+    WrapCorners(corners, 3, states_.TextureWrap);
     std::memcpy(out + int64_t{i} * kGfxVertexStride, corners, sizeof corners);
   }
   BindStreams();
@@ -163,7 +165,7 @@ GfxResult GlGfxDevice::DrawLines(int32_t startVertex, int32_t primitiveCount) {
   for (int64_t i = 0; i < count; i += 2) {
     GlVertex ends[2] = {VertexAt(vertices.Bytes.data(), startVertex + i),
                         VertexAt(vertices.Bytes.data(), startVertex + i + 1)};
-    WrapCorners(ends, 2, states_.Wrap0);
+    WrapCorners(ends, 2, states_.TextureWrap);
     std::memcpy(out + i * kGfxVertexStride, ends, sizeof ends);
   }
   BindStreams();

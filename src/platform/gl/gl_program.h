@@ -1,5 +1,5 @@
 // The shader program that reproduces the fixed-function pipeline the game was made for:
-// per-vertex lighting by one point light in world space, stage-0 texture times lit colour.
+// per-vertex lighting by one point light in world space, the texture times lit colour.
 #pragma once
 
 #include "engine/gfx_device.h"

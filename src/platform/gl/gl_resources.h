@@ -12,7 +12,7 @@
 
 namespace vnr5 {
 
-// One vertex of the game's only vertex format (position, normal, texture coordinates; 32 bytes).
+// One vertex of the game's only vertex layout (position, normal, texture coordinates; 32 bytes).
 struct GlVertex {
   float Position[3];
   float Normal[3];

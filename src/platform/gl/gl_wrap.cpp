@@ -36,13 +36,13 @@ void WrapCoordinate(float* const* values, int32_t count) {
 
 }  // namespace
 
-void WrapCorners(GlVertex* corners, int32_t count, uint32_t wrap) {
+void WrapCorners(GlVertex* corners, int32_t count, GfxTextureWrap wrap) {
   float* values[3] = {};
-  if (wrap & kGlWrapU) {
+  if (wrap == GfxTextureWrap::U || wrap == GfxTextureWrap::UAndV) {
     for (int32_t i = 0; i < count; ++i) values[i] = &corners[i].U;
     WrapCoordinate(values, count);
   }
-  if (wrap & kGlWrapV) {
+  if (wrap == GfxTextureWrap::V || wrap == GfxTextureWrap::UAndV) {
     for (int32_t i = 0; i < count; ++i) values[i] = &corners[i].V;
     WrapCoordinate(values, count);
   }

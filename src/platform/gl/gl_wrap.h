@@ -9,12 +9,8 @@
 
 namespace vnr5 {
 
-// Bits of the wrap render state.
-inline constexpr uint32_t kGlWrapU = 1;
-inline constexpr uint32_t kGlWrapV = 2;
-
 // Places the wrapped coordinates of `count` corners (2 or 3) on the shortest arc of the circle
 // that holds them all, as values in that arc's own unbroken stretch.
-void WrapCorners(GlVertex* corners, int32_t count, uint32_t wrap);
+void WrapCorners(GlVertex* corners, int32_t count, GfxTextureWrap wrap);
 
 }  // namespace vnr5

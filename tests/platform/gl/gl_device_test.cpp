@@ -131,24 +131,20 @@ class GlDeviceTest : public ::testing::Test {
     ASSERT_EQ(created_, kGfxOk) << "no OpenGL device";
     RecordProperty("egl_route", route_);
     GfxLight light;
-    light.Diffuse = light.Specular = light.Ambient = {1.0f, 1.0f, 1.1f, 0};
+    light.Diffuse = light.Ambient = {1.0f, 1.0f, 1.1f, 0};
     light.Position = {0, 0, -10000};
-    light.Direction = {0, 0, 1};
     light.Range = 20000;
-    light.Attenuation0 = 0.65f;
-    ASSERT_EQ(Device().SetLight(0, light), kGfxOk);
-    ASSERT_EQ(Device().LightEnable(0, true), kGfxOk);
-    ASSERT_EQ(Device().SetFVF(kGfxVertexFormat), kGfxOk);
+    light.ConstantAttenuation = 0.65f;
+    ASSERT_EQ(Device().SetLight(light), kGfxOk);
+    ASSERT_EQ(Device().EnableLight(true), kGfxOk);
+    ASSERT_EQ(Device().SetVertexLayout(kGfxVertexLayout), kGfxOk);
     LookFrom({0, 0, -5});
-    const std::pair<GfxRenderState, uint32_t> states[] = {
-        {GfxRenderState::ZEnable, 1},
-        {GfxRenderState::FillMode, kGfxFillSolid},
-        {GfxRenderState::ShadeMode, kGfxShadeGouraud},
-        {GfxRenderState::CullMode, kGfxCullClockwise},
-        {GfxRenderState::AlphaBlendEnable, 0},
-        {GfxRenderState::Wrap0, 0}};
-    for (const auto& [state, value] : states)
-      ASSERT_EQ(Device().SetRenderState(state, value), kGfxOk);
+    ASSERT_EQ(Device().SetDepthTest(true), kGfxOk);
+    ASSERT_EQ(Device().SetFillMode(GfxFillMode::Solid), kGfxOk);
+    ASSERT_EQ(Device().SetShadeMode(GfxShadeMode::Smooth), kGfxOk);
+    ASSERT_EQ(Device().SetCullMode(GfxCullMode::Clockwise), kGfxOk);
+    ASSERT_EQ(Device().SetBlending(false), kGfxOk);
+    ASSERT_EQ(Device().SetTextureWrap(GfxTextureWrap::None), kGfxOk);
     ASSERT_EQ(Device().SetTexture(nullptr), kGfxOk);
   }
 
@@ -169,15 +165,12 @@ class GlDeviceTest : public ::testing::Test {
     std::unique_ptr<GfxBuffer> ib;
     const auto vertexBytes = static_cast<int32_t>(vertices.size() * sizeof(Vertex));
     const auto indexBytes = static_cast<int32_t>(indices.size() * 2);
-    ASSERT_EQ(device.CreateVertexBuffer(vertexBytes, kGfxUsageWriteOnly, kGfxVertexFormat,
-                                        kGfxPoolDefault, vb),
-              kGfxOk);
-    ASSERT_EQ(device.CreateIndexBuffer(indexBytes, kGfxUsageWriteOnly, kGfxPoolDefault, ib),
-              kGfxOk);
+    ASSERT_EQ(device.CreateVertexBuffer(vertexBytes, vb), kGfxOk);
+    ASSERT_EQ(device.CreateIndexBuffer(indexBytes, ib), kGfxOk);
     ASSERT_EQ(device.FillBuffer(*vb, vertices.data(), vertexBytes), kGfxOk);
     ASSERT_EQ(device.FillBuffer(*ib, indices.data(), indexBytes), kGfxOk);
-    ASSERT_EQ(device.SetStreamSource(vb.get(), kGfxVertexStride), kGfxOk);
-    ASSERT_EQ(device.SetIndices(ib.get()), kGfxOk);
+    ASSERT_EQ(device.SetVertexBuffer(vb.get()), kGfxOk);
+    ASSERT_EQ(device.SetIndexBuffer(ib.get()), kGfxOk);
     buffers_.push_back(std::move(vb));
     buffers_.push_back(std::move(ib));
   }
@@ -248,10 +241,10 @@ TEST_F(GlDeviceTest, BlendedSquareAddsItsAlphaTimesColourToWhatIsBehind) {
   Draw(front, frontIndices, Glowing(0.4f, 0, 0));
   // Drawn as the game draws translucent groups: source alpha plus destination alpha (which reads
   // 1), without the depth test, so it shows although it lies behind.
-  ASSERT_EQ(Device().SetRenderState(GfxRenderState::AlphaBlendEnable, 1), kGfxOk);
-  ASSERT_EQ(Device().SetRenderState(GfxRenderState::SrcBlend, kGfxBlendSrcAlpha), kGfxOk);
-  ASSERT_EQ(Device().SetRenderState(GfxRenderState::DestBlend, kGfxBlendDestAlpha), kGfxOk);
-  ASSERT_EQ(Device().SetRenderState(GfxRenderState::ZEnable, 0), kGfxOk);
+  ASSERT_EQ(Device().SetBlending(true), kGfxOk);
+  ASSERT_EQ(Device().SetSourceBlend(GfxBlendFactor::SourceAlpha), kGfxOk);
+  ASSERT_EQ(Device().SetDestinationBlend(GfxBlendFactor::DestinationAlpha), kGfxOk);
+  ASSERT_EQ(Device().SetDepthTest(false), kGfxOk);
   Draw(behind, behindIndices, Glowing(0.2f, 0.4f, 0, 0.5f));
   const Bitmap frame = End();
   ExpectNear(PixelAt(frame, kSize / 2, kSize / 2), {128, 51, 0});
@@ -263,18 +256,19 @@ TEST_F(GlDeviceTest, CullModeRemovesTrianglesByTheirWindingOnScreen) {
   const std::vector<Vertex> clockwise = {{{-1, -1, 0}, n}, {{0, 1, 0}, n}, {{1, -1, 0}, n}};
   const std::vector<Vertex> counter = {{{-1, -1, 0}, n}, {{1, -1, 0}, n}, {{0, 1, 0}, n}};
   const struct {
-    uint32_t Cull;
+    GfxCullMode Cull;
     bool Clockwise;
     bool Visible;
-  } cases[] = {{kGfxCullClockwise, true, false},
-               {kGfxCullClockwise, false, true},
-               {kGfxCullCounterClockwise, true, true},
-               {kGfxCullCounterClockwise, false, false},
-               {kGfxCullNone, true, true},
-               {kGfxCullNone, false, true}};
+  } cases[] = {{GfxCullMode::Clockwise, true, false},
+               {GfxCullMode::Clockwise, false, true},
+               {GfxCullMode::CounterClockwise, true, true},
+               {GfxCullMode::CounterClockwise, false, false},
+               {GfxCullMode::None, true, true},
+               {GfxCullMode::None, false, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "cull " << c.Cull << " clockwise " << c.Clockwise);
-    ASSERT_EQ(Device().SetRenderState(GfxRenderState::CullMode, c.Cull), kGfxOk);
+    SCOPED_TRACE(testing::Message()
+                 << "cull " << static_cast<int>(c.Cull) << " clockwise " << c.Clockwise);
+    ASSERT_EQ(Device().SetCullMode(c.Cull), kGfxOk);
     Begin();
     Draw(c.Clockwise ? clockwise : counter, {0, 1, 2}, MaterialFromColor(0xFFFFFF));
     const Bitmap frame = End();
@@ -341,13 +335,13 @@ TEST_F(GlDeviceTest, WrappedCoordinateTakesTheShortWayAcrossTheSeam) {
   std::vector<Vertex> vertices;
   std::vector<uint16_t> indices;
   AddSquare(vertices, indices, {0, 0, 0}, 1, 0.9f, 0.1f);
-  const std::pair<uint32_t, std::set<Rgb>> cases[] = {
-      {0, {kWhite, kBlue, kGreen, kRed}},
+  const std::pair<GfxTextureWrap, std::set<Rgb>> cases[] = {
+      {GfxTextureWrap::None, {kWhite, kBlue, kGreen, kRed}},
       // Wrapped: 0.9 to 1.1 through the seam, white then red.
-      {1, {kWhite, kRed}}};
+      {GfxTextureWrap::U, {kWhite, kRed}}};
   for (const auto& [wrap, expected] : cases) {
-    SCOPED_TRACE(wrap);
-    ASSERT_EQ(Device().SetRenderState(GfxRenderState::Wrap0, wrap), kGfxOk);
+    SCOPED_TRACE(static_cast<int>(wrap));
+    ASSERT_EQ(Device().SetTextureWrap(wrap), kGfxOk);
     Begin();
     Draw(vertices, indices, Glowing(1, 1, 1));
     const Bitmap frame = End();
@@ -526,12 +520,12 @@ TEST_F(GlDeviceTest, DrawsKeepTheirVerticesWhileTheStreamMovesBetweenStorages) {
     ASSERT_EQ(Device().SetTransform(GfxTransformKind::View, shifted), kGfxOk);
     const auto bytes = static_cast<int32_t>(largeSizes[k] * sizeof(Vertex));
     ASSERT_EQ(Device().FillBuffer(largeVertices, large.data(), bytes), kGfxOk);
-    ASSERT_EQ(Device().SetStreamSource(&largeVertices, kGfxVertexStride), kGfxOk);
-    ASSERT_EQ(Device().SetIndices(&largeIndexBuffer), kGfxOk);
+    ASSERT_EQ(Device().SetVertexBuffer(&largeVertices), kGfxOk);
+    ASSERT_EQ(Device().SetIndexBuffer(&largeIndexBuffer), kGfxOk);
     ASSERT_EQ(Device().SetMaterial(Glowing(0, 1, 0)), kGfxOk);
     ASSERT_EQ(Device().DrawIndexedTriangles(4, 0, 2), kGfxOk);
-    ASSERT_EQ(Device().SetStreamSource(&smallVertices, kGfxVertexStride), kGfxOk);
-    ASSERT_EQ(Device().SetIndices(&smallIndexBuffer), kGfxOk);
+    ASSERT_EQ(Device().SetVertexBuffer(&smallVertices), kGfxOk);
+    ASSERT_EQ(Device().SetIndexBuffer(&smallIndexBuffer), kGfxOk);
     ASSERT_EQ(Device().SetMaterial(Glowing(1, 0, 0)), kGfxOk);
     ASSERT_EQ(Device().DrawIndexedTriangles(4, 0, 2), kGfxOk);
   }
@@ -555,8 +549,8 @@ TEST_F(GlDeviceTest, TwoDevicesDrawInTurnEachIntoItsOwnFrame) {
   const Mat4 identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   ASSERT_EQ(other->SetTransform(GfxTransformKind::View, identity), kGfxOk);
   ASSERT_EQ(other->SetTransform(GfxTransformKind::Projection, identity), kGfxOk);
-  ASSERT_EQ(other->SetFVF(kGfxVertexFormat), kGfxOk);
-  ASSERT_EQ(other->SetRenderState(GfxRenderState::CullMode, kGfxCullNone), kGfxOk);
+  ASSERT_EQ(other->SetVertexLayout(kGfxVertexLayout), kGfxOk);
+  ASSERT_EQ(other->SetCullMode(GfxCullMode::None), kGfxOk);
   std::vector<Vertex> left;
   std::vector<uint16_t> leftIndices;
   AddSquare(left, leftIndices, {-0.5f, 0, 0.5f}, 0.25f);
