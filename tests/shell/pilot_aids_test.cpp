@@ -48,7 +48,7 @@ class PilotAidsTest : public CombatTest {
     std::vector<int32_t> lines;
     bool over = false;
     for (const std::string& call : device_.Calls) {
-      over = over || call == "SetRenderState ZEnable 0";
+      over = over || call == "SetDepthTest off";
       if (over && call.starts_with("DrawLines")) {
         lines.push_back(std::stoi(call.substr(call.rfind(' ') + 1)));
       }
