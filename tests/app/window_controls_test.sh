@@ -13,6 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/window_player_session.sh"
 pictures=$4
 x11=(/usr/bin/python3 "$here/window_x11.py")
+. "$here/window_close.sh"
 mkdir -p "$pictures"
 
 # Whether a text in the status texts' colour stands over the main view of the window now:
@@ -116,9 +117,6 @@ xdotool key Escape
 for _ in $(seq 50); do "${x11[@]}" shown "$dialog" || break; sleep 0.1; done
 "${x11[@]}" shown "$dialog" && fail "Esc did not close the Controls dialog"
 
-"${x11[@]}" close "$window"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "still running after the close request"
-wait "$pid" || fail "exit status $?"
-pid=
+close_window "$window"
+[ "$close_status" -eq 0 ] || fail "exit status $close_status"
 echo "pause on focus loss, full screen $windowed -> $full -> $back, Controls dialog: as expected"

@@ -16,6 +16,7 @@ data=$3
 pictures=$4
 here=$(cd "$(dirname "$0")" && pwd)
 x11=(/usr/bin/python3 "$here/window_x11.py")
+. "$here/window_close.sh"
 work=$(mktemp -d)
 pid=
 manager=
@@ -47,11 +48,8 @@ launch() {
 }
 
 stop() {
-  "${x11[@]}" close "$window"
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "still running after the close request"
-  wait "$pid" || fail "exit status $?"
-  pid=
+  close_window "$window"
+  [ "$close_status" -eq 0 ] || fail "exit status $close_status"
 }
 
 # The text over the main view, as tesseract reads a screenshot of it (kept as $1 when given).

@@ -13,6 +13,7 @@ data=$2
 pictures=$3
 here=$(cd "$(dirname "$0")" && pwd)
 x11=(/usr/bin/python3 "$here/window_x11.py")
+. "$here/window_close.sh"
 check=(/usr/bin/python3 "$here/window_frames.py")
 work=$(mktemp -d)
 pid=
@@ -43,49 +44,14 @@ start() {
   sleep 1
 }
 
-# Runs the command (with its arguments) every 0.1 s until it succeeds, for up to $1 seconds;
-# fails if it never does.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
-gone() {
-  ! "${x11[@]}" shown "$1"
-}
-
-ended() {
-  ! kill -0 "$pid" 2>/dev/null
-}
-
 frames_captured() {
   [ "$(find "$folder/m" -name 'G*.BMP' | wc -l)" -ge "$1" ]
 }
 
-# Sends the window a close request as a window manager does and waits up to 5 s for it to leave
-# the screen. Under load Qt's X connection has been seen to miss such a request now and
-# then (the program never receives it); a user would click again, and so does this, twice at most.
-request_close() {
-  for attempt in 1 2 3; do
-    [ "$attempt" -gt 1 ] && echo "close request for window $1 sent again"
-    "${x11[@]}" close "$1"
-    wait_until 5 gone "$1" && return 0
-  done
-  return 1
-}
-
 # Asks the window to close and waits for the program to end by itself.
 close() {
-  request_close "$window" || fail "the window stayed open after the close request"
-  wait_until 30 ended || fail "still running 30 s after its window closed"
-  wait "$pid"
-  local status=$?
-  pid=
-  [ "$status" -eq 0 ] || fail "exit status $status"
+  close_window "$window"
+  [ "$close_status" -eq 0 ] || fail "exit status $close_status"
   # Written as the game writes it, with CR LF.
   [ "$(od -An -c "$folder/GameList.dat" | tr -d ' ')" = '7\r\n' ] ||
     fail "GameList.dat not written at the close"
