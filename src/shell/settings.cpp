@@ -178,6 +178,8 @@ bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& se
 void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& settings) {
   for (const auto& parameter : parameters) {
     if (parameter.empty()) break;
+    // Options ("--version") are no switches, whatever letters they hold.
+    if (parameter.front() == '-') continue;
     const std::string word = UpperCaseStr(SplitWord(parameter).Head);
     if (word.find('A') != std::string::npos) settings.AudioCapture = true;
     if (word.find('V') != std::string::npos) settings.VideoCapture = true;

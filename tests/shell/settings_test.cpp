@@ -440,9 +440,15 @@ TEST(Settings, CommandLineSetsCaptureFlags) {
     bool video;
   };
   const Case cases[] = {
-      {{"av"}, true, true},    {{"-x"}, false, false},         {{"  v  "}, false, true},
-      {{"x a"}, false, false}, {{"x", "", "a"}, false, false}, {{"\xE1v"}, false, true},
+      {{"av"}, true, true},
+      {{"-x"}, false, false},
+      {{"  v  "}, false, true},
+      {{"x a"}, false, false},
+      {{"x", "", "a"}, false, false},
+      {{"\xE1v"}, false, true},
       {{}, false, false},
+      {{"--version", "--save-av"}, false, false},
+      {{"--help", "v"}, false, true},
   };
   for (const auto& c : cases) {
     GameSettings settings;
