@@ -26,6 +26,12 @@ inline constexpr int32_t kMaxLoadedCapacity = 65536;
 // memory.
 inline constexpr int64_t kMostTextFileBytes = 64 * 1024;
 
+// How long a save waits for the lock another program holds on its file before it says so, and
+// before it gives up (the window keeps the change for a later save). A save of ours holds it for
+// a few milliseconds.
+inline constexpr int32_t kLockWaitTellMs = 1000;
+inline constexpr int32_t kMostLockWaitMs = 30000;
+
 // Messages the error list keeps.
 inline constexpr int32_t kErrorListCapacity = 100;
 

@@ -47,6 +47,27 @@ TEST(DamagedCopy, AnEarlierCopyIsNeverOverwrittenAndTheSameBytesAreKeptOnce) {
   }
 }
 
+// Links are neither copied nor written through: what they name may be any file of the user's.
+TEST(DamagedCopy, NeverReadsOrWritesThroughALink) {
+  namespace fs = std::filesystem;
+  const TempFolder folder;
+  const std::string secret = folder.WriteText("secret", "not a table");
+  const std::string file = folder.File("ChList.dat");
+  fs::create_symlink(secret, file);
+  std::error_code why;
+  EXPECT_EQ(KeepDamagedCopy(file, why), "");
+  EXPECT_EQ(why.message(), "it is a symbolic link");
+  EXPECT_FALSE(fs::exists(file + ".damaged"));
+
+  // A link where the first copy would go counts as other bytes, even to the same bytes.
+  fs::remove(file);
+  folder.WriteText("ChList.dat", "not a table");
+  fs::create_symlink(secret, file + ".damaged");
+  EXPECT_EQ(KeepDamagedCopy(file, why), file + ".damaged-2");
+  EXPECT_EQ(ReadAll(secret), "not a table");
+  EXPECT_TRUE(fs::is_symlink(file + ".damaged"));
+}
+
 TEST(DamagedCopy, NoCopyTellsWhy) {
   const TempFolder folder;
   std::error_code why;

@@ -22,16 +22,22 @@ std::size_t FilesIn(const TempFolder& folder) {
   return count;
 }
 
+// Both ways to a temporary file: unnamed until complete, and named from the start.
 TEST(ReplaceFileContent, CreatesAndReplacesWholeFiles) {
-  TempFolder folder;
-  const std::string file = folder.File("list.dat");
-  ASSERT_TRUE(ReplaceFileContent(file, "first content"));
-  EXPECT_EQ(ReadAll(file), "first content");
-  ASSERT_TRUE(ReplaceFileContent(file, "2nd"));
-  EXPECT_EQ(ReadAll(file), "2nd");
-  ASSERT_TRUE(ReplaceFileContent(file, ""));
-  EXPECT_EQ(ReadAll(file), "");
-  EXPECT_EQ(FilesIn(folder), 1u);
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named" : "unnamed");
+    FileReplace.NamedTemporaries = named;
+    TempFolder folder;
+    const std::string file = folder.File("list.dat");
+    ASSERT_TRUE(ReplaceFileContent(file, "first content"));
+    EXPECT_EQ(ReadAll(file), "first content");
+    ASSERT_TRUE(ReplaceFileContent(file, "2nd"));
+    EXPECT_EQ(ReadAll(file), "2nd");
+    ASSERT_TRUE(ReplaceFileContent(file, ""));
+    EXPECT_EQ(ReadAll(file), "");
+    EXPECT_EQ(FilesIn(folder), 1u);
+  }
+  ResetFileReplace();
 }
 
 TEST(ReplaceFileContent, KeepsTheOldFilesPermissions) {
@@ -51,6 +57,47 @@ TEST(ReplaceFileContent, MissingFolderFailsWithoutCreatingAnything) {
   EXPECT_EQ(FilesIn(folder), 0u);
 }
 
+// A name that is a link is saved through to the file it names, wherever that is, and stays a
+// link; links that go round are refused with the old files untouched.
+TEST(ReplaceFileContent, SavesThroughLinksAndKeepsThem) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  fs::create_directory(folder.File("real"));
+  const std::string table = folder.WriteText("real/ChList.dat", "old");
+  struct Case {
+    const char* what;
+    std::string linkTo;
+    std::string savedIn;
+  };
+  const Case cases[] = {
+      {"absolute", table, table},
+      {"relative", "real/ChList.dat", table},
+      {"through a second link", "second", table},
+      {"dangling", "real/new.dat", folder.File("real/new.dat")},
+  };
+  fs::create_symlink("real/ChList.dat", folder.File("second"));
+  const std::string link = folder.File("ChList.dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(link);
+    fs::create_symlink(c.linkTo, link);
+    ASSERT_TRUE(ReplaceFileContent(link, c.what));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(c.savedIn), c.what);
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(folder.File(""))) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "left: " << entry.path();
+  }
+
+  fs::remove(link);
+  fs::create_symlink("loop", link);
+  fs::create_symlink("ChList.dat", folder.File("loop"));
+  std::error_code why;
+  EXPECT_FALSE(ReplaceFileContent(link, "new", &why));
+  EXPECT_EQ(why, std::errc::too_many_symbolic_link_levels);
+  EXPECT_EQ(fs::read_symlink(link), "loop");
+}
+
 // A disk that fills up while the new content is being written: the temporary file gets part of
 // it, the write fails, and the old file must come through untouched.
 TEST(ReplaceFileContent, DiskFullDuringTheWriteKeepsTheOldFile) {
@@ -63,13 +110,17 @@ TEST(ReplaceFileContent, DiskFullDuringTheWriteKeepsTheOldFile) {
   rlimit small = previous;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::error_code why;
-  const bool saved = ReplaceFileContent(file, content, &why);
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named" : "unnamed");
+    FileReplace.NamedTemporaries = named;
+    std::error_code why;
+    EXPECT_FALSE(ReplaceFileContent(file, content, &why));
+    EXPECT_EQ(why, std::errc::file_too_large);
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(FilesIn(folder), 1u);
+  }
+  ResetFileReplace();
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(why, std::errc::file_too_large);
-  EXPECT_EQ(ReadAll(file), "old");
-  EXPECT_EQ(FilesIn(folder), 1u);
 }
 
 }  // namespace
