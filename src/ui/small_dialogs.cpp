@@ -44,7 +44,7 @@ bool AskInPasswDlg(const std::string& caption, const std::string& label, bool ma
   return true;
 }
 
-// Says the refusal, when there is one.
+// Says the refusal and gives true when there is one.
 bool Refused(const std::string& refusal) {
   if (refusal.empty()) return false;
   ShowMessage(refusal);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <string>
 
-#include "records/player_record.h"
 #include "records/registration.h"
 
 namespace vnr5 {
