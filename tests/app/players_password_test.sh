@@ -12,8 +12,8 @@ longest=abcdefghijklmnopqrstuvwxyz0123
 longer=${longest}4
 # Thirty Western letters of two UTF-8 bytes each are thirty characters to the table; sixteen
 # letters the code page lacks are kept as their 32 UTF-8 bytes.
-accented=$(printf '\303\251%.0s' $(seq 30))
-foreign=$(printf '\316\251%.0s' $(seq 16))
+accented=$(printf '\303\251%.0s' {1..30})
+foreign=$(printf '\316\251%.0s' {1..16})
 
 # expect STATUS STANDARD_INPUT ARGUMENTS...: the tool's exit status must be STATUS.
 expect() {
