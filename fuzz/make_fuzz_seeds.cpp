@@ -17,6 +17,7 @@
 #include "framework/numbers.h"
 #include "game_data.h"
 #include "game_files.h"
+#include "input/bindings.h"
 #include "model_format.h"
 #include "picture_files.h"
 #include "records/championship_table.h"
@@ -300,6 +301,21 @@ void SettingsSeeds(Corpus corpus) {
   corpus.AddText("settings.long", "NUMPARICLESGUN " + std::string(300, '9') + "\n");
 }
 
+void BindingsSeeds(Corpus corpus) {
+  using namespace std::string_literals;
+  ControlBindings bindings = DefaultBindings();
+  bindings.Keys[static_cast<int>(ControlAction::Gun)][1] = {0x01000072, false};
+  bindings.Pad[static_cast<int>(ControlAction::Rocket)] = "righttrigger+";
+  bindings.Axes[1] = {0.125, true};
+  const std::string text = FormatBindings(bindings);
+  corpus.AddText("keys.txt", text);
+  corpus.AddText("keys.cut", text.substr(0, text.size() / 2));
+  corpus.AddText("keys.wrong",
+                 "GUN \"Volume Up\nTURNLEFT \" \"\nROCKET Ctrl+A\r\nPAD GUN b\n"
+                 "AXIS leftx 1\nMOUSESENSITIVITY 101\n# \"\n");
+  corpus.AddText("keys.utf16", "\xFF\xFEG\0U\0N\0 \0J\0\n\0"s);
+}
+
 void CommandLineSeeds(Corpus corpus) {
   using namespace std::string_literals;
   corpus.AddText("video", "V"s);
@@ -403,6 +419,7 @@ int main(int argc, char** argv) {
   TableSeeds(scratch, Corpus(corpus / "chlist"));
   GameListSeeds(scratch, Corpus(corpus / "game_list"));
   SettingsSeeds(Corpus(corpus / "settings"));
+  BindingsSeeds(Corpus(corpus / "bindings"));
   CommandLineSeeds(Corpus(corpus / "command_line"));
   DocumentSeeds(Corpus(corpus / "documents"));
   StackSeeds(Corpus(corpus / "stack"));

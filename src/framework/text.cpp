@@ -9,6 +9,11 @@ std::string CutTo(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, std::min(limit, text.size())));
 }
 
+std::string Abridged(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  return CutTo(text, limit) + kEllipsis;
+}
+
 char UpCaseChar(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if ((byte >= 'a' && byte <= 'z') || byte >= 224) return static_cast<char>(byte - 32);

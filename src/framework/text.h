@@ -14,6 +14,11 @@ inline constexpr std::size_t kShortStringMax = 255;
 
 // The first `limit` characters of `text` (all of it when shorter).
 std::string CutTo(std::string_view text, std::size_t limit);
+// The code page's ellipsis, "…".
+inline constexpr char kEllipsis = '\x85';
+// For a message that echoes what a file holds: the text, or when it is longer than `limit`
+// characters, its first `limit` and kEllipsis.
+std::string Abridged(std::string_view text, std::size_t limit);
 
 // The framework's case rule, one byte at a time: a..z and 224..255 lose 32 (upper), A..Z and
 // 192..223 gain 32 (lower). Every other byte is kept.

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
 #include "framework/file_replace.h"
+#include "framework/text.h"
 #include "framework/text_lines.h"
+#include "framework/wrong_lines.h"
 #include "input/pad_inputs.h"
 
 namespace vnr5 {
@@ -22,10 +23,50 @@ constexpr std::string_view kInvertWord = "INVERT";
 constexpr std::string_view kPauseWord = "PAUSEONFOCUSLOSS";
 constexpr std::string_view kMouseWord = "MOUSEFLIGHT";
 constexpr std::string_view kSensitivityWord = "MOUSESENSITIVITY";
+// The characters that part words.
+constexpr std::string_view kSpaces = " \t\n\v\f\r";
+constexpr char kQuote = '"';
+// A message echoes no more of a word than this.
+constexpr std::size_t kMostEchoedChars = 40;
 
-std::vector<std::string> Words(std::string_view line) {
-  std::istringstream in{std::string(line)};
-  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+bool EndsWord(std::string_view line, std::size_t at) {
+  return at == line.size() || kSpaces.find(line[at]) != std::string_view::npos;
+}
+
+// The line's words, parted by spaces. A quote followed by more than a space opens a quoted word
+// (a key name with spaces, "Volume Up"), closed by the next quote that a space or the line's end
+// follows; none when it is not closed. A quote alone is a word of its own: the quote key.
+std::optional<std::vector<std::string>> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t at = line.find_first_not_of(kSpaces);
+  while (at != std::string_view::npos) {
+    std::size_t end = std::min(line.find_first_of(kSpaces, at), line.size());
+    if (line[at] == kQuote && !EndsWord(line, at + 1)) {
+      std::size_t close = at;
+      do {
+        close = line.find(kQuote, close + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+      } while (!EndsWord(line, close + 1));
+      words.emplace_back(line.substr(at + 1, close - at - 1));
+      end = close + 1;
+    } else {
+      words.emplace_back(line.substr(at, end - at));
+    }
+    at = line.find_first_not_of(kSpaces, end);
+  }
+  return words;
+}
+
+// The key as the file names it: quoted when its name holds a space.
+std::string KeyWord(KeyId key) {
+  const std::string name = KeyName(key);
+  if (name.find_first_of(kSpaces) == std::string::npos) return name;
+  return kQuote + name + kQuote;
+}
+
+// A word of the file as a message quotes it.
+std::string Echoed(std::string_view word) {
+  return kQuote + Abridged(word, kMostEchoedChars) + kQuote;
 }
 
 std::optional<ControlAction> ActionNamed(std::string_view name) {
@@ -52,7 +93,7 @@ std::string ReadLine(const std::vector<std::string>& words, ControlBindings& bin
         words.size() == 3 ? ActionNamed(words[1]) : std::nullopt;
     if (!action) return "expected PAD, an action and a pad input";
     const bool none = words[2] == kNoKey;
-    if (!none && !IsPadInput(words[2])) return "unknown pad input \"" + words[2] + "\"";
+    if (!none && !IsPadInput(words[2])) return "unknown pad input " + Echoed(words[2]);
     bindings.Pad[static_cast<int>(*action)] = none ? "" : words[2];
     return "";
   }
@@ -85,14 +126,14 @@ std::string ReadLine(const std::vector<std::string>& words, ControlBindings& bin
     return "";
   }
   const std::optional<ControlAction> action = ActionNamed(head);
-  if (!action) return "unknown action \"" + head + "\"";
+  if (!action) return "unknown action " + Echoed(head);
   std::array<KeyId, kKeysPerAction> keys{};
   const bool none = words.size() == 2 && words[1] == kNoKey;
   if (!none) {
     if (words.size() < 2 || words.size() > 1 + kKeysPerAction) return "expected one or two keys";
     for (std::size_t i = 1; i < words.size(); ++i) {
       const std::optional<KeyId> key = KeyOfName(words[i]);
-      if (!key) return "unknown key \"" + words[i] + "\"";
+      if (!key) return "unknown key " + Echoed(words[i]);
       keys[i - 1] = *key;
     }
   }
@@ -136,9 +177,11 @@ ReadBindings ParseBindings(std::string_view text, std::string_view fileName) {
   std::istringstream in{std::string(text)};
   TextLine line;
   for (int number = 1; ReadTextLine(in, line); ++number) {
-    const std::vector<std::string> words = Words(line.Text);
-    if (words.empty() || words[0].starts_with('#')) continue;
-    const std::string problem = ReadLine(words, read.Bindings);
+    const std::size_t first = line.Text.find_first_not_of(kSpaces);
+    if (first == std::string::npos || line.Text[first] == '#') continue;
+    const std::optional<std::vector<std::string>> words = Words(line.Text);
+    const std::string problem =
+        words ? ReadLine(*words, read.Bindings) : "a quoted name has no closing quote";
     if (problem.empty()) continue;
     read.Problems.push_back(std::string(fileName) + " line " + std::to_string(number) + ": " +
                             problem + "; the default stays.");
@@ -158,8 +201,8 @@ std::string FormatBindings(const ControlBindings& bindings) {
   };
   for (const ControlActionInfo& info : kControlActions) {
     const std::array<KeyId, kKeysPerAction>& keys = bindings.Keys[static_cast<int>(info.Action)];
-    const std::string first = keys[0].Code ? KeyName(keys[0]) : "";
-    const std::string second = keys[1].Code ? KeyName(keys[1]) : "";
+    const std::string first = keys[0].Code ? KeyWord(keys[0]) : "";
+    const std::string second = keys[1].Code ? KeyWord(keys[1]) : "";
     line({info.Name, first.empty() && second.empty() ? kNoKey : first, second});
   }
   for (const ControlActionInfo& info : kControlActions) {
@@ -188,14 +231,32 @@ ReadBindings LoadBindings(const std::string& fileName) {
       return {DefaultBindings(), {}};
     case TextFileRead::TooLong:
       return {DefaultBindings(), {TooLongFileText(fileName) + "; the default controls stay."}};
+    case TextFileRead::Utf16:
+      return {DefaultBindings(), {Utf16FileText(fileName) + "; the default controls stay."}};
     case TextFileRead::Read:
       break;
   }
   return ParseBindings(text, fileName);
 }
 
+bool CanKeepKey(KeyId key) {
+  const std::optional<std::vector<std::string>> words = Words(KeyWord(key));
+  return words && words->size() == 1 && KeyOfName(words->front()) == key;
+}
+
+std::string ProblemsMessage(const ReadBindings& read) {
+  WrongLines message;
+  for (const std::string& problem : read.Problems) message.Add(problem);
+  return message.Message();
+}
+
 bool SaveBindings(const std::string& fileName, const ControlBindings& bindings,
                   std::error_code* why) {
+  std::string old;
+  if (ReadTextFile(fileName, old) == TextFileRead::Utf16) {
+    if (why) *why = std::make_error_code(std::errc::illegal_byte_sequence);
+    return false;
+  }
   return ReplaceFileContent(fileName, FormatBindings(bindings), why);
 }
 

@@ -1,11 +1,11 @@
 // The player's bindings of the game's actions, kept in "VNRKEYS.TXT" beside the settings file.
 // Every action takes up to two keys and one gamepad input (a button or one half of an axis); the
 // actions' defaults (input/actions.h) are the bindings of a missing file. The file has one line per
-// action, "ACTION KEY [KEY]" with keys by their names (input/keys.h), "ACTION NONE" for no key;
-// then "PAD ACTION INPUT" with SDL's game controller names ("a", "leftshoulder", "leftx-",
-// "righttrigger+"), "AXIS NAME DEADZONE [INVERT]" with the dead zone as a share of the range, and
-// "PAUSEONFOCUSLOSS 0|1", "MOUSEFLIGHT 0|1" and "MOUSESENSITIVITY 1..100". Lines starting with #
-// and empty lines are ignored.
+// action, "ACTION KEY [KEY]" with keys by their names (input/keys.h), a name with spaces in quotes
+// (GUN Control "Volume Up"), "ACTION NONE" for no key; then "PAD ACTION INPUT" with SDL's game
+// controller names ("a", "leftshoulder", "leftx-", "righttrigger+"), "AXIS NAME DEADZONE [INVERT]"
+// with the dead zone as a share of the range, and "PAUSEONFOCUSLOSS 0|1", "MOUSEFLIGHT 0|1" and
+// "MOUSESENSITIVITY 1..100". Lines starting with # and empty lines are ignored.
 #pragma once
 
 #include <array>
@@ -60,11 +60,18 @@ struct ReadBindings {
 // Defaults first, then every line; a line that cannot be read leaves what it names as it was.
 ReadBindings ParseBindings(std::string_view text, std::string_view fileName);
 std::string FormatBindings(const ControlBindings& bindings);
+// Whether the file can hold the key: it has a name, and the name written reads back as the key.
+bool CanKeepKey(KeyId key);
+// The problems in one message: the first ten, and a count of the rest.
+std::string ProblemsMessage(const ReadBindings& read);
 
 // The file's bindings, or the defaults when there is none; problems as ParseBindings. A file
-// longer than kMostTextFileBytes is not read: the defaults stay, and that is the one problem.
+// longer than kMostTextFileBytes or in UTF-16 is not read: the defaults stay, and that is the one
+// problem.
 ReadBindings LoadBindings(const std::string& fileName);
-// Replaces the file in one step; false and `why` when it could not be written.
+// Replaces the file in one step; false and `why` when it could not be written. A file in UTF-16
+// is the player's own, which the game cannot read: it is kept, and `why` is
+// std::errc::illegal_byte_sequence.
 bool SaveBindings(const std::string& fileName, const ControlBindings& bindings,
                   std::error_code* why = nullptr);
 

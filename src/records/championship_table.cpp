@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "framework/text.h"
+#include "records/registration.h"
 
 namespace vnr5 {
 
@@ -44,16 +45,24 @@ int32_t ChampionshipTable::FindPlayer(std::string_view name) const {
   return 0;
 }
 
-bool ChampionshipTable::AddPlayer(std::string_view name, std::string_view password) {
-  const std::string cutName = CutTo(name, kPlayerNameMax);
-  if (FindPlayer(cutName) != 0) return false;
-  Make(PlayerAdded{cutName, DigestField(password)});
+std::string ChampionshipTable::AddRefusal(std::string_view name, WhenFull whenFull) const {
+  if (FindPlayer(name) != 0) {
+    return "Cannot add player because a player \"" + std::string(name) +
+           "\" already exists in the player list";
+  }
+  return Full() && whenFull == WhenFull::Refuse ? kTableFull : std::string();
+}
+
+bool ChampionshipTable::AddPlayer(std::string_view name, std::string_view password,
+                                  WhenFull whenFull) {
+  if (!AddRefusal(name, whenFull).empty()) return false;
+  Make(PlayerAdded{CutTo(name, kPlayerNameMax), DigestField(password), whenFull});
   return true;
 }
 
-void ChampionshipTable::DeleteCurrent() {
-  if (CurrentName.empty() || FindPlayer(CurrentName) == 0) return;
-  Make(PlayerDeleted{CurrentName});
+void ChampionshipTable::DeletePlayer(std::string_view name) {
+  const int32_t slot = name.empty() ? 0 : FindPlayer(name);
+  if (slot != 0) Make(PlayerDeleted{Records[slot].Name});
 }
 
 void ChampionshipTable::LogOn(std::string_view name) {
@@ -92,6 +101,7 @@ void ChampionshipTable::Remove(int32_t slot) {
 bool ChampionshipTable::Apply(const TableChange& change) {
   if (const auto* added = std::get_if<PlayerAdded>(&change)) {
     if (FindPlayer(added->Name) != 0) return false;
+    if (Full() && added->IfFull == WhenFull::Refuse) return false;
     Count = std::min(Count, kMaxPlayers - 1) + 1;
     Records[Count] = PlayerRecord{added->Name, added->Password};
     SortByScore();

@@ -23,6 +23,9 @@ inline constexpr char kChampionshipFileName[] = "ChList.dat";
 // What loading a file that ends inside its header or a record reports.
 inline constexpr char kReadBeyondEnd[] = "Read beyond end of file";
 
+// What loading does with a damaged file besides leaving it untaken.
+enum class DamagedFile { KeptBeside, LeftAlone };
+
 class ChampionshipTable {
  public:
   // Slots 1 to Count hold the players in table order; slot 0 is never a player.
@@ -48,11 +51,13 @@ class ChampionshipTable {
   // Without a readable file of at least 4 bytes the table stays as it is. A file cut short gives
   // the records read in full ("Read beyond end of file", the file's name and the players kept).
   // A file no save of ours could have written (an impossible name, negative counters, a score
-  // its games cannot give, ...) is damaged: it is kept beside itself (KeepDamagedCopy) and none
-  // of it is taken, so nothing of it is converted or saved back. Typed passwords of a plausible
-  // older file are turned into digests as changes. A logged-on player the records read do not
-  // hold is logged off.
-  std::string LoadFromFile(const std::string& fileName);
+  // its games cannot give, ...) is damaged: none of it is taken, so nothing of it is converted or
+  // saved back, and it is kept beside itself (KeepDamagedCopy) unless `whenDamaged` leaves it
+  // alone, for a reader that writes nothing. Typed passwords of a plausible older file are
+  // turned into digests as changes. A logged-on player the records read do not hold is logged
+  // off.
+  std::string LoadFromFile(const std::string& fileName,
+                           DamagedFile whenDamaged = DamagedFile::KeptBeside);
   // Replaces the file whole with a freshly keyed copy of this table and forgets the changes;
   // false, the old file intact and `why` the reason, when it cannot be written.
   bool SaveToFile(const std::string& fileName, std::error_code* why = nullptr);
@@ -65,10 +70,16 @@ class ChampionshipTable {
 
   // Slot of the player whose name folds to the same bytes (the last such slot), 0 if none.
   int32_t FindPlayer(std::string_view name) const;
-  // False when the name is taken. A full table gives slot 50 to the new player.
-  bool AddPlayer(std::string_view name, std::string_view password);
-  // Removes the logged-on player's record; CurrentName stays.
-  void DeleteCurrent();
+  bool Full() const { return Count >= kMaxPlayers; }
+  // Why the name cannot be registered in the table as it stands, in the Player List's words: it
+  // is taken, or the table is full and nobody is to make room. Empty when it can.
+  std::string AddRefusal(std::string_view name, WhenFull whenFull) const;
+  // False, nothing changed, when AddRefusal refuses.
+  bool AddPlayer(std::string_view name, std::string_view password,
+                 WhenFull whenFull = WhenFull::Refuse);
+  // Removes the player's record; a logged-on player stays CurrentName.
+  void DeletePlayer(std::string_view name);
+  void DeleteCurrent() { DeletePlayer(CurrentName); }
   // Logs the name on (empty: nobody); a change only when it differs from CurrentName.
   void LogOn(std::string_view name);
   // Removes every player.
@@ -103,9 +114,11 @@ class ChampionshipTable {
   // False when the change no longer applies to this table.
   bool Apply(const TableChange& change);
   void Remove(int32_t slot);
-  // The file's header and records without converting anything; a damaged file is kept beside it
-  // (`notKept` the reason when it cannot be) and leaves the table empty, with `damaged` set.
-  std::string ReadFromFile(const std::string& fileName, bool& damaged, std::error_code& notKept);
+  // The file's header and records without converting anything; a damaged file leaves the table
+  // empty, with `damaged` set, and is kept beside it when asked (`notKept` the reason when it
+  // cannot be).
+  std::string ReadFromFile(const std::string& fileName, DamagedFile whenDamaged, bool& damaged,
+                           std::error_code& notKept);
 };
 
 // The table of the running game; the main window's preparation makes it and shutdown ends it.

@@ -35,16 +35,17 @@ std::string CutShortMessage(const std::string& fileName, int32_t playersRead) {
          "\"; players read in full: " + std::to_string(playersRead);
 }
 
-// The user's message for a damaged file: what gives it away, and where it is kept.
-std::string DamagedMessage(const std::string& fileName, const std::string& fault,
-                           const std::string& kept, const std::error_code& why) {
-  const std::string message =
-      "\"" + fileName + "\" is damaged (" + fault + "); none of its players is taken";
+// The user's message for a damaged file: what gives it away.
+std::string DamagedMessage(const std::string& fileName, const std::string& fault) {
+  return "\"" + fileName + "\" is damaged (" + fault + "); none of its players is taken";
+}
+
+// What the message adds for a damaged file kept beside itself, or that could not be.
+std::string KeptMessage(const std::string& kept, const std::error_code& why) {
   if (kept.empty()) {
-    return message + ", and as it cannot be kept beside itself (" + why.message() +
-           ") it is not saved over";
+    return ", and as it cannot be kept beside itself (" + why.message() + ") it is not saved over";
   }
-  return message + ", and it is kept as \"" + kept + "\"";
+  return ", and it is kept as \"" + kept + "\"";
 }
 
 // Why the header cannot come from a save of ours; empty when it can. Counts above fifty are read
@@ -64,8 +65,8 @@ uint8_t NewKey() {
 
 }  // namespace
 
-std::string ChampionshipTable::ReadFromFile(const std::string& fileName, bool& damaged,
-                                            std::error_code& notKept) {
+std::string ChampionshipTable::ReadFromFile(const std::string& fileName, DamagedFile whenDamaged,
+                                            bool& damaged, std::error_code& notKept) {
   damaged = false;
   notKept.clear();
   std::ifstream file(fileName, std::ios::binary);
@@ -99,8 +100,10 @@ std::string ChampionshipTable::ReadFromFile(const std::string& fileName, bool& d
   }
   if (!fault.empty()) {
     damaged = true;
+    const std::string message = DamagedMessage(fileName, fault);
+    if (whenDamaged == DamagedFile::LeftAlone) return message;
     const std::string kept = KeepDamagedCopy(fileName, notKept);
-    return DamagedMessage(fileName, fault, kept, notKept);
+    return message + KeptMessage(kept, notKept);
   }
   Records = read.Records;
   Count = read.Count;
@@ -112,10 +115,10 @@ std::string ChampionshipTable::ReadFromFile(const std::string& fileName, bool& d
   return Count < wanted ? CutShortMessage(fileName, Count) : std::string();
 }
 
-std::string ChampionshipTable::LoadFromFile(const std::string& fileName) {
+std::string ChampionshipTable::LoadFromFile(const std::string& fileName, DamagedFile whenDamaged) {
   bool damaged = false;
   std::error_code notKept;
-  const std::string message = ReadFromFile(fileName, damaged, notKept);
+  const std::string message = ReadFromFile(fileName, whenDamaged, damaged, notKept);
   if (damaged) return message;
   for (int32_t slot = 1; slot <= Count; ++slot) {
     const PasswordField stored = Records[slot].Password;
@@ -154,7 +157,7 @@ bool ChampionshipTable::SaveChanges(const std::string& fileName, std::error_code
   ChampionshipTable now;
   bool damaged = false;
   std::error_code notKept;
-  now.ReadFromFile(fileName, damaged, notKept);
+  now.ReadFromFile(fileName, DamagedFile::KeptBeside, damaged, notKept);
   // A damaged file that could not be kept beside itself is never replaced.
   if (notKept) {
     if (why) *why = notKept;

@@ -20,7 +20,9 @@ using PasswordField = std::array<uint8_t, 31>;
 inline constexpr uint8_t kPasswordDigestMark = 31;
 inline constexpr std::size_t kStoredSaltBytes = 14;
 inline constexpr std::size_t kDigestBytes = 16;
-// The longest password kept; longer texts are cut when stored and never match at log-on.
+// The longest password the table can check: registration and changes refuse longer ones
+// (PasswordRefusal); a digest made of a longer text keeps only its first kPasswordMax characters,
+// and a longer text never matches at log-on.
 inline constexpr std::size_t kPasswordMax = 30;
 
 // Argon2id work per digest: passes over memory, and memory in bytes.

@@ -16,6 +16,12 @@ constexpr std::size_t kLosesAt = 68;
 constexpr std::size_t kGamesAt = 72;
 constexpr std::size_t kScoreAt = 76;
 
+// Whether the name holds a control character (below 32) our saves never write.
+bool HasControlCharacter(std::string_view name) {
+  return std::any_of(name.begin(), name.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 32; });
+}
+
 }  // namespace
 
 PlayerRecordBytes EncodeRecord(const PlayerRecord& record) {
@@ -41,11 +47,6 @@ PlayerRecord DecodeRecord(const PlayerRecordBytes& bytes) {
   record.Games = LoadInt32LE(&bytes[kGamesAt]);
   record.Score = LoadInt32LE(&bytes[kScoreAt]);
   return record;
-}
-
-bool HasControlCharacter(std::string_view name) {
-  return std::any_of(name.begin(), name.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 32; });
 }
 
 std::string NameFault(const uint8_t* field, std::string_view what, bool mayBeEmpty) {

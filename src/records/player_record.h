@@ -11,7 +11,7 @@
 
 namespace vnr5 {
 
-// The longest player name; longer names are cut.
+// The longest player name; registration refuses longer names (NameRefusal), the table cuts them.
 inline constexpr std::size_t kPlayerNameMax = 30;
 // Bytes of one stored record: Name (31), Password (31), two reserved bytes, Wins, Loses, Games
 // and Score as signed 32-bit little-endian numbers.
@@ -41,8 +41,6 @@ std::string NameFault(const uint8_t* field, std::string_view what, bool mayBeEmp
 // negative counters, games that are not its wins and loses, or more points than its games can
 // give (at most 100 a game).
 std::string RecordFault(const PlayerRecordBytes& bytes);
-// Whether the name holds a control character (below 32) our saves never write.
-bool HasControlCharacter(std::string_view name);
 
 // a..z and bytes 224..255 lose 32; every other byte stays.
 std::string FoldName(std::string_view name);

@@ -13,9 +13,13 @@
 
 namespace vnr5 {
 
+// What registering does when the table holds kMaxPlayers already: nothing, or the player in the
+// last place makes room for the new one.
+enum class WhenFull { Refuse, ReplaceLast };
 struct PlayerAdded {
   std::string Name;
   PasswordField Password{};
+  WhenFull IfFull = WhenFull::Refuse;
 };
 struct PlayerDeleted {
   std::string Name;

@@ -13,6 +13,7 @@
 #include "framework/canvas.h"
 #include "framework/clock.h"
 #include "framework/errors.h"
+#include "framework/file_lock.h"
 #include "framework/file_replace.h"
 #include "framework/hard_stack.h"
 #include "framework/message_box.h"
@@ -82,6 +83,7 @@ void ResetProgramState() {
   ResetDocuments();
   // framework
   ResetFileReplace();
+  ResetFileLocks();
   ResetFrameworkErrors();
   ResetApplication();
   ResetTrackedMemory();

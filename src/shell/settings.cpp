@@ -16,6 +16,7 @@
 #include "framework/numbers.h"
 #include "framework/text.h"
 #include "framework/text_lines.h"
+#include "framework/wrong_lines.h"
 #include "records/password.h"
 #include "shell/frame_loop.h"
 #include "shell/render_scale.h"
@@ -97,8 +98,6 @@ std::optional<double> ParseReal(std::string_view text) {
 }
 
 constexpr std::string_view kAdministratorPasswordKey = "ADMINISTRATORPASSWORD";
-// A message box shows the first wrong lines of a file and counts the rest.
-constexpr int kMostToldLines = 10;
 
 std::string ReadAdministratorPassword(const std::string& valueText, GameSettings& settings) {
   if (valueText.empty())
@@ -257,9 +256,10 @@ bool SaveSettingChoices(const std::string& fileName, const GameSettings& setting
   const bool exists = std::filesystem::exists(fileName, error);
   std::string old;
   const TextFileRead read = exists ? ReadTextFile(fileName, old) : TextFileRead::Read;
-  // A file we could not take whole is left as it is.
-  if (read == TextFileRead::TooLong) {
-    ShowMessage(TooLongFileText(fileName) + kNotKept);
+  // A file we could not take whole, or not as 8-bit text, is left as it is.
+  if (read == TextFileRead::TooLong || read == TextFileRead::Utf16) {
+    const bool tooLong = read == TextFileRead::TooLong;
+    ShowMessage((tooLong ? TooLongFileText(fileName) : Utf16FileText(fileName)) + kNotKept);
     return false;
   }
   if (read == TextFileRead::NotOpened) error = std::make_error_code(std::errc::permission_denied);
@@ -302,21 +302,21 @@ void LoadSettings(const std::string& fileName, GameSettings& settings) {
   settings.Level = defaults.Level;
   std::ifstream file(fileName, std::ios::binary);
   if (!file) return;
-  std::string problems;
-  int wrongLines = 0;
+  if (IsUtf16(file)) {
+    ShowMessage(Utf16FileText(fileName) + "; its settings are not used.");
+    return;
+  }
+  WrongLines problems;
   TextLine line;
   // However long a line is, no more than a short string's length of it is kept.
   for (int number = 1; ReadTextLine(file, line, kShortStringMax); ++number) {
     const std::string problem = ReadSettingLine(line.Text, settings);
-    if (problem.empty() || ++wrongLines > kMostToldLines) continue;
-    if (!problems.empty()) problems += "\n";
-    problems += fileName + " line " + std::to_string(number) + ": " + problem;
-    if (!problem.ends_with('?')) problems += ".";
+    if (problem.empty()) continue;
+    problems.Add(fileName + " line " + std::to_string(number) + ": " + problem +
+                 (problem.ends_with('?') ? "" : "."));
   }
-  if (wrongLines > kMostToldLines) {
-    problems += "\n... and " + std::to_string(wrongLines - kMostToldLines) + " more wrong lines.";
-  }
-  if (!problems.empty()) ShowMessage(problems);
+  const std::string message = problems.Message();
+  if (!message.empty()) ShowMessage(message);
 }
 
 }  // namespace vnr5

@@ -60,7 +60,7 @@ bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& se
 void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& settings);
 // Defaults first, then every line of the file, if it exists; a later line for a key overrides an
 // earlier one. The lines that say something wrong are shown in one message, each by the file's
-// name, its line number and what is wrong.
+// name, its line number and what is wrong. A file in UTF-16 is told and leaves the defaults.
 void LoadSettings(const std::string& fileName, GameSettings& settings);
 // The window's start: LoadSettings, or when the file does not exist, the player's first start:
 // the defaults at Cadet with the card to show, and the file written at once with them. Either
@@ -74,9 +74,9 @@ void MarkHowToPlaySeen(GameSettings& settings);
 // settings: each line of those keys replaced, a missing one appended; every other line, and the
 // line ends, as they were.
 std::string WithSettingChoices(std::string_view old, const GameSettings& settings);
-// Rewrites the file whole with WithSettingChoices. A file that exists but cannot be read, or is
-// longer than kMostTextFileBytes, is left alone. Any failure is told in a message; the result says
-// whether the file now holds them.
+// Rewrites the file whole with WithSettingChoices. A file that exists but cannot be read, is
+// longer than kMostTextFileBytes or is in UTF-16 is left alone. Any failure is told in a message;
+// the result says whether the file now holds them.
 bool SaveSettingChoices(const std::string& fileName, const GameSettings& settings);
 // The key of the settings file nearest to `key` in letters changed, added or dropped, when it is
 // near enough to be a misspelling of it; empty otherwise.

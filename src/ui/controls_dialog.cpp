@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QVBoxLayout>
 
 #include "input/input_config.h"
@@ -48,6 +49,15 @@ std::optional<Cell> CellBound(const ControlBindings& bindings, const KeyId& key)
 
 std::string LabelOf(int action) {
   return std::string(InfoOf(static_cast<ControlAction>(action)).Label);
+}
+
+// A key the bindings file has no name for, as Qt's table of keys names it ("Key_Dead_Grave" is
+// "the key Dead Grave").
+QString KeyToRefuse(const KeyId& key) {
+  const char* name = QMetaEnum::fromType<Qt::Key>().valueToKey(key.Code);
+  if (!name) return "This key";
+  return "The key " + QString(key.Keypad ? "Num+" : "") +
+         QString::fromLatin1(name).remove(0, 4).replace('_', ' ');
 }
 
 }  // namespace
@@ -153,8 +163,15 @@ bool ControlsDialog::TakeFrom(int other, int action, const std::string& name) {
 bool ControlsDialog::TakeKey(const PressedKey& pressed) {
   const std::optional<Cell> cell = CellOf(*Table);
   if (!capturing_ || !cell || cell->Slot == kPadSlot) return false;
-  StopCapture();
   const KeyId key = BindableKey(pressed);
+  if (!CanKeepKey(key)) {
+    Prompt->setText(KeyToRefuse(key) +
+                    QString::fromStdString(" cannot be kept in " + std::string(kBindingsFileName) +
+                                           ": press another key for " + LabelOf(cell->Action) +
+                                           " (Esc: keep the binding)."));
+    return false;
+  }
+  StopCapture();
   if (const std::optional<Cell> other = CellBound(bindings_, key)) {
     if (!TakeFrom(other->Action, cell->Action, KeyName(key))) return false;
     bindings_.Keys[other->Action][other->Slot] = KeyId{};

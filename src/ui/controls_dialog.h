@@ -45,7 +45,8 @@ class ControlsDialog : public QDialog {
   // The selected cell waits for a key or a pad input.
   void StartCapture();
   // The key pressed while a key cell waits: bound to the cell, after the player confirms taking
-  // it from the action that has it. False when nothing was waiting or the player said no.
+  // it from the action that has it. False when nothing was waiting or the player said no; a key
+  // the bindings file cannot hold is refused in the prompt, and the cell goes on waiting.
   bool TakeKey(const PressedKey& key);
   // The same for a pad input (SDL's name) while the pad cell waits.
   bool TakePadInput(const std::string& input);

@@ -14,6 +14,7 @@
 #include "effects/flame_frames.h"
 #include "framework/file_replace.h"
 #include "framework/message_box.h"
+#include "framework/text_lines.h"
 #include "input/bindings.h"
 #include "input/help_text.h"
 #include "input/input_state.h"
@@ -120,9 +121,7 @@ MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowD
   Dialogs.MainWindow = this;
   ReadBindings read = LoadBindings(kBindingsFileName);
   Input.Bindings = read.Bindings;
-  for (const std::string& problem : read.Problems) {
-    bindingProblems_ += (bindingProblems_.empty() ? "" : "\n") + problem;
-  }
+  bindingProblems_ = ProblemsMessage(read);
   HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpMemoColor, MemoBack::Dimmed);
   AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutMemoColor, MemoBack::SeeThrough);
   HowToPlayMemo =
@@ -231,8 +230,10 @@ void MainWindow::ShowControls() {
     SetKeyTexts();
     std::error_code why;
     if (!SaveBindings(kBindingsFileName, Input.Bindings, &why)) {
+      const bool utf16 = why == std::errc::illegal_byte_sequence;
       vnr5::ShowMessage("The controls are in use but not saved: " +
-                        CannotWriteText(kBindingsFileName, why));
+                        (utf16 ? Utf16FileText(kBindingsFileName) + "; it is kept as it is"
+                               : CannotWriteText(kBindingsFileName, why)));
     }
   }
   activateWindow();

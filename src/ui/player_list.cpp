@@ -186,8 +186,7 @@ void RegisterPlayer(const std::string& name, const std::string& password) {
     return;
   }
   if (!table.AddPlayer(name, password)) {
-    ShowMessage("Cannot add player because a player \"" + name +
-                "\" already exists in the player list");
+    ShowMessage(table.AddRefusal(name, WhenFull::Refuse));
     return;
   }
   Refill();

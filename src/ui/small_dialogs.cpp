@@ -3,7 +3,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "framework/text.h"
 #include "framework/western_text.h"
@@ -45,12 +44,21 @@ bool AskInPasswDlg(const std::string& caption, const std::string& label, bool ma
   return true;
 }
 
-// Why the table cannot keep the typed name as it is, or nothing when it can: it stores up to 30
-// characters of the 8-bit code page and would otherwise cut the name or turn letters into "?".
-std::optional<std::string> NameRefusal(const QString& typed) {
-  if (!Utf8ToWestern(typed.toUtf8().toStdString())) return kNameNotStorable;
-  if (static_cast<std::size_t>(typed.toUcs4().size()) > kPlayerNameMax) return kNameTooLong;
-  return std::nullopt;
+// Says the refusal and gives true when there is one.
+bool Refused(const std::string& refusal) {
+  if (refusal.empty()) return false;
+  ShowMessage(refusal);
+  return true;
+}
+
+// Why the New Player form's entries cannot be registered, in the order the form shows them;
+// empty when they can.
+std::string NewPlayerRefusal(const QString& typedName, const std::string& password) {
+  if (typedName.isEmpty()) return "You must enter a Name";
+  const std::string refusal = NameRefusal(typedName.toUtf8().toStdString());
+  if (!refusal.empty()) return refusal;
+  if (password.empty()) return "You must enter a password";
+  return PasswordRefusal(password);
 }
 
 void FillList(QListWidget& list, const std::vector<std::string>& lines, int selected) {
@@ -157,7 +165,8 @@ bool AskPassword(const std::string& playerName, std::string& typed) {
 bool AskNewPassword(const std::string& playerName, std::string& typed) {
   typed.clear();
   return AskInPasswDlg("Change password for player " + playerName, "Enter new password:", true,
-                       typed);
+                       typed) &&
+         !Refused(PasswordRefusal(typed));
 }
 
 bool AskText(const std::string& caption, const std::string& label, std::string& text) {
@@ -171,19 +180,7 @@ bool AskNewPlayer(std::string& name, std::string& password) {
   const QString typedName = dialog.NameField->Edit->text();
   name = ToWestern(typedName);
   password = TypedPassword(*dialog.PasswordField->Edit);
-  if (name.empty()) {
-    ShowMessage("You must enter a Name");
-    return false;
-  }
-  if (const auto refusal = NameRefusal(typedName)) {
-    ShowMessage(*refusal);
-    return false;
-  }
-  if (password.empty()) {
-    ShowMessage("You must enter a password");
-    return false;
-  }
-  return true;
+  return !Refused(NewPlayerRefusal(typedName, password));
 }
 
 void ShowAllRecords(const ChampionshipTable& table) {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "records/player_record.h"
+#include "records/registration.h"
 
 namespace vnr5 {
 
@@ -65,24 +65,18 @@ class PlayerRecordsDialog : public QDialog {
   QPushButton* OKBtn;
 };
 
-// What the New Player form says of a name the player list cannot keep as typed.
-inline const std::string kNameNotStorable =
-    "The name holds a character the player list cannot store: use the letters, digits and signs "
-    "of Western European languages";
-inline const std::string kNameTooLong = "The name is longer than " +
-                                        std::to_string(kPlayerNameMax) +
-                                        " characters, the most the player list stores";
-
 // Each returns true when its dialog was closed with "OK".
 bool ConfirmWarning(const std::string& text);
 bool ConfirmWithCaption(const std::string& caption, const std::string& text);
 // The value is shown for editing and replaced by the edited text (at most 255 characters).
 bool AskValue(const std::string& caption, const std::string& label, std::string& value);
 bool AskPassword(const std::string& playerName, std::string& typed);
+// Says kPasswordTooLong and gives false when the new password is longer than the table checks.
 bool AskNewPassword(const std::string& playerName, std::string& typed);
 bool AskText(const std::string& caption, const std::string& label, std::string& text);
 // Says "You must enter a Name" or "You must enter a password" and gives false when one is empty,
-// and refuses a name the player list cannot keep as typed (kNameNotStorable, kNameTooLong).
+// and refuses a name the player list cannot keep as typed (NameRefusal) and a password longer
+// than it checks (PasswordRefusal).
 bool AskNewPlayer(std::string& name, std::string& password);
 // The All Records view of the table, until "OK".
 void ShowAllRecords(const ChampionshipTable& table);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vnr5tool tone: each kind written as a wave file that Python's wave module opens as 2 channels,
 # 22050 Hz, 16 bits with the expected frame count; the same seed gives the same file; gains pan;
-# bad arguments and an unwritable file exit non-zero with an error text.
+# bad arguments and an unwritable file exit non-zero with an error text, values that are not finite
+# numbers with status 2.
 set -u
 tool=$1
 # shellcheck source=tool_checks.sh
@@ -54,6 +55,22 @@ bad_runs=(
   "--kind 1 --freq 3000 --amp 200 --dur 0.1 --out $work/missing/x.wav"
 )
 refuse_each "$tool" tone "${bad_runs[@]}"
+
+# A value that is no number of Hz, samples, seconds or gain is refused as a usage error.
+declare -A good=([--freq]=3000 [--amp]=200 [--dur]=0.1 [--left]=1 [--right]=1 [--volume]=10)
+for option in "${!good[@]}"; do
+  for value in nan -nan NAN inf -inf infinity; do
+    arguments=(--kind 1 --out "$work/x.wav")
+    for other in "${!good[@]}"; do
+      [ "$other" = "$option" ] || arguments+=("$other" "${good[$other]}")
+    done
+    "$tool" tone "${arguments[@]}" "$option" "$value" >"$work/bad.out" 2>"$work/bad.err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "$option $value exited $status"
+    grep -q "^vnr5tool tone: $option: .*$value" "$work/bad.err" ||
+      fail "$option $value: $(cat "$work/bad.err")"
+  done
+done
 
 [ "$failures" -eq 0 ] && echo "vnr5tool tone: all checks passed"
 exit $((failures > 0))

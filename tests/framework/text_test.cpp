@@ -60,5 +60,19 @@ TEST(Text, SpacesParenthesesAndCuts) {
   EXPECT_EQ(CutTo(std::string(300, 'x'), kShortStringMax).size(), 255u);
 }
 
+TEST(Text, AnEchoedTextLongerThanItsLimitEndsInAnEllipsis) {
+  struct Case {
+    std::string text;
+    std::string abridged;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"abcd", "abcd"},
+      {"abcde", "abcd\x85"},
+      {std::string(60000, 'k'), "kkkk\x85"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Abridged(c.text, 4), c.abridged) << c.text.size();
+}
+
 }  // namespace
 }  // namespace vnr5

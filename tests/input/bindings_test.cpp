@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "framework/file_replace.h"
+#include "support/read_all.h"
 #include "support/temp_folder.h"
 
 namespace vnr5 {
@@ -141,6 +143,102 @@ TEST(ControlBindings, AWrongLineKeepsTheDefaultAndIsToldOnceByItsNumber) {
     expected.Keys[static_cast<int>(ControlAction::Slower)] = {Key("X"), KeyId{}};
     EXPECT_EQ(read.Bindings, expected);
   }
+}
+
+TEST(ControlBindings, ANameWithSpacesIsQuotedAndReadBack) {
+  constexpr KeyId kVolumeUp{0x01000072, false};
+  constexpr KeyId kQuoteKey{'"', false};
+  struct Case {
+    const char* line;
+    std::array<KeyId, kKeysPerAction> keys;
+    const char* problem;  // after "KEYS line 1: ", or "" when the line is taken
+  };
+  const Case cases[] = {
+      {"GUN Control \"Volume Up\"", {KeyId{kKeyControl, false}, kVolumeUp}, ""},
+      {"GUN\t\"Num+Volume Up\"  ", {KeyId{0x01000072, true}, KeyId{}}, ""},
+      {"GUN \"Toggle Media Play/Pause\"", {KeyId{0x01000086, false}, KeyId{}}, ""},
+      {"GUN \"", {kQuoteKey, KeyId{}}, ""},
+      {"GUN \" \"", {kQuoteKey, kQuoteKey}, ""},
+      {"GUN Num+\" \"A\"", {KeyId{'"', true}, Key("A")}, ""},
+      {"GUN \"Volume Up", {}, "a quoted name has no closing quote"},
+      {"GUN \"Volume Up\"X", {}, "a quoted name has no closing quote"},
+      {"GUN Volume Up", {}, "unknown key \"Volume\""},
+      {"GUN \"\"", {}, "unknown key \"\""},
+      {"GUN \"Volume\" Up\"", {}, "unknown key \"Volume\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ReadBindings read = ParseBindings(c.line, "KEYS");
+    if (*c.problem) {
+      EXPECT_EQ(read.Problems, std::vector<std::string>{std::string("KEYS line 1: ") + c.problem +
+                                                        "; the default stays."});
+      EXPECT_EQ(read.Bindings, DefaultBindings());
+      continue;
+    }
+    EXPECT_TRUE(read.Problems.empty()) << read.Problems.front();
+    EXPECT_EQ(KeysOf(read.Bindings, ControlAction::Gun), c.keys);
+    // And as the game writes it again.
+    const ReadBindings again = ParseBindings(FormatBindings(read.Bindings), "KEYS");
+    EXPECT_TRUE(again.Problems.empty()) << FormatBindings(read.Bindings);
+    EXPECT_EQ(again.Bindings, read.Bindings);
+  }
+  ControlBindings bindings = DefaultBindings();
+  bindings.Keys[static_cast<int>(ControlAction::Gun)] = {KeyId{kKeyControl, false}, kVolumeUp};
+  EXPECT_NE(FormatBindings(bindings).find("\nGUN Control \"Volume Up\"\n"), std::string::npos);
+}
+
+TEST(ControlBindings, OnlyAKeyWithANameThatReadsBackCanBeKept) {
+  struct Case {
+    KeyId key;
+    bool kept;
+  };
+  const Case cases[] = {
+      {Key("A"), true},
+      {KeyId{0x01000072, false}, true},  // Volume Up
+      {KeyId{0x01000072, true}, true},
+      {KeyId{'"', false}, true},
+      {KeyId{'#', false}, true},
+      {KeyId{0x01001103, false}, false},  // AltGr: no name
+      {KeyId{0x01001250, false}, false},  // a dead key
+      {KeyId{0x01ffffff, false}, false},  // the unknown key
+      {KeyId{'\t', false}, false},        // a space of the file
+      {KeyId{}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CanKeepKey(c.key), c.kept) << std::hex << c.key.Code << " " << c.key.Keypad;
+  }
+}
+
+TEST(ControlBindings, AFileOfWrongLinesIsToldInTenShortLinesAndACount) {
+  const std::string longName(60000, 'K');
+  std::string text = "GUN " + longName + "\n";
+  for (int i = 2; i <= 32000; ++i) text += "X\n";
+  const ReadBindings read = ParseBindings(text, "KEYS");
+  ASSERT_EQ(read.Problems.size(), 32000u);
+  EXPECT_EQ(read.Problems[0],
+            "KEYS line 1: unknown key \"" + longName.substr(0, 40) + "\x85\"; the default stays.");
+  const std::string message = ProblemsMessage(read);
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
+  EXPECT_TRUE(message.starts_with(read.Problems[0] + "\nKEYS line 2: unknown action \"X\""));
+  EXPECT_TRUE(message.ends_with("\n... and 31990 more wrong lines.")) << message.substr(0, 200);
+  EXPECT_LT(message.size(), 1000u);
+}
+
+TEST(ControlBindings, AFileInUtf16IsToldAndKeptAsItIs) {
+  TempFolder folder;
+  const std::string file = folder.File(kBindingsFileName);
+  const std::string text("\xFF\xFEG\0U\0N\0 \0X\0\r\0\n\0", 16);
+  folder.WriteText(kBindingsFileName, text);
+  const ReadBindings read = LoadBindings(file);
+  EXPECT_EQ(read.Bindings, DefaultBindings());
+  EXPECT_EQ(read.Problems,
+            std::vector<std::string>{
+                file + " is in UTF-16, but the game reads plain text only; the default controls "
+                       "stay."});
+  std::error_code why;
+  EXPECT_FALSE(SaveBindings(file, DefaultBindings(), &why));
+  EXPECT_EQ(why, std::errc::illegal_byte_sequence);
+  EXPECT_EQ(testing::ReadAll(file), text);
 }
 
 TEST(ControlBindings, TheEndsOfTheRangesAreTaken) {

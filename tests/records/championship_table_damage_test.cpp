@@ -73,6 +73,20 @@ TEST_F(DamagedTableTest, RandomBytesWithAPlausibleCountAreKeptAndNotTaken) {
   EXPECT_EQ(FileBytes(kKept), junk);
 }
 
+// A reader that writes nothing is told of the damage and leaves the file alone.
+TEST_F(DamagedTableTest, ReadingAloneKeepsNoCopy) {
+  SavedTable();
+  std::vector<uint8_t> file = FileBytes();
+  StoreInt32LE(file.data(), -1);
+  WriteBytes(file);
+  ChampionshipTable table;
+  EXPECT_EQ(table.LoadFromFile(kChampionshipFileName, DamagedFile::LeftAlone),
+            "\"ChList.dat\" is damaged (a negative player count); none of its players is taken");
+  EXPECT_EQ(table.Count, 0);
+  EXPECT_FALSE(std::filesystem::exists(kKept));
+  EXPECT_EQ(FileBytes(), file);
+}
+
 // Each case damages Vega's record or the header of a good file in one way our saves never do.
 TEST_F(DamagedTableTest, ImplausibleRecordsMarkTheFileDamaged) {
   const ChampionshipTable saved = SavedTable();

@@ -168,6 +168,36 @@ TEST_F(TableFileTest, ChangesOfTwoProgramsAddUpAndThoseThatNoLongerApplyAreDropp
   EXPECT_TRUE(loaded.PasswordMatches(nova, "first's"));
 }
 
+// Three programs register while the table has one place left: the first to save takes it, the
+// second's registration is dropped at its save, and the third's, made to replace the last
+// player, replaces the first's.
+TEST_F(TableFileTest, ARegistrationThatFindsTheTableFullAtItsSaveIsDropped) {
+  {
+    ChampionshipTable table;
+    for (int32_t i = 1; i < kMaxPlayers; ++i)
+      ASSERT_TRUE(table.AddPlayer(testing::PlayerName(i), "pw"));
+    ASSERT_TRUE(table.SaveToFile(kChampionshipFileName));
+  }
+  ChampionshipTable first = Opened();
+  ChampionshipTable second = Opened();
+  ChampionshipTable third = Opened();
+  ASSERT_TRUE(first.AddPlayer("Nova", "pw"));
+  ASSERT_TRUE(second.AddPlayer("Orion", "pw"));
+  ASSERT_TRUE(third.AddPlayer("Vega", "pw", WhenFull::ReplaceLast));
+  ASSERT_TRUE(first.Close());
+  EXPECT_EQ(first.Records[kMaxPlayers].Name, "Nova");
+  ASSERT_TRUE(second.Close());
+  EXPECT_EQ(second.FindPlayer("Orion"), 0);
+  ASSERT_TRUE(third.Close());
+
+  const ChampionshipTable loaded = Opened();
+  EXPECT_EQ(loaded.Count, kMaxPlayers);
+  EXPECT_EQ(loaded.Records[kMaxPlayers].Name, "Vega");
+  EXPECT_EQ(loaded.FindPlayer("Nova"), 0);
+  EXPECT_EQ(loaded.FindPlayer("Orion"), 0);
+  EXPECT_EQ(loaded.Records[kMaxPlayers - 1].Name, testing::PlayerName(kMaxPlayers - 1));
+}
+
 // The message names the file and what was kept; a logged-on player whose record was cut off is
 // logged off, and the file is left as it is.
 TEST_F(TableFileTest, ACutFileKeepsTheRecordsReadInFull) {

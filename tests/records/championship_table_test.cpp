@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/registration.h"
 #include "records/table_fixture.h"
 
 namespace vnr5 {
@@ -39,15 +40,30 @@ TEST_F(TableTest, LongNamesAndPasswordsAreCutToThirty) {
   EXPECT_FALSE(table.PasswordMatches(1, std::string(35, 'p')));
 }
 
-TEST_F(TableTest, TheFiftyFirstPlayerReplacesSlotFifty) {
+// A full table refuses the fifty-first player, naming its limit, unless the player in the last
+// place is to make room.
+TEST_F(TableTest, TheFiftyFirstPlayerReplacesSlotFiftyOnlyWhenAsked) {
   ChampionshipTable table;
   for (int32_t i = 1; i <= kMaxPlayers; ++i) {
+    ASSERT_EQ(table.AddRefusal(testing::PlayerName(i), WhenFull::Refuse), "");
     ASSERT_TRUE(table.AddPlayer(testing::PlayerName(i), "pw"));
     table.Records[table.FindPlayer(testing::PlayerName(i))].Score = 1000 - i;
   }
   table.SortByScore();
+  table.Changes.clear();
   ASSERT_EQ(table.Records[50].Name, "P50");
-  ASSERT_TRUE(table.AddPlayer("Newcomer", "pw"));
+  EXPECT_TRUE(table.Full());
+  EXPECT_EQ(table.AddRefusal("Newcomer", WhenFull::Refuse), kTableFull);
+  EXPECT_NE(kTableFull.find("50 players"), std::string::npos) << kTableFull;
+  EXPECT_FALSE(table.AddPlayer("Newcomer", "pw"));
+  EXPECT_EQ(table.FindPlayer("Newcomer"), 0);
+  EXPECT_EQ(table.Records[50].Name, "P50");
+  EXPECT_FALSE(table.Modified());
+
+  EXPECT_EQ(table.AddRefusal("Newcomer", WhenFull::ReplaceLast), "");
+  EXPECT_EQ(table.AddRefusal("p7", WhenFull::ReplaceLast),
+            "Cannot add player because a player \"p7\" already exists in the player list");
+  ASSERT_TRUE(table.AddPlayer("Newcomer", "pw", WhenFull::ReplaceLast));
   EXPECT_EQ(table.Count, 50);
   EXPECT_EQ(table.Records[50].Name, "Newcomer");
   EXPECT_EQ(table.FindPlayer("P50"), 0);

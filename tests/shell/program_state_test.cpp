@@ -18,6 +18,7 @@
 #include "framework/canvas.h"
 #include "framework/clock.h"
 #include "framework/errors.h"
+#include "framework/file_lock.h"
 #include "framework/file_replace.h"
 #include "framework/hard_stack.h"
 #include "framework/message_box.h"
@@ -121,6 +122,8 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
       {"Documents", [] { Documents.Saved.emplace_back(); }, [] { return Documents.Saved.empty(); }},
       {"FileReplace", [] { FileReplace.InjectedWriteError = 28; },
        [] { return FileReplace.InjectedWriteError == 0; }},
+      {"FileLocks", [] { FileLocks.GiveUpAfterMs = 1; },
+       [] { return FileLocks.GiveUpAfterMs == kMostLockWaitMs; }},
       {"Errors", [] { Errors.ErrorLatched = true; }, [] { return !Errors.ErrorLatched; }},
       {"Application", [] { Application.TerminateRequested = true; },
        [] { return !Application.TerminateRequested; }},

@@ -433,6 +433,45 @@ TEST(Settings, AFileTooLongToTakeWholeKeepsItsBytesAndIsTold) {
   }
 }
 
+// The text as an editor saves it in UTF-16: little- or big-endian, with a byte-order mark or
+// without.
+std::string Utf16(const std::string& text, bool mark, bool bigEndian) {
+  std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (const char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
+
+TEST(Settings, AFileInUtf16IsToldKeepsTheDefaultsAndIsNeverWrittenOver) {
+  struct Case {
+    bool mark;
+    bool bigEndian;
+  };
+  for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.mark << c.bigEndian);
+    TempFolder folder;
+    const std::string text =
+        Utf16("ASSIST 0\r\nLEVEL EASY\r\nHOWTOPLAY 0\r\n", c.mark, c.bigEndian);
+    const std::string file = folder.WriteText("VNRSET.TXT", text);
+    ResetApplication();
+    testing::MessageBoxRecorder recorder;
+    GameSettings settings;
+    LoadPlayerSettings(file, settings);
+    EXPECT_EQ(settings.Assist, 1);
+    EXPECT_EQ(settings.Level, GameLevel::Normal);
+    KeepLevel(GameLevel::Cadet, settings);
+    MarkHowToPlaySeen(settings);
+    EXPECT_EQ(ReadAll(file), text);
+    const std::string kept = file +
+                             " is in UTF-16, but the game reads plain text only; the level "
+                             "and the How to play card are not kept for the next start";
+    EXPECT_EQ(recorder.Texts,
+              (std::vector<std::string>{
+                  file + " is in UTF-16, but the game reads plain text only; its settings are "
+                         "not used.",
+                  kept, kept}));
+  }
+}
+
 TEST(Settings, CommandLineSetsCaptureFlags) {
   struct Case {
     std::vector<std::string> parameters;

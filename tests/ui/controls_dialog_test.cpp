@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMetaEnum>
 
 #include "ui/dialog_script.h"
 
@@ -173,6 +174,55 @@ TEST_F(ControlsDialogTest, OkAsksBeforeSavingALayoutWithoutAGunOrATurn) {
       EXPECT_EQ(dialog.result() == QDialog::Accepted, !c.asks || confirmed);
     }
   }
+}
+
+// Every key Qt knows, on the numeric pad and off it, pressed into a cell of a dialog without
+// bindings: written to the file and read back it is the same binding, or the dialog refuses it
+// and the cell goes on waiting.
+TEST_F(ControlsDialogTest, EveryKeyTakenReadsBackFromTheFileOrIsRefused) {
+  const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+  for (int i = 0; i < keys.keyCount(); ++i) {
+    for (const bool keypad : {false, true}) {
+      const KeyId key{keys.value(i), keypad};
+      SCOPED_TRACE(::testing::Message() << keys.key(i) << (keypad ? " on the pad" : ""));
+      ControlsDialog dialog(ControlBindings{}, ReadPad);
+      dialog.Table->setCurrentCell(kGun, 1);
+      dialog.StartCapture();
+      const bool taken = dialog.TakeKey({key, 0});
+      EXPECT_EQ(dialog.Capturing(), !taken);
+      EXPECT_EQ(dialog.Prompt->text().contains("cannot be kept in VNRKEYS.TXT"), !taken);
+      EXPECT_EQ(dialog.Bindings().Keys[kGun][0], taken ? key : KeyId{});
+      const ReadBindings read = ParseBindings(FormatBindings(dialog.Bindings()), "KEYS");
+      EXPECT_TRUE(read.Problems.empty()) << read.Problems.front();
+      EXPECT_EQ(read.Bindings, dialog.Bindings()) << FormatBindings(dialog.Bindings());
+    }
+  }
+  EXPECT_TRUE(Captions.empty());
+}
+
+TEST_F(ControlsDialogTest, AKeyTheFileCannotHoldIsRefusedByNameAndTheCellWaits) {
+  ControlsDialog dialog(DefaultBindings(), ReadPad);
+  dialog.Table->setCurrentCell(kGun, 1);
+  dialog.StartCapture();
+  struct Case {
+    KeyId key;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{Qt::Key_AltGr, false}, "The key AltGr"},
+      {{Qt::Key_Dead_Grave, true}, "The key Num+Dead Grave"},
+      {{0x01234567, false}, "This key"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(dialog.TakeKey({c.key, 0}));
+    EXPECT_EQ(dialog.Prompt->text().toStdString(),
+              std::string(c.named) +
+                  " cannot be kept in VNRKEYS.TXT: press another key for Gun (Esc: keep the "
+                  "binding).");
+  }
+  EXPECT_EQ(dialog.Bindings(), DefaultBindings());
+  EXPECT_TRUE(dialog.TakeKey({{Qt::Key_J, false}, 0}));
+  EXPECT_EQ(Cell(dialog, kGun, 0), "J");
 }
 
 TEST_F(ControlsDialogTest, NoKeyIsTakenWithoutAKeyCell) {

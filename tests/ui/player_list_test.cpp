@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "platform/qt/qt_text.h"
+#include "records/table_fixture.h"
 #include "ui/dialog_script.h"
 #include "ui/small_dialogs.h"
 
@@ -139,6 +140,10 @@ TEST_F(PlayerListTest, NamesTheTableCannotKeepAreRefused) {
       {QString::fromUtf8("Ωmega"), "pw", kNameNotStorable},
       {QString::fromUtf8("Ωmega"), "", kNameNotStorable},
       {QString::fromUtf8("Vega 🚀"), "pw", kNameNotStorable},
+      {QString("Ve") + QChar(0x7F) + "ga", "pw", kNameNotStorable},
+      {QString(QChar(0x7F)), "pw", kNameNotStorable},
+      {QString("Ve") + QChar(0x81) + "ga", "pw", kNameNotStorable},
+      {"Ve\tga", "pw", kNameNotStorable},
       {thirty + "y", "pw", kNameTooLong},
       {QString(31, QChar(0x00E9)), "pw", kNameTooLong},
       {thirty, "pw", ""},
@@ -160,6 +165,47 @@ TEST_F(PlayerListTest, NamesTheTableCannotKeepAreRefused) {
       EXPECT_EQ(Championship.Table->Count, 0) << label;
     }
   }
+}
+
+// A password longer than the table checks would never match at log-on: it is refused, naming the
+// limit, when a player registers and when he changes it, and the one he had stays.
+TEST_F(PlayerListTest, PasswordsLongerThanTheTableChecksAreRefused) {
+  const QString longest(static_cast<int>(kPasswordMax), 'p');
+  PlayerListDialog form;
+  Script.push_back(NewPlayer("Orion", longest + "q"));
+  form.NewPlayerClicked();
+  EXPECT_EQ(Messages, std::vector<std::string>{kPasswordTooLong});
+  EXPECT_EQ(Championship.Table->Count, 0);
+  Script.push_back(NewPlayer("Orion", longest));
+  form.NewPlayerClicked();
+  ASSERT_EQ(Championship.Table->Count, 1);
+  EXPECT_TRUE(Championship.Table->PasswordMatches(1, longest.toStdString()));
+
+  for (const QString& typed : {longest + "q", QString(16, QChar(0x03A9))}) {
+    Script.push_back(
+        Fill<PasswordDialog>([typed](PasswordDialog& d) { d.Field->Edit->setText(typed); }));
+    form.ChangePasswordClicked();
+  }
+  EXPECT_EQ(Messages, std::vector<std::string>(3, kPasswordTooLong));
+  EXPECT_TRUE(Championship.Table->PasswordMatches(1, longest.toStdString()));
+}
+
+// The fifty-first player is refused with the list's limit; nobody is replaced and whoever was
+// logged on stays.
+TEST_F(PlayerListTest, AFullListRefusesTheFiftyFirstPlayer) {
+  PlayerListDialog form;
+  Register(form, {"Vega"});
+  for (int32_t i = 2; i <= kMaxPlayers; ++i) {
+    ASSERT_TRUE(Championship.Table->AddPlayer(testing::PlayerName(i), "pw"));
+  }
+  form.FillList();
+  Register(form, {"Newcomer"});
+  EXPECT_EQ(Messages, std::vector<std::string>{kTableFull});
+  EXPECT_EQ(Championship.Table->Count, kMaxPlayers);
+  EXPECT_EQ(Championship.Table->FindPlayer("Newcomer"), 0);
+  EXPECT_NE(Championship.Table->FindPlayer("P50"), 0);
+  EXPECT_EQ(Championship.Table->CurrentName, "Vega");
+  EXPECT_EQ(form.PlayerLines->count(), kMaxPlayers);
 }
 
 TEST_F(PlayerListTest, LogOnNeedsTheRightPassword) {

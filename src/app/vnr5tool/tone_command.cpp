@@ -2,6 +2,7 @@
 // it as a wave file, to be listened to, plotted or compared between versions.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +29,15 @@ struct ToneOptions {
   std::string Out;
 };
 
+// CLI11's ranges let NaN through, as no comparison holds for it; this check goes before them.
+const CLI::Validator kFiniteNumber(
+    [](std::string& input) {
+      double value = 0;
+      if (CLI::detail::lexical_cast(input, value) && std::isfinite(value)) return std::string();
+      return "Value " + input + " is not a finite number";
+    },
+    "FINITE");
+
 int RunTone(const ToneOptions& options) {
   Random.Seed = options.Seed;
   const auto frames = SynthesizeTone(options.Kind, options.Frequency, options.Amplitude,
@@ -53,18 +63,24 @@ CommandRunner DefineTone(CLI::App& command) {
       ->check(CLI::Range(1, 4));
   command.add_option("--freq", options->Frequency, "starting pitch in Hz")
       ->required()
+      ->check(kFiniteNumber)
       ->check(CLI::PositiveNumber);
   command.add_option("--amp", options->Amplitude, "amplitude in sample units")
       ->required()
+      ->check(kFiniteNumber)
       ->check(CLI::NonNegativeNumber);
   command.add_option("--dur", options->Duration, "seconds; longer than 3.24 is cut")
       ->required()
+      ->check(kFiniteNumber)
       ->check(CLI::NonNegativeNumber);
   command.add_option("--left", options->Settings.LeftGain, "left channel gain (default 1)")
+      ->check(kFiniteNumber)
       ->check(CLI::NonNegativeNumber);
   command.add_option("--right", options->Settings.RightGain, "right channel gain (default 1)")
+      ->check(kFiniteNumber)
       ->check(CLI::NonNegativeNumber);
   command.add_option("--volume", options->Settings.Volume, "volume setting 0..50 (default 10)")
+      ->check(kFiniteNumber)
       ->check(CLI::Range(0.0, 50.0));
   command.add_option("--seed", options->Seed, "seed of the random generator (default 0)");
   command.add_option("--out", options->Out, "wave file to write")->required();

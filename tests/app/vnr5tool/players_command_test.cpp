@@ -6,6 +6,7 @@
 
 #include "records/championship_table.h"
 #include "records/password.h"
+#include "records/registration.h"
 #include "support/current_folder.h"
 #include "support/read_all.h"
 #include "support/temp_folder.h"
@@ -65,11 +66,21 @@ TEST(PlayersCommand, ErrorsUseTheDialogsTexts) {
   };
   ASSERT_EQ(Add(folder, "Orion", "pw").status, 0);
   folder.WriteText("empty.txt", "\n");
+  folder.WriteText("long.txt", std::string(kPasswordMax + 1, 'p') + "\n");
+  const std::string tooLong(kPlayerNameMax + 1, 'n');
   const Case cases[] = {
       {"players add ORION <typed.txt",
        "Cannot add player because a player \"ORION\" already exists in the player list"},
       {"players add Vega <empty.txt", "You must enter a password"},
+      {"players add Vega <long.txt", kPasswordTooLong},
       {"players add '' <typed.txt", "You must enter a Name"},
+      {"players add \"$(printf 'Ve\\177ga')\" <typed.txt", kNameNotStorable},
+      {"players add \"$(printf '\\177')\" <typed.txt", kNameNotStorable},
+      {"players add \"$(printf 'Ve\\tga')\" <typed.txt", kNameNotStorable},
+      {"players add \"$(printf 'Ve\\302\\201ga')\" <typed.txt", kNameNotStorable},
+      {"players add '\u03A9mega' <typed.txt", kNameNotStorable},
+      {"players add " + tooLong + " <typed.txt", kNameTooLong},
+      {"players add " + std::string(300, 'n') + " <typed.txt", kNameTooLong},
       {"players record", "give one of --won and --lost"},
       {"players --file other.dat record --won", "nobody is logged on"},
   };
@@ -79,6 +90,7 @@ TEST(PlayersCommand, ErrorsUseTheDialogsTexts) {
     EXPECT_EQ(run.err, "vnr5tool players: " + c.error + "\n") << c.arguments;
     EXPECT_EQ(run.out, "") << c.arguments;
   }
+  EXPECT_EQ(RunTool(folder, "players list").out.find("\"rank\":2"), std::string::npos);
 }
 
 TEST(PlayersCommand, ACutFileIsListedButNeverChanged) {
@@ -132,20 +144,22 @@ TEST(PlayersCommand, AFailedSaveSaysWhy) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("ChList.dat")));
 }
 
+// Listing only reads: the damage is told and the file left alone; a change keeps it beside itself.
 TEST(PlayersCommand, ADamagedFileIsToldKeptAndNeverChanged) {
   TempFolder folder;
   const std::string junk = std::string("\x05\0\0\0\x2A", 5) + std::string(31 + 5 * 80, '\xEE');
   folder.WriteText("ChList.dat", junk);
   const std::string told =
       "vnr5tool players: \"ChList.dat\" is damaged (the logged-on name of 238 characters); none "
-      "of its players is taken, and it is kept as \"ChList.dat.damaged\"\n";
+      "of its players is taken";
   const ToolRun list = RunTool(folder, "players list");
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.out, "");
-  EXPECT_EQ(list.err, told);
+  EXPECT_EQ(list.err, told + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("ChList.dat.damaged")));
   const ToolRun add = Add(folder, "Orion", "pw");
   EXPECT_EQ(add.status, 1);
-  EXPECT_EQ(add.err, told);
+  EXPECT_EQ(add.err, told + ", and it is kept as \"ChList.dat.damaged\"\n");
   EXPECT_EQ(ReadAll(folder.File("ChList.dat")), junk);
   EXPECT_EQ(ReadAll(folder.File("ChList.dat.damaged")), junk);
 }
