@@ -8,6 +8,7 @@
 #include "audio/tone_synth.h"
 #include "audio/wave_file.h"
 #include "engine/random.h"
+#include "framework/game_folders.h"
 #include "framework/message_box.h"
 
 namespace vnr5 {
@@ -180,7 +181,7 @@ int32_t CountPlayingSounds() {
 bool WriteSoundTrack(int32_t elapsedMs) {
   const std::vector<StereoFrame> track = MixSoundTrack(Sound.Recording, elapsedMs);
   std::string error;
-  if (WriteWaveFile(kSoundTrackFile, track, error)) return true;
+  if (WriteWaveFile(SavesFile(kSoundTrackFile), track, error)) return true;
   ShowMessage(error);
   return false;
 }

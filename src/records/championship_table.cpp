@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/game_folders.h"
 #include "framework/text.h"
 #include "records/registration.h"
 
@@ -30,11 +31,11 @@ std::string ChampionshipTable::Open() {
   Count = 0;
   CurrentName.clear();
   Changes.clear();
-  return LoadFromFile(kChampionshipFileName);
+  return LoadFromFile(SavesFile(kChampionshipFileName));
 }
 
 bool ChampionshipTable::Close(std::error_code* why) {
-  return Changes.empty() || SaveChanges(kChampionshipFileName, why);
+  return Changes.empty() || SaveChanges(SavesFile(kChampionshipFileName), why);
 }
 
 int32_t ChampionshipTable::FindPlayer(std::string_view name) const {

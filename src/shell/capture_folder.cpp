@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/game_folders.h"
 #include "framework/message_box.h"
 #include "shell/game_flow.h"
 
@@ -25,9 +26,10 @@ std::string MakeCaptureFolder(const std::string& folder) {
 
 void PrepareCaptureFolder(const GameSettings& settings) {
   if (!settings.AudioCapture && !settings.VideoCapture) return;
-  const std::string why = MakeCaptureFolder(kCaptureFolder);
+  const std::string folder = SavesFile(kCaptureFolder);
+  const std::string why = MakeCaptureFolder(folder);
   if (why.empty()) return;
-  ShowMessage(std::string("Nothing is captured: the folder \"") + kCaptureFolder +
+  ShowMessage("Nothing is captured: the folder \"" + folder +
               "\" for the frame pictures and the sound track cannot be used (" + why + ").");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/graphics_state.h"
 #include "engine/renderer.h"
 #include "framework/clock.h"
+#include "framework/game_folders.h"
 #include "framework/picture_codecs.h"
 #include "shell/cameras.h"
 #include "shell/frame_sound.h"
@@ -170,7 +171,7 @@ int32_t FrameThresholdMs(int32_t forcedRate) {
 std::string CaptureFileName(int32_t frameNumber) {
   char name[32];
   std::snprintf(name, sizeof name, "%s/G%05d.BMP", kCaptureFolder, static_cast<int>(frameNumber));
-  return name;
+  return SavesFile(name);
 }
 
 void StartFrameCounters() {

@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/world_box.h"
 #include "framework/file_names.h"
+#include "framework/game_folders.h"
 #include "framework/message_box.h"
 #include "framework/numbers.h"
 #include "framework/text.h"
@@ -141,7 +142,7 @@ void ReseedGame() {
 
 void DeleteCaptureFiles(bool sounds, bool frames) {
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(kCaptureFolder, error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(SavesFile(kCaptureFolder), error)) {
     if (!entry.is_regular_file(error)) continue;
     const std::string extension = UpperCaseStr(entry.path().extension().string());
     if ((sounds && extension == ".WAV") || (frames && extension == ".BMP")) {

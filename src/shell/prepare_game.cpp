@@ -6,6 +6,7 @@
 #include "engine/graphics_state.h"
 #include "engine/renderer.h"
 #include "framework/canvas.h"
+#include "framework/game_folders.h"
 #include "shell/cameras.h"
 #include "shell/capture_folder.h"
 #include "shell/devices.h"
@@ -26,9 +27,9 @@ bool StartUp(const StartUpOptions& options) {
   ReadCommandLine(options.Parameters, Settings);
   // The layout depends on whether the pilot aids are on.
   if (options.KeepsSettings) {
-    LoadPlayerSettings(kSettingsFileName, Settings);
+    LoadPlayerSettings(ConfigFile(kSettingsFileName), Settings);
   } else {
-    LoadSettings(kSettingsFileName, Settings);
+    LoadSettings(ConfigFile(kSettingsFileName), Settings);
   }
   Game.Level = Settings.Level;
   LayoutViews(options.ClientWidth, options.ClientHeight);

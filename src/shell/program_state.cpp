@@ -15,6 +15,7 @@
 #include "framework/errors.h"
 #include "framework/file_lock.h"
 #include "framework/file_replace.h"
+#include "framework/game_folders.h"
 #include "framework/hard_stack.h"
 #include "framework/message_box.h"
 #include "input/input_state.h"
@@ -84,6 +85,7 @@ void ResetProgramState() {
   // framework
   ResetFileReplace();
   ResetFileLocks();
+  ResetGameFolders();
   ResetFrameworkErrors();
   ResetApplication();
   ResetTrackedMemory();

@@ -175,9 +175,12 @@ bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& se
 }
 
 void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& settings) {
-  for (const auto& parameter : parameters) {
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const std::string& parameter = parameters[i];
     if (parameter.empty()) break;
-    // Options ("--version") are no switches, whatever letters they hold.
+    // Options ("--version") are no switches, whatever letters they hold, nor is the folder
+    // after --data.
+    if (parameter == "--data") ++i;
     if (parameter.front() == '-') continue;
     const std::string word = UpperCaseStr(SplitWord(parameter).Head);
     if (word.find('A') != std::string::npos) settings.AudioCapture = true;

@@ -4,29 +4,55 @@
 
 namespace vnr5 {
 
+namespace {
+
+constexpr std::string_view kDataOption = "--data";
+
+}  // namespace
+
 WindowOptions ReadWindowOptions(const std::vector<std::string>& parameters) {
   WindowOptions options;
-  for (const auto& parameter : parameters) {
-    if (parameter == "--help") return {WindowStart::Help, {}};
-    if (parameter == "--version") return {WindowStart::Version, {}};
-    if (options.Start == WindowStart::Run && !parameter.empty() && parameter.front() == '-') {
-      options = {WindowStart::UnknownOption, parameter};
+  const auto refuse = [&](const std::string& problem) {
+    if (options.Start == WindowStart::Refused) return;
+    options.Start = WindowStart::Refused;
+    options.Problem = problem;
+  };
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const std::string& parameter = parameters[i];
+    if (parameter == "--help") return {WindowStart::Help, {}, {}};
+    if (parameter == "--version") return {WindowStart::Version, {}, {}};
+    if (parameter.empty() || parameter.front() != '-') continue;
+    if (parameter == kDataOption) {
+      if (i + 1 == parameters.size() || parameters[i + 1].empty()) {
+        refuse("--data needs the game's folder");
+      } else {
+        options.DataFolder = parameters[++i];
+      }
+    } else if (parameter.starts_with("--data=") && parameter.size() > kDataOption.size() + 1) {
+      options.DataFolder = parameter.substr(kDataOption.size() + 1);
+    } else {
+      refuse("unknown option " + parameter);
     }
   }
   return options;
 }
 
 std::string WindowUsageText() {
-  return "Usage: vnr5 [OPTION] [A] [V]\n"
-         "Starts the game in the current folder, which holds its data.\n"
+  return "Usage: vnr5 [OPTION]... [A] [V]\n"
+         "Starts the game.\n"
          "\n"
-         "  --help      print this text and end\n"
-         "  --version   print the game's version and end\n"
-         "  A           (a word holding the letter A) write the sound track of a won battle to\n"
-         "              m/snd.wav\n"
-         "  V           (a word holding the letter V) save every battle frame as\n"
-         "              m/G00001.BMP, m/G00002.BMP, ...\n"
+         "  --help        print this text and end\n"
+         "  --version     print the game's version and end\n"
+         "  --data DIR    keep everything in DIR: the game's data and every file it writes\n"
+         "  A             (a word holding the letter A) write the sound track of a won battle\n"
+         "                to m/snd.wav\n"
+         "  V             (a word holding the letter V) save every battle frame as\n"
+         "                m/G00001.BMP, m/G00002.BMP, ...\n"
          "\n"
+         "Without --data, a current folder that holds the game's data holds everything, as\n"
+         "does DIR. Else the installed data is read, and your files go to\n"
+         "$XDG_CONFIG_HOME/vnr5 (settings and keys; ~/.config/vnr5) and $XDG_DATA_HOME/vnr5\n"
+         "(players, game list and captures; ~/.local/share/vnr5).\n"
          "Qt's own options (-platform xcb, -reverse, ...) are passed to Qt.\n";
 }
 
@@ -34,8 +60,8 @@ std::string WindowVersionText() {
   return std::string("vnr5 ") + kGameVersion + "\n";
 }
 
-std::string UnknownOptionText(const std::string& option) {
-  return "vnr5: unknown option " + option + "\n" + WindowUsageText();
+std::string RefusalText(const std::string& problem) {
+  return "vnr5: " + problem + "\n" + WindowUsageText();
 }
 
 }  // namespace vnr5

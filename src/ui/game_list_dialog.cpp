@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "framework/game_folders.h"
 #include "platform/qt/qt_text.h"
 #include "records/game_list.h"
 #include "ui/dialog_hooks.h"
@@ -165,15 +166,15 @@ void GameListDialog::FormClose() {
 
 void LoadGameList() {
   if (!GameForm.Form) GameForm.Form = std::make_unique<GameListDialog>();
-  if (std::filesystem::exists(kGameListFileName)) {
-    GameForm.Form->SetLines(ReadGameListFile(kGameListFileName));
-  }
+  const std::string file = SavesFile(kGameListFileName);
+  if (std::filesystem::exists(file)) GameForm.Form->SetLines(ReadGameListFile(file));
 }
 
 bool SaveGameList(std::error_code* why) {
   if (!GameForm.Form) return true;
   std::vector<std::string> saved;
-  if (!SaveGameListChanges(kGameListFileName, GameForm.Form->Changes, saved, why)) return false;
+  if (!SaveGameListChanges(SavesFile(kGameListFileName), GameForm.Form->Changes, saved, why))
+    return false;
   GameForm.Form->Changes.clear();
   GameForm.Form->SetLines(std::move(saved));
   return true;

@@ -13,6 +13,7 @@
 #include "audio/sound_player.h"
 #include "effects/flame_frames.h"
 #include "framework/file_replace.h"
+#include "framework/game_folders.h"
 #include "framework/message_box.h"
 #include "framework/text_lines.h"
 #include "input/bindings.h"
@@ -119,7 +120,7 @@ MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowD
   resize(opening);
   if (screen) move(screen->availableGeometry().center() - rect().center());
   Dialogs.MainWindow = this;
-  ReadBindings read = LoadBindings(kBindingsFileName);
+  ReadBindings read = LoadBindings(ConfigFile(kBindingsFileName));
   Input.Bindings = read.Bindings;
   bindingProblems_ = ProblemsMessage(read);
   HelpMemo = MakeMemo(*this, "HelpMemo", kHelpMemoPlace, kHelpMemoColor, MemoBack::Dimmed);
@@ -229,11 +230,12 @@ void MainWindow::ShowControls() {
     Input.Bindings = dialog.Bindings();
     SetKeyTexts();
     std::error_code why;
-    if (!SaveBindings(kBindingsFileName, Input.Bindings, &why)) {
+    if (!SaveBindings(ConfigFile(kBindingsFileName), Input.Bindings, &why)) {
       const bool utf16 = why == std::errc::illegal_byte_sequence;
-      vnr5::ShowMessage("The controls are in use but not saved: " +
-                        (utf16 ? Utf16FileText(kBindingsFileName) + "; it is kept as it is"
-                               : CannotWriteText(kBindingsFileName, why)));
+      vnr5::ShowMessage(
+          "The controls are in use but not saved: " +
+          (utf16 ? Utf16FileText(ConfigFile(kBindingsFileName)) + "; it is kept as it is"
+                 : CannotWriteText(ConfigFile(kBindingsFileName), why)));
     }
   }
   activateWindow();
@@ -301,11 +303,11 @@ void MainWindow::FormCloseQuery() {
   std::error_code why;
   if (!CloseChampionshipTable(&why)) {
     vnr5::ShowMessage("The results and player changes since the game started are not saved: " +
-                      CannotWriteText(kChampionshipFileName, why));
+                      CannotWriteText(SavesFile(kChampionshipFileName), why));
   }
   if (!SaveGameList(&why)) {
     vnr5::ShowMessage("The changes to the game list are not saved: " +
-                      CannotWriteText(kGameListFileName, why));
+                      CannotWriteText(SavesFile(kGameListFileName), why));
   }
   FreeFlameFrames();
   ShutdownSound();

@@ -20,6 +20,7 @@
 #include "framework/errors.h"
 #include "framework/file_lock.h"
 #include "framework/file_replace.h"
+#include "framework/game_folders.h"
 #include "framework/hard_stack.h"
 #include "framework/message_box.h"
 #include "input/input_state.h"
@@ -124,6 +125,8 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
        [] { return FileReplace.InjectedWriteError == 0; }},
       {"FileLocks", [] { FileLocks.GiveUpAfterMs = 1; },
        [] { return FileLocks.GiveUpAfterMs == kMostLockWaitMs; }},
+      {"GameFolders", [] { GameFolders.Saves = "/saves"; },
+       [] { return GameFolders.Saves.empty(); }},
       {"Errors", [] { Errors.ErrorLatched = true; }, [] { return !Errors.ErrorLatched; }},
       {"Application", [] { Application.TerminateRequested = true; },
        [] { return !Application.TerminateRequested; }},

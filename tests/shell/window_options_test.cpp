@@ -9,29 +9,38 @@ TEST(WindowOptions, HelpAndVersionWinWhereverTheyStandAndOtherOptionsAreRefused)
   struct Case {
     std::vector<std::string> parameters;
     WindowStart start;
-    std::string option;
+    std::string dataFolder;
+    std::string problem;
   };
   const Case cases[] = {
-      {{}, WindowStart::Run, ""},
-      {{"av", "", "V"}, WindowStart::Run, ""},
-      {{"--version"}, WindowStart::Version, ""},
-      {{"-platform", "offscreen", "--help"}, WindowStart::Help, ""},
-      {{"--help", "--version"}, WindowStart::Help, ""},
-      {{"--verbose"}, WindowStart::UnknownOption, "--verbose"},
-      {{"v", "-x", "--y"}, WindowStart::UnknownOption, "-x"},
-      {{"-"}, WindowStart::UnknownOption, "-"},
+      {{}, WindowStart::Run, "", ""},
+      {{"av", "", "V"}, WindowStart::Run, "", ""},
+      {{"--version"}, WindowStart::Version, "", ""},
+      {{"-platform", "offscreen", "--help"}, WindowStart::Help, "", ""},
+      {{"--help", "--version"}, WindowStart::Help, "", ""},
+      {{"--data", "/games/vnr5", "v"}, WindowStart::Run, "/games/vnr5", ""},
+      {{"--data=here"}, WindowStart::Run, "here", ""},
+      {{"--data", "-x"}, WindowStart::Run, "-x", ""},
+      {{"--data"}, WindowStart::Refused, "", "--data needs the game's folder"},
+      {{"--data", ""}, WindowStart::Refused, "", "--data needs the game's folder"},
+      {{"--data="}, WindowStart::Refused, "", "unknown option --data="},
+      {{"--verbose"}, WindowStart::Refused, "", "unknown option --verbose"},
+      {{"v", "-x", "--y"}, WindowStart::Refused, "", "unknown option -x"},
+      {{"-"}, WindowStart::Refused, "", "unknown option -"},
   };
   for (const auto& c : cases) {
     const WindowOptions options = ReadWindowOptions(c.parameters);
     EXPECT_EQ(options.Start, c.start) << testing::PrintToString(c.parameters);
-    EXPECT_EQ(options.Option, c.option) << testing::PrintToString(c.parameters);
+    EXPECT_EQ(options.DataFolder, c.dataFolder) << testing::PrintToString(c.parameters);
+    EXPECT_EQ(options.Problem, c.problem) << testing::PrintToString(c.parameters);
   }
 }
 
 TEST(WindowOptions, TextsNameTheProgramAndItsVersion) {
   EXPECT_EQ(WindowVersionText().rfind("vnr5 1.", 0), 0U);
-  EXPECT_NE(WindowUsageText().find("--version"), std::string::npos);
-  EXPECT_EQ(UnknownOptionText("--x").rfind("vnr5: unknown option --x\nUsage: vnr5", 0), 0U);
+  EXPECT_NE(WindowUsageText().find("--data DIR"), std::string::npos);
+  EXPECT_EQ(RefusalText("unknown option --x").rfind("vnr5: unknown option --x\nUsage: vnr5", 0),
+            0U);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/gl/gl_platform.h"
 #include "platform/openal/openal_sound_device.h"
 #include "platform/qt/qt_canvas.h"
+#include "shell/folder_choice.h"
 #include "shell/prepare_game.h"
 #include "shell/window_options.h"
 #include "ui/error_dialog.h"
@@ -47,10 +48,16 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> parameters(argv + 1, argv + argc);
   // What Qt left: an option now is none of Qt's or ours.
-  if (const vnr5::WindowOptions options = vnr5::ReadWindowOptions(parameters);
-      options.Start == vnr5::WindowStart::UnknownOption) {
-    std::fputs(vnr5::UnknownOptionText(options.Option).c_str(), stderr);
+  const vnr5::WindowOptions options = vnr5::ReadWindowOptions(parameters);
+  if (options.Start == vnr5::WindowStart::Refused) {
+    std::fputs(vnr5::RefusalText(options.Problem).c_str(), stderr);
     return 2;
+  }
+  if (const std::string problem =
+          vnr5::UseFolders(vnr5::ChooseFolders(vnr5::PlacesOfThisProgram(options.DataFolder)));
+      !problem.empty()) {
+    vnr5::ShowMessage(problem + ".");
+    return 1;
   }
   int exitCode = 1;
   {

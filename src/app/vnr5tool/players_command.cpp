@@ -16,6 +16,7 @@
 #include "app/vnr5tool/level_option.h"
 #include "app/vnr5tool/password_input.h"
 #include "framework/file_replace.h"
+#include "framework/game_folders.h"
 #include "framework/western_text.h"
 #include "records/championship_table.h"
 #include "records/password.h"
@@ -28,7 +29,8 @@ namespace vnr5::tool {
 namespace {
 
 struct PlayersOptions {
-  std::string File = kChampionshipFileName;
+  // Empty: the table of the game's folders.
+  std::string File;
   std::string Name;
   bool ReplaceLast = false;
   bool Won = false;
@@ -223,7 +225,8 @@ int RunAdminPassword() {
 CommandRunner DefinePlayers(CLI::App& command) {
   auto options = std::make_shared<PlayersOptions>();
   command.require_subcommand(1);
-  command.add_option("--file", options->File, "the table file")->capture_default_str();
+  command.add_option("--file", options->File,
+                     "the table file (default: ChList.dat in the folder of the player's files)");
   CLI::App* list = command.add_subcommand("list", "one line per player, in table order");
   CLI::App* add = command.add_subcommand(
       "add", "registers NAME and logs him on; the password is read from standard input");
@@ -246,6 +249,7 @@ CommandRunner DefinePlayers(CLI::App& command) {
       "admin-password",
       "prints the settings line of the administrator password read from standard input");
   return [=] {
+    if (options->File.empty()) options->File = SavesFile(kChampionshipFileName);
     if (list->parsed()) return RunList(*options);
     if (add->parsed()) return RunAdd(*options);
     if (record->parsed()) return RunRecord(*options);
