@@ -17,6 +17,10 @@ struct GameFoldersState {
 extern GameFoldersState GameFolders;
 void ResetGameFolders();
 
+// The folders as full paths, the current one when empty, for the player to be told.
+std::string ConfigFolder();
+std::string SavesFolder();
+
 // The name inside the folder: "Config/name", or the bare name when the folder is the current one.
 std::string ConfigFile(const std::string& name);
 std::string SavesFile(const std::string& name);

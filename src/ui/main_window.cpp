@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <cmath>
 #include <cstring>
@@ -35,6 +36,7 @@
 #include "ui/dialog_hooks.h"
 #include "ui/game_list_dialog.h"
 #include "ui/memo_widget.h"
+#include "ui/open_folder.h"
 #include "ui/player_list.h"
 #include "ui/small_dialogs.h"
 #include "ui/window_input.h"
@@ -51,7 +53,10 @@ constexpr int kMenuRepaintMs = 40;
 // The memos' places (window pixels) and text colours (0x00BBGGRR). The Help memo crosses the
 // status texts, so it dims what is behind it.
 const QRect kHelpMemoPlace(280, 32, 377, 465);
-const QRect kAboutMemoPlace(296, 40, 305, 201);
+// Wide and tall enough for the folders of the player's files, with the button below it, above the
+// "Enter = Show" text.
+const QRect kAboutMemoPlace(296, 30, 440, 262);
+const QRect kOpenFilesPlace(300, 294, 220, 24);
 const QRect kHowToPlayPlace(190, 80, 520, 430);
 constexpr int32_t kHelpMemoColor = 0x008080;
 constexpr int32_t kAboutMemoColor = 0x808080;
@@ -127,7 +132,14 @@ MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowD
   AboutMemo = MakeMemo(*this, "AboutMemo", kAboutMemoPlace, kAboutMemoColor, MemoBack::SeeThrough);
   HowToPlayMemo =
       MakeMemo(*this, "HowToPlayMemo", kHowToPlayPlace, kHowToPlayColor, MemoBack::Dimmed);
-  SetMemoLines(*AboutMemo, std::vector<std::string>(kAboutLines.begin(), kAboutLines.end()));
+  SetMemoLines(*AboutMemo, AboutMemoLines());
+  OpenFilesButton = new QPushButton("Open the folder of my files", this);
+  OpenFilesButton->setObjectName("OpenFilesButton");
+  OpenFilesButton->setGeometry(kOpenFilesPlace);
+  // A mouse click only: the keys stay with the game.
+  OpenFilesButton->setFocusPolicy(Qt::NoFocus);
+  OpenFilesButton->hide();
+  connect(OpenFilesButton, &QPushButton::clicked, this, [] { OpenFolder(SavesFolder()); });
   SetKeyTexts();
 
   // The native window exists from here on: a message of the start-up belongs to it.
@@ -158,12 +170,14 @@ void MainWindow::ShowMemo(ShellMemo memo) {
   ReleaseMouse();
   HelpMemo->setVisible(memo == ShellMemo::Help);
   AboutMemo->setVisible(memo == ShellMemo::About);
+  OpenFilesButton->setVisible(memo == ShellMemo::About);
   HowToPlayMemo->setVisible(memo == ShellMemo::HowToPlay);
 }
 
 void MainWindow::HideMemos() {
   HelpMemo->hide();
   AboutMemo->hide();
+  OpenFilesButton->hide();
   HowToPlayMemo->hide();
 }
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <string>
@@ -38,6 +39,8 @@ class MainWindow final : public QWidget, public ShellHost {
 
   QPlainTextEdit* HelpMemo;
   QPlainTextEdit* AboutMemo;
+  // Under the About memo: opens the folder of the player's files in the desktop's file manager.
+  QPushButton* OpenFilesButton;
   // The first-start card, shown again from Help.
   QPlainTextEdit* HowToPlayMemo;
 

@@ -2,7 +2,8 @@
 # The game installed with `cmake --install` into a temporary prefix, run from another folder
 # with HOME and the XDG folders in a temporary home: the installed tool finds the installed data
 # (battle 7 gives the line it gives in the build's data folder), the table goes to the player's
-# own folder, nothing is written in the prefix, and a home that cannot be had is named.
+# own folder, nothing is written in the prefix, and a home that cannot be had is named. The
+# desktop entry and the AppStream metainfo pass their validators.
 # Arguments: the build folder, vnr5tool of the build.
 set -u
 build=$(realpath "$1")
@@ -18,6 +19,10 @@ for file in bin/vnr5 bin/vnr5tool share/vnr5/SHIP2.DES share/applications/org.vn
   [ -e "$prefix/$file" ] || fail "$file not installed"
 done
 installed=$(cd "$prefix" && find . | sort)
+desktop-file-validate "$prefix/share/applications/org.vnr5.vnr5.desktop" ||
+  fail "the desktop entry is not valid"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.vnr5.vnr5.metainfo.xml" >"$work/out" 2>&1 ||
+  fail "the metainfo is not valid: $(cat "$work/out")"
 
 mkdir "$work/elsewhere" "$work/home"
 cd "$work/elsewhere" || exit 1
