@@ -13,7 +13,8 @@ void ResetRandom() {
 }
 
 void SeedFromClock() {
-  Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
+  const uint32_t seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
+  Random.Seed = Random.ClockSeedFilter ? Random.ClockSeedFilter(seed) : seed;
 }
 
 namespace {

@@ -10,6 +10,9 @@ namespace vnr5 {
 
 struct RandomState {
   uint32_t Seed = 0;
+  // Sees every seed the clock gives and may give another in its place: a recorded battle keeps
+  // them, a replay gives back the recorded ones. None: the clock's seed as it is.
+  uint32_t (*ClockSeedFilter)(uint32_t fromClock) = nullptr;
 };
 extern RandomState Random;
 void ResetRandom();

@@ -4,6 +4,7 @@
 #include "input/input_state.h"
 #include "input/key_routing.h"
 #include "input/mouse_flight.h"
+#include "shell/battle_inputs.h"
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/panel_clicks.h"
@@ -21,16 +22,6 @@ namespace vnr5 {
 
 namespace {
 
-// What a press does to the player's ship and the world at once; the ship's velocity is then
-// re-aligned with its nose, with the speed step of Faster and Slower.
-enum class ShipAction { Faster, Slower, Rocket, Enter, Realign, DestroyAll, Wrecks, Fire };
-
-// The E key's burst of wreck pieces at the player's ship.
-constexpr int32_t kBurstPieces = 52;
-constexpr double kBurstPieceSize = 3.0;
-// Health the Q key gives the player's ship.
-constexpr int32_t kRepairedHealth = 30;
-
 // The turn key (1..6) of a turn action.
 int32_t TurnKeyOf(ControlAction action) {
   // The turn actions come first, in the turn keys' order.
@@ -45,8 +36,16 @@ bool IsWindowAction(ControlAction action) {
          action == ControlAction::Controls;
 }
 
-void LaunchPlayerRocket() {
-  if (Body* ship = World.At(PlayerIndex)) ship->LaunchRocket();
+void Take(BattleInputKind kind) {
+  TakeBattleInput({kind, 0, 0});
+}
+
+void TakeTurn(int32_t key, float share) {
+  TakeBattleInput({BattleInputKind::Turn, key, share});
+}
+
+void TakeGun(bool held) {
+  TakeBattleInput({BattleInputKind::Gun, 0, held ? 1.0f : 0.0f});
 }
 
 // Enter starts the waiting game, fires in a running one and starts the next after the end. The
@@ -55,8 +54,8 @@ void LaunchPlayerRocket() {
 void EnterStep(ShellHost& host) {
   switch (Game.GameMode) {
     case kModeRunning:
-      LaunchPlayerRocket();
-      break;
+      Take(BattleInputKind::Rocket);
+      return;
     case kModeWaiting:
     case kModeEnded:
       Game.GameResult = kResultOpen;
@@ -66,50 +65,8 @@ void EnterStep(ShellHost& host) {
     default:
       break;
   }
-}
-
-// Every body turns into fire and is gone; the player's ship among them loses the game.
-void DestroyAll() {
-  for (int32_t slot = 1; slot <= World.SlotCount; ++slot) {
-    Body* body = World.At(slot);
-    if (!body) continue;
-    body->BecomeFire();
-    World.Remove(slot);
-  }
-}
-
-void DoShipAction(ShipAction action, ShellHost& host) {
-  double speedStep = 0;
-  switch (action) {
-    case ShipAction::Faster:
-      speedStep = kSpeedKeyStep;
-      break;
-    case ShipAction::Slower:
-      speedStep = -kSpeedKeyStep;
-      break;
-    case ShipAction::Rocket:
-      LaunchPlayerRocket();
-      break;
-    case ShipAction::Enter:
-      EnterStep(host);
-      break;
-    case ShipAction::Realign:
-      break;
-    case ShipAction::DestroyAll:
-      DestroyAll();
-      break;
-    case ShipAction::Wrecks:
-      SpawnWrecks(PlayerIndex, kBurstPieces, kBurstPieceSize);
-      break;
-    case ShipAction::Fire:
-      SpawnFire(kSpawnFireNumber);
-      break;
-  }
-  // The action may have emptied or refilled the player's slot.
-  if (Body* ship = World.At(PlayerIndex)) {
-    ship->RotateBy({0, 0, 0});
-    ship->ChangeSpeed(speedStep);
-  }
+  // The new battle's ship, like every ship a key acts on, lines its velocity up with its nose.
+  Take(BattleInputKind::Realign);
 }
 
 // A key bound to no action. The test keys act only with TESTKEYS on: a slip from A must not wreck
@@ -123,20 +80,19 @@ bool UnboundKeyDown(const KeyId& key, ShellHost& host) {
       }
       return false;
     case kKeyClear:
-      DoShipAction(ShipAction::Realign, host);
+      Take(BattleInputKind::Realign);
       return true;
     case 'Q':
       if (!Settings.TestKeys) return false;
-      if (Body* ship = World.At(PlayerIndex)) ship->Health = kRepairedHealth;
+      Take(BattleInputKind::Repair);
       return false;
     case 'D':
     case 'E':
     case 'F':
       if (!Settings.TestKeys) return false;
-      DoShipAction(key.Code == 'D'   ? ShipAction::DestroyAll
-                   : key.Code == 'E' ? ShipAction::Wrecks
-                                     : ShipAction::Fire,
-                   host);
+      Take(key.Code == 'D'   ? BattleInputKind::DestroyAll
+           : key.Code == 'E' ? BattleInputKind::Wrecks
+                             : BattleInputKind::Fire);
       return true;
     default:
       return false;
@@ -145,7 +101,7 @@ bool UnboundKeyDown(const KeyId& key, ShellHost& host) {
 
 void ApplyPadChange(const PadChange& change, ShellHost& host) {
   if (IsTurnAction(change.Action)) {
-    SetTurnShare(TurnKeyOf(change.Action), change.Share);
+    TakeTurn(TurnKeyOf(change.Action), change.Share);
   } else if (change.Share > 0) {
     ActionDown(change.Action, false, host);
   } else {
@@ -181,27 +137,27 @@ bool ActionDown(ControlAction action, bool autoRepeat, ShellHost& host) {
     case ControlAction::NoseUp:
     case ControlAction::RollLeft:
     case ControlAction::RollRight:
-      SetTurnKey(TurnKeyOf(action), true);
+      TakeTurn(TurnKeyOf(action), 1);
       return false;
     case ControlAction::Gun:
-      Weapons.FireKeyHeld = true;
+      TakeGun(true);
       return false;
     case ControlAction::Faster:
-      DoShipAction(ShipAction::Faster, host);
+      Take(BattleInputKind::Faster);
       return true;
     case ControlAction::Slower:
-      DoShipAction(ShipAction::Slower, host);
+      Take(BattleInputKind::Slower);
       return true;
     case ControlAction::Rocket:
-      DoShipAction(ShipAction::Rocket, host);
+      Take(BattleInputKind::Rocket);
       return true;
     case ControlAction::Enter:
       // Enter held on would start the battle and then fire into it.
       if (autoRepeat) return false;
-      DoShipAction(ShipAction::Enter, host);
+      EnterStep(host);
       return true;
     case ControlAction::Pause:
-      FrameLoop.Paused = !FrameLoop.Paused;
+      Take(BattleInputKind::Pause);
       return false;
     case ControlAction::Aids:
       Settings.Assist = Settings.Assist == 0 ? 1 : 0;
@@ -231,8 +187,8 @@ bool ActionDown(ControlAction action, bool autoRepeat, ShellHost& host) {
 }
 
 bool ActionUp(ControlAction action) {
-  if (IsTurnAction(action)) SetTurnKey(TurnKeyOf(action), false);
-  if (action == ControlAction::Gun) Weapons.FireKeyHeld = false;
+  if (IsTurnAction(action)) TakeTurn(TurnKeyOf(action), 0);
+  if (action == ControlAction::Gun) TakeGun(false);
   return IsWindowAction(action);
 }
 
@@ -292,12 +248,13 @@ void ToggleHelp(ShellHost& host) {
 void PauseRunningBattle() {
   // Once won or lost the battle only counts down to its end; a pause then would carry over to
   // the next battle.
-  if (Game.GameMode == kModeRunning && Game.GameResult == kResultOpen) FrameLoop.Paused = true;
+  if (Game.GameMode == kModeRunning && Game.GameResult == kResultOpen && !FrameLoop.Paused) {
+    Take(BattleInputKind::Pause);
+  }
 }
 
 void ClearHeldKeys() {
-  ResetTurnKeys();
-  Weapons.FireKeyHeld = false;
+  Take(BattleInputKind::LetGo);
   // The button's release may go to another window too; the thumb must not follow a free mouse.
   PanelClicks.DraggingVolume = false;
 }

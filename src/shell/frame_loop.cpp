@@ -17,6 +17,8 @@
 #include "shell/map_counters.h"
 #include "shell/pilot_aids.h"
 #include "shell/render_scale.h"
+#include "shell/replay_playback.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
@@ -52,12 +54,14 @@ MenuPanelInput PanelInput() {
 }
 
 void EndCountdown() {
-  if (Game.EndCountdown <= 0) return;
+  // A replay ends where its recording ended.
+  if (ReplayPlaying() || Game.EndCountdown <= 0) return;
   if (--Game.EndCountdown > 0) return;
   // The mode alone changes here: a new mode through SetMode would clear the recording before
   // the won battle's track is written from it.
   Game.GameMode = kModeEnded;
   WriteWonGameTrack(FrameLoop.ElapsedMs);
+  FinishRecording();
 }
 
 void ShowMenu(bool& done) {
@@ -193,11 +197,21 @@ void AppIdle(bool& done) {
   }
   const uint32_t now = GameClock().TickMs();
   const int64_t sinceLast = static_cast<uint32_t>(now - FrameLoop.LastFrameTick);
-  if (sinceLast <= FrameThresholdMs(Settings.ForceFramesPerSecond)) return;
-  const bool paused = FrameLoop.Paused;
+  const bool replay = ReplayPlaying();
+  const int32_t threshold =
+      replay ? ReplayFrameThresholdMs() : FrameThresholdMs(Settings.ForceFramesPerSecond);
+  if (sinceLast <= threshold) return;
+  bool paused = FrameLoop.Paused;
+  if (paused && replay && ReplayPlayback.StepOnce) {
+    ReplayPlayback.StepOnce = false;
+    paused = false;
+  }
   // A paused battle's clock stands with it: the time paused is no battle time.
   if (paused) FrameLoop.GameStartTick += static_cast<uint32_t>(sinceLast);
   FrameLoop.ElapsedMs = static_cast<int32_t>(now - FrameLoop.GameStartTick);
+  // A replay's frames keep the times they had; a recording keeps them for it.
+  if (!paused && replay) paused = !PlayFrameStart(FrameLoop.ElapsedMs);
+  if (!paused && !replay) RecordFrameStart(FrameLoop.ElapsedMs);
   FrameLoop.ElapsedSec = FrameLoop.ElapsedMs / 1000;
 
   // Sounds of the world step are heard from the origin; those of keys between frames from
@@ -220,8 +234,10 @@ void AppIdle(bool& done) {
   if (!paused) ++FrameLoop.FrameNumber;
   DrawFrameCounters(l.MapPanel, FrameLoop.FrameNumber, FrameLoop.ElapsedMs);
   l.MapPanel.Draw(l.BackSurface, l.MapX, l.MapY);
+  if (!paused && replay) PlayFrameEnd();
+  if (!paused && !replay) RecordFrameEnd();
   // A paused frame is the last one again.
-  if (Settings.VideoCapture && !paused) CaptureFrame();
+  if (Settings.VideoCapture && !paused && !replay) CaptureFrame();
   FrameLoop.LastFrameTick = now;
 }
 

@@ -2,6 +2,7 @@
 // the generator, and the game modes the frame loop acts on.
 #include "shell/game_flow.h"
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -16,6 +17,8 @@
 #include "framework/numbers.h"
 #include "framework/text.h"
 #include "shell/frame_loop.h"
+#include "shell/replay_playback.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/status_text.h"
@@ -76,11 +79,18 @@ void PlaceEnemy(Body& ship) {
 }  // namespace
 
 void NewGame(bool show, int32_t mode) {
+  // The battle before ends here, its last world with it.
+  FinishRecording();
+  StartOrStopPlayback();
   Game.GameRunning = false;
   World.Done();
   Game.ResultPending = false;
   World.Init();
   StartFrameCounters();
+  Random.ClockSeedFilter = PassClockSeed;
+  if (mode == kModeRunning && !ReplayPlaying()) {
+    StartRecording(CurrentBattleHeader(show, std::time(nullptr)));
+  }
   ReseedGame();
   CreateShips();
   Game.ShowMode = show;
@@ -93,7 +103,10 @@ void NewGame(bool show, int32_t mode) {
   Game.EndCountdown = 0;
   Game.GameRunning = true;
   SetMode(mode);
-  if (mode == kModeRunning) DeleteCaptureFiles(Settings.AudioCapture, Settings.VideoCapture);
+  if (Game.GameMode != kModeRunning) AbandonRecording();
+  if (mode == kModeRunning && !ReplayPlaying()) {
+    DeleteCaptureFiles(Settings.AudioCapture, Settings.VideoCapture);
+  }
 }
 
 void SetMode(int32_t mode) {

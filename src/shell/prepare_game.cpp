@@ -13,6 +13,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/render_scale.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/view_layout.h"
 #include "world/game_state.h"
@@ -26,12 +27,13 @@ namespace vnr5 {
 bool StartUp(const StartUpOptions& options) {
   ReadCommandLine(options.Parameters, Settings);
   // The layout depends on whether the pilot aids are on.
-  if (options.KeepsSettings) {
+  if (options.AtWindow) {
     LoadPlayerSettings(ConfigFile(kSettingsFileName), Settings);
   } else {
     LoadSettings(ConfigFile(kSettingsFileName), Settings);
   }
   Game.Level = Settings.Level;
+  if (options.AtWindow && Settings.Replays != 0) ReplayRecorder.Folder = SavesFile(kReplaysFolder);
   LayoutViews(options.ClientWidth, options.ClientHeight);
   PrepareCaptureFolder(Settings);
   EmitterParticles = Settings.Particles;
@@ -65,6 +67,7 @@ void PrepareGame() {
 }
 
 void ShutDown() {
+  FinishRecording();
   World.Done();
   FreeFlameFrames();
   ShutdownSound();

@@ -19,9 +19,10 @@ struct StartUpOptions {
   SoundDevice* Sound = nullptr;
   int32_t ClientWidth = 0;
   int32_t ClientHeight = 0;
-  // The game at the window keeps the player's choices in the settings file: a missing file is
-  // the first start (LoadPlayerSettings). Headless runs only read it.
-  bool KeepsSettings = false;
+  // The game at the window: it keeps the player's choices in the settings file (a missing file
+  // is the first start, LoadPlayerSettings) and records its battles while REPLAYS is on.
+  // Headless runs only read the file and record nothing.
+  bool AtWindow = false;
 };
 
 // The window's creation, without the window: capture switches, layout, settings (and the level of

@@ -26,6 +26,8 @@
 #include "shell/frame_loop.h"
 #include "shell/panel_clicks.h"
 #include "shell/render_scale.h"
+#include "shell/replay_playback.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/shell_host.h"
 #include "shell/side_panel.h"
@@ -54,6 +56,8 @@ void ResetProgramState() {
   ResetViewLayout();
   ResetRenderScale();
   ResetCameras();
+  ResetReplayRecorder();
+  ResetReplayPlayback();
   ResetSettings();
   // world
   ResetWorld();

@@ -31,6 +31,9 @@ struct GameSettings {
   // Non-zero (key TESTKEYS) lets the test keys act: Q repairs the player's ship to 30, D destroys
   // every body, E sprays wreck pieces, F lights a fire. Off, those keys are free to bind.
   int TestKeys = 0;
+  // Non-zero (key REPLAYS): the window records every battle into the folder "replays" of the
+  // player's files.
+  int Replays = 1;
   // The 3D views' render resolution in percent of the main view's (render_scale.h): 0 chooses it
   // from the achieved frame rate; 1..100 fixes it, used within 50..100.
   int RenderScale = 0;

@@ -150,7 +150,7 @@ MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowD
   options.Sound = devices.Sound;
   options.ClientWidth = static_cast<int32_t>(std::lround(opening.width() * PixelRatio()));
   options.ClientHeight = static_cast<int32_t>(std::lround(opening.height() * PixelRatio()));
-  options.KeepsSettings = true;
+  options.AtWindow = true;
   StartUp(options);
   StatusText.RecordResult = RecordPlayedGame;
 

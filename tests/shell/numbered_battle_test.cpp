@@ -180,7 +180,7 @@ TEST_F(NumberedBattle, TheWindowKeepsTheLevelInTheSettingsFile) {
   options.Graphics = &platform_;
   options.ClientWidth = kStartClientWidth;
   options.ClientHeight = kStartClientHeight;
-  options.KeepsSettings = true;
+  options.AtWindow = true;
   // The first start: Cadet, the card to show, the file written.
   EXPECT_TRUE(StartUp(options));
   EXPECT_EQ(Game.Level, GameLevel::Cadet);
@@ -199,7 +199,7 @@ TEST_F(NumberedBattle, TheWindowKeepsTheLevelInTheSettingsFile) {
   // The tool's start reads the file and leaves it as it is.
   ResetProgramState();
   folder_.WriteText("VNRSET.TXT", "LEVEL EASY\n");
-  options.KeepsSettings = false;
+  options.AtWindow = false;
   EXPECT_TRUE(StartUp(options));
   EXPECT_EQ(Game.Level, GameLevel::Easy);
   KeepLevel(GameLevel::Cadet, Settings);

@@ -1,22 +1,11 @@
 #include "app/vnr5tool/battle_report.h"
 
 #include "app/vnr5tool/level_option.h"
-#include "world/body.h"
+#include "shell/replay_recorder.h"
 #include "world/game_state.h"
 #include "world/world_digest.h"
-#include "world/world_list.h"
 
 namespace vnr5::tool {
-
-namespace {
-
-int32_t ListedBodies() {
-  int32_t n = 0;
-  for (int32_t s = 1; s <= World.SlotCount; ++s) n += World.At(s) != nullptr;
-  return n;
-}
-
-}  // namespace
 
 int64_t PlayBattle(HeadlessGame& game, int64_t maxSteps) {
   int64_t steps = 0;
@@ -28,6 +17,11 @@ int64_t PlayBattle(HeadlessGame& game, int64_t maxSteps) {
 }
 
 JsonLine BattleReport(const HeadlessOptions& battle, int64_t steps) {
+  return StandingReport(battle, steps, CurrentStanding(), WorldDigest());
+}
+
+JsonLine StandingReport(const HeadlessOptions& battle, int64_t steps,
+                        const BattleStanding& standing, const std::string& digest) {
   JsonLine line;
   line["game"] = battle.Game;
   line["mode"] = battle.Show ? "show" : "play";
@@ -35,11 +29,11 @@ JsonLine BattleReport(const HeadlessOptions& battle, int64_t steps) {
   // The lines of the older levels stay as they always were.
   if (battle.Level == GameLevel::Cadet) line["level"] = LevelName(battle.Level);
   line["steps"] = steps;
-  line["result"] = Game.GameResult;
-  line["friends"] = Game.FriendsAlive;
-  line["enemies"] = Game.EnemiesAlive;
-  line["bodies"] = ListedBodies();
-  line["digest"] = WorldDigest();
+  line["result"] = standing.Result;
+  line["friends"] = standing.Friends;
+  line["enemies"] = standing.Enemies;
+  line["bodies"] = standing.Bodies;
+  line["digest"] = digest;
   return line;
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/vnr5tool/json_line.h"
 #include "shell/headless_game.h"
+#include "shell/replay_file.h"
 
 namespace vnr5::tool {
 
@@ -18,5 +20,8 @@ int64_t PlayBattle(HeadlessGame& game, int64_t maxSteps);
 // The battle's options, the steps it took, its result, the ships left, the bodies listed and a
 // digest of the world.
 JsonLine BattleReport(const HeadlessOptions& battle, int64_t steps);
+// The same line for a standing and a digest taken earlier.
+JsonLine StandingReport(const HeadlessOptions& battle, int64_t steps,
+                        const BattleStanding& standing, const std::string& digest);
 
 }  // namespace vnr5::tool

@@ -5,8 +5,8 @@ namespace vnr5::tool {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      kFlameCommand,  kModelInfoCommand, kPlayersCommand, kPreviewCommand,
-      kRenderCommand, kSimulateCommand,  kSoakCommand,    kToneCommand,
+      kFlameCommand,  kModelInfoCommand, kPlayersCommand, kPreviewCommand, kRenderCommand,
+      kReplayCommand, kSimulateCommand,  kSoakCommand,    kToneCommand,
   };
   return commands;
 }

@@ -25,6 +25,7 @@ struct Command {
 extern const Command kFlameCommand;
 extern const Command kModelInfoCommand;
 extern const Command kPreviewCommand;
+extern const Command kReplayCommand;
 extern const Command kRenderCommand;
 extern const Command kPlayersCommand;
 extern const Command kSimulateCommand;
