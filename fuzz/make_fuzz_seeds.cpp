@@ -23,6 +23,7 @@
 #include "records/championship_table.h"
 #include "records/game_list.h"
 #include "records/password.h"
+#include "shell/replay_file.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -323,6 +324,33 @@ void CommandLineSeeds(Corpus corpus) {
   corpus.AddText("empty-first", "\0A"s);
 }
 
+void ReplaySeeds(Corpus corpus) {
+  using vnr5::ReplayRecord;
+  using vnr5::ReplayRecordKind;
+  vnr5::ReplayHeader header;
+  header.ProgramVersion = "1.0.0";
+  header.Battle = 7;
+  header.Level = vnr5::GameLevel::Cadet;
+  std::string bytes = vnr5::EncodeReplayHeader(header);
+  const auto add = [&bytes](ReplayRecord record) { bytes += vnr5::EncodeReplayRecord(record); };
+  add(vnr5::InputRecord(0, {vnr5::BattleInputKind::Turn, 2, 0.5f}));
+  ReplayRecord elapsed = vnr5::RecordOf(ReplayRecordKind::Elapsed, 0);
+  elapsed.Value = 41;
+  add(elapsed);
+  ReplayRecord seed = vnr5::RecordOf(ReplayRecordKind::Seed, 0);
+  seed.Value = 123456;
+  add(seed);
+  ReplayRecord checkpoint = vnr5::RecordOf(ReplayRecordKind::Checkpoint, 24);
+  checkpoint.Digest = 0x0123456789ABCDEFull;
+  add(checkpoint);
+  ReplayRecord result = vnr5::RecordOf(ReplayRecordKind::Result, 300);
+  result.Standing = {vnr5::kResultLost, 0, 4, 30};
+  add(result);
+  add(vnr5::RecordOf(ReplayRecordKind::End, 400));
+  corpus.AddText("battle.replay", bytes);
+  corpus.AddText("cut.replay", bytes.substr(0, bytes.size() - 5));
+}
+
 Bytes Envelope(const Bytes& payload) {
   Bytes bytes(4);
   StoreInt32LE(bytes.data(), static_cast<int32_t>(payload.size()));
@@ -423,6 +451,7 @@ int main(int argc, char** argv) {
   CommandLineSeeds(Corpus(corpus / "command_line"));
   DocumentSeeds(Corpus(corpus / "documents"));
   StackSeeds(Corpus(corpus / "stack"));
+  ReplaySeeds(Corpus(corpus / "replay"));
   Textures(out / "textures");
   fs::remove_all(scratch);
   return 0;

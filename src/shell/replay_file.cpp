@@ -195,6 +195,19 @@ bool ReplayRecord::operator==(const ReplayRecord& other) const {
          Value == other.Value && Digest == other.Digest && Standing == other.Standing;
 }
 
+ReplayRecord RecordOf(ReplayRecordKind kind, int32_t frame) {
+  ReplayRecord record;
+  record.Kind = kind;
+  record.Frame = frame;
+  return record;
+}
+
+ReplayRecord InputRecord(int32_t frame, const BattleInput& input) {
+  ReplayRecord record = RecordOf(ReplayRecordKind::Input, frame);
+  record.Input = input;
+  return record;
+}
+
 std::string EncodeReplayHeader(const ReplayHeader& header) {
   Writer out;
   out.Bytes(std::string_view(kReplayMagic, kReplayMagicSize));

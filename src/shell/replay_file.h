@@ -72,6 +72,11 @@ struct ReplayRecord {
   bool operator==(const ReplayRecord& other) const;
 };
 
+// A record of that kind at that frame, its other fields zero.
+ReplayRecord RecordOf(ReplayRecordKind kind, int32_t frame);
+// An input record.
+ReplayRecord InputRecord(int32_t frame, const BattleInput& input);
+
 struct Replay {
   ReplayHeader Header;
   std::vector<ReplayRecord> Records;

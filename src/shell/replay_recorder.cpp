@@ -39,10 +39,7 @@ void Append(const ReplayRecord& record) {
 }
 
 ReplayRecord RecordAt(ReplayRecordKind kind) {
-  ReplayRecord record;
-  record.Kind = kind;
-  record.Frame = FrameLoop.FrameNumber;
-  return record;
+  return RecordOf(kind, FrameLoop.FrameNumber);
 }
 
 void Fail(const std::string& what) {
@@ -206,9 +203,7 @@ void StartRecording(const ReplayHeader& header) {
 
 void RecordBattleInput(const BattleInput& input) {
   if (!ReplayRecorder.Recording) return;
-  ReplayRecord record = RecordAt(ReplayRecordKind::Input);
-  record.Input = input;
-  Append(record);
+  Append(InputRecord(FrameLoop.FrameNumber, input));
 }
 
 void RecordClockSeed(uint32_t seed) {
