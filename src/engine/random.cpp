@@ -13,8 +13,12 @@ void ResetRandom() {
 }
 
 void SeedFromClock() {
-  const uint32_t seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
-  Random.Seed = Random.ClockSeedFilter ? Random.ClockSeedFilter(seed) : seed;
+  Random.Seed = MillisecondsSinceMidnight(GameClock().UtcTimeOfDay());
+}
+
+void SeedBattleFromClock() {
+  SeedFromClock();
+  if (Random.ClockSeedFilter) Random.Seed = Random.ClockSeedFilter(Random.Seed);
 }
 
 namespace {

@@ -10,8 +10,9 @@ namespace vnr5 {
 
 struct RandomState {
   uint32_t Seed = 0;
-  // Sees every seed the clock gives and may give another in its place: a recorded battle keeps
-  // them, a replay gives back the recorded ones. None: the clock's seed as it is.
+  // Sees every seed the clock gives a battle (SeedBattleFromClock) and may give another in its
+  // place: a recorded battle keeps them, a replay gives back the recorded ones. None: the clock's
+  // seed as it is.
   uint32_t (*ClockSeedFilter)(uint32_t fromClock) = nullptr;
 };
 extern RandomState Random;
@@ -19,6 +20,9 @@ void ResetRandom();
 
 // Seeds the generator from the game clock's time of day: milliseconds since midnight, UTC.
 void SeedFromClock();
+// The same for the battle's own draws, through ClockSeedFilter. The other draws from the clock
+// (a sound's noise, a random pick from the game list) keep the battle's seed out of them.
+void SeedBattleFromClock();
 
 // Advances `seed` (seed x 134775813 + 1 mod 2^32), then returns the upper 32 bits of the unsigned
 // product seed x n: a value in [0, n) for n > 0, and 0 for n = 0.

@@ -26,6 +26,7 @@ inline constexpr int32_t kKeyEscape = 0x01000000;
 inline constexpr int32_t kKeyReturn = 0x01000004;
 inline constexpr int32_t kKeyEnter = 0x01000005;
 inline constexpr int32_t kKeyClear = 0x0100000b;
+inline constexpr int32_t kKeyHome = 0x01000010;
 inline constexpr int32_t kKeyLeft = 0x01000012;
 inline constexpr int32_t kKeyUp = 0x01000013;
 inline constexpr int32_t kKeyRight = 0x01000014;

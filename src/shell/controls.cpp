@@ -8,6 +8,8 @@
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/panel_clicks.h"
+#include "shell/replay_controls.h"
+#include "shell/replay_playback.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/start_game.h"
@@ -118,6 +120,7 @@ void ApplyPadChanges(const std::vector<PadChange>& changes, ShellHost& host) {
 bool KeyDown(const PressedKey& key, bool autoRepeat, bool system, ShellHost& host) {
   const std::optional<ControlAction> action = ActionOfKey(Input.Bindings, key);
   if (system) return action && IsWindowAction(*action);
+  if (ReplayPlaying() && ReplayKeyDown(key.Key, action)) return true;
   if (action) return ActionDown(*action, autoRepeat, host);
   return UnboundKeyDown(key.Key, host);
 }
@@ -157,7 +160,11 @@ bool ActionDown(ControlAction action, bool autoRepeat, ShellHost& host) {
       EnterStep(host);
       return true;
     case ControlAction::Pause:
-      Take(BattleInputKind::Pause);
+      if (ReplayPlaying()) {
+        ToggleReplayPause();
+      } else {
+        Take(BattleInputKind::Pause);
+      }
       return false;
     case ControlAction::Aids:
       Settings.Assist = Settings.Assist == 0 ? 1 : 0;
@@ -170,6 +177,9 @@ bool ActionDown(ControlAction action, bool autoRepeat, ShellHost& host) {
       return false;
     case ControlAction::GameList:
       OpenGameList(host);
+      return false;
+    case ControlAction::Replays:
+      OpenReplays(host);
       return false;
     case ControlAction::Help:
       if (!autoRepeat) ToggleHelp(host);
@@ -218,7 +228,7 @@ void ForgetPad() {
 bool MouseFlies(bool windowActive, bool pointerMovable) {
   return Input.Bindings.MouseFlight && windowActive && pointerMovable && Shell.IdleHooksInstalled &&
          Shell.VisibleMemo == ShellMemo::None && Game.GameMode == kModeRunning &&
-         Game.GameResult == kResultOpen && !FrameLoop.Paused;
+         Game.GameResult == kResultOpen && !FrameLoop.Paused && !ReplayPlaying();
 }
 
 void SteerByPointer(int dx, int dy, ShellHost& host) {
@@ -248,7 +258,10 @@ void ToggleHelp(ShellHost& host) {
 void PauseRunningBattle() {
   // Once won or lost the battle only counts down to its end; a pause then would carry over to
   // the next battle.
-  if (Game.GameMode == kModeRunning && Game.GameResult == kResultOpen && !FrameLoop.Paused) {
+  if (Game.GameMode != kModeRunning || Game.GameResult != kResultOpen || FrameLoop.Paused) return;
+  if (ReplayPlaying()) {
+    ToggleReplayPause();
+  } else {
     Take(BattleInputKind::Pause);
   }
 }

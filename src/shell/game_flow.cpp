@@ -148,7 +148,7 @@ void ReseedGame() {
     Random.Seed = static_cast<uint32_t>(Game.GameNumber);
     return;
   }
-  SeedFromClock();
+  SeedBattleFromClock();
   Game.RandomGame = true;
   SetFpsBoxCaption(std::to_string(Settings.ForceFramesPerSecond) + " fps");
 }

@@ -13,6 +13,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_flow.h"
 #include "shell/render_scale.h"
+#include "shell/replay_playback.h"
 #include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/view_layout.h"
@@ -50,6 +51,9 @@ bool StartUp(const StartUpOptions& options) {
 }
 
 void PrepareGame() {
+  // The battle on the screen, recorded or replayed, ends here.
+  FinishRecording();
+  StopPlayback();
   const ViewSizes& s = Layout.Sizes;
   ReseedGame();
   ResetSoundCaches();

@@ -100,11 +100,17 @@ void PlayReplay(Replay tape) {
   NewGame(header.Show, kModeRunning);
 }
 
+void StopPlayback() {
+  ReplayPlaybackState& p = ReplayPlayback;
+  p.Stage = ReplayStage::None;
+  p.Tape = Replay();
+  p.StepOnce = false;
+}
+
 void StartOrStopPlayback() {
   ReplayPlaybackState& p = ReplayPlayback;
   if (!p.Starting) {
-    p.Stage = ReplayStage::None;
-    p.Tape = Replay();
+    StopPlayback();
     return;
   }
   p.Starting = false;

@@ -39,6 +39,8 @@ struct ReplayPlaybackState {
   bool StepOnce = false;
   // PlayReplay has set the battle up; the NewGame it calls starts the playback.
   bool Starting = false;
+  // A replay file chosen to play when the window has prepared its next battle.
+  std::string Waiting;
   // Where it went out of sync, and the text told.
   int32_t OutOfSyncFrame = 0;
   std::string OutOfSyncText;
@@ -60,6 +62,8 @@ std::string ReplayRefusal(const ReplayHeader& header);
 void PlayReplay(Replay tape);
 // NewGame's part: a battle PlayReplay starts plays the replay; any other ends the playback.
 void StartOrStopPlayback();
+// The replay on the screen, if any, is left: the next battle is the player's.
+void StopPlayback();
 // The next seed for the generator: the recorded one while a replay plays, otherwise the clock's,
 // recorded when the battle is.
 uint32_t PassClockSeed(uint32_t fromClock);

@@ -179,9 +179,7 @@ void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& s
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const std::string& parameter = parameters[i];
     if (parameter.empty()) break;
-    // Options ("--version") are no switches, whatever letters they hold, nor is the folder
-    // after --data.
-    if (parameter == "--data") ++i;
+    // Options ("--version") are no switches, whatever letters they hold.
     if (parameter.front() == '-') continue;
     const std::string word = UpperCaseStr(SplitWord(parameter).Head);
     if (word.find('A') != std::string::npos) settings.AudioCapture = true;

@@ -59,8 +59,8 @@ inline constexpr char kDefaultAdministratorPassword[] = "QXJ";
 bool AdministratorPasswordMatches(std::string_view typed, const GameSettings& settings);
 
 // Sets AudioCapture when a parameter's first word holds "A" (either case), VideoCapture for "V".
-// Parameters are read in order up to the first empty one; options (starting with "-") and the
-// folder after "--data" are skipped.
+// Parameters are read in order up to the first empty one; options (starting with "-") are
+// skipped. The window passes the words its options leave (WindowOptions::Words).
 void ReadCommandLine(const std::vector<std::string>& parameters, GameSettings& settings);
 // Defaults first, then every line of the file, if it exists; a later line for a key overrides an
 // earlier one. The lines that say something wrong are shown in one message, each by the file's

@@ -44,6 +44,8 @@ class ShellHost {
   // The Controls dialog, modal; the bindings it ends with are in use and saved when it is
   // confirmed.
   virtual void ShowControls() {}
+  // The Replays dialog, modal: the replay file chosen to play, empty when none is.
+  virtual std::string ChooseReplay() { return {}; }
 };
 
 struct ShellState {

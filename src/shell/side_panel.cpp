@@ -5,6 +5,7 @@
 
 #include "framework/numbers.h"
 #include "framework/picture_codecs.h"
+#include "shell/replay_controls.h"
 #include "shell/settings.h"
 #include "world/game_state.h"
 #include "world/sound_events.h"
@@ -106,12 +107,13 @@ void DrawScoreLabel(const MenuPanelInput& input) {
   DrawPanelButton(SidePanel.Picture, label, SidePanel.Scale);
 }
 
-// With the pilot aids on, the number of a running battle that replays from it, beside the score;
-// the label is cleared when that ends and never drawn with the aids off.
+// Beside the score: a replay's time while one is on the screen; else, with the pilot aids on, the
+// number of a running battle that replays from it. The label is cleared when that ends.
 void DrawBattleLabel() {
   PanelButton& label = SidePanel.BattleLabel;
   const bool shown = Settings.Assist != 0 && NumberedBattle() && Game.GameMode == kModeRunning;
-  const std::string caption = shown ? "Battle " + std::to_string(Game.GameNumber) : "";
+  std::string caption = ReplayCaption();
+  if (caption.empty() && shown) caption = "Battle " + std::to_string(Game.GameNumber);
   if (caption == label.Caption && !label.Dirty) return;
   const bool wasShown = !label.Caption.empty();
   label.Caption = caption;

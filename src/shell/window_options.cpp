@@ -6,7 +6,16 @@ namespace vnr5 {
 
 namespace {
 
-constexpr std::string_view kDataOption = "--data";
+// The options that take a value, as "--name VALUE" or "--name=VALUE", and what it is.
+struct ValueOption {
+  std::string_view Name;
+  std::string_view Value;
+  std::string WindowOptions::*Field;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"--data", "the game's folder", &WindowOptions::DataFolder},
+    {"--replay", "a replay file", &WindowOptions::ReplayFile},
+};
 
 }  // namespace
 
@@ -19,20 +28,29 @@ WindowOptions ReadWindowOptions(const std::vector<std::string>& parameters) {
   };
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const std::string& parameter = parameters[i];
-    if (parameter == "--help") return {WindowStart::Help, {}, {}};
-    if (parameter == "--version") return {WindowStart::Version, {}, {}};
-    if (parameter.empty() || parameter.front() != '-') continue;
-    if (parameter == kDataOption) {
-      if (i + 1 == parameters.size() || parameters[i + 1].empty()) {
-        refuse("--data needs the game's folder");
-      } else {
-        options.DataFolder = parameters[++i];
-      }
-    } else if (parameter.starts_with("--data=") && parameter.size() > kDataOption.size() + 1) {
-      options.DataFolder = parameter.substr(kDataOption.size() + 1);
-    } else {
-      refuse("unknown option " + parameter);
+    if (parameter == "--help") return {WindowStart::Help, {}, {}, {}, {}};
+    if (parameter == "--version") return {WindowStart::Version, {}, {}, {}, {}};
+    if (parameter.empty() || parameter.front() != '-') {
+      options.Words.push_back(parameter);
+      continue;
     }
+    bool known = false;
+    for (const ValueOption& option : kValueOptions) {
+      std::string& field = options.*option.Field;
+      if (parameter == option.Name) {
+        known = true;
+        if (i + 1 == parameters.size() || parameters[i + 1].empty()) {
+          refuse(std::string(option.Name) + " needs " + std::string(option.Value));
+        } else {
+          field = parameters[++i];
+        }
+      } else if (parameter.size() > option.Name.size() + 1 && parameter.starts_with(option.Name) &&
+                 parameter[option.Name.size()] == '=') {
+        known = true;
+        field = parameter.substr(option.Name.size() + 1);
+      }
+    }
+    if (!known) refuse("unknown option " + parameter);
   }
   return options;
 }
@@ -41,13 +59,14 @@ std::string WindowUsageText() {
   return "Usage: vnr5 [OPTION]... [A] [V]\n"
          "Starts the game.\n"
          "\n"
-         "  --help        print this text and end\n"
-         "  --version     print the game's version and end\n"
-         "  --data DIR    keep everything in DIR: the game's data and every file it writes\n"
-         "  A             (a word holding the letter A) write the sound track of a won battle\n"
-         "                to m/snd.wav\n"
-         "  V             (a word holding the letter V) save every battle frame as\n"
-         "                m/G00001.BMP, m/G00002.BMP, ...\n"
+         "  --help          print this text and end\n"
+         "  --version       print the game's version and end\n"
+         "  --data DIR      keep everything in DIR: the game's data and every file it writes\n"
+         "  --replay FILE   start by playing the replay FILE\n"
+         "  A               (a word holding the letter A) write the sound track of a won battle\n"
+         "                  to m/snd.wav\n"
+         "  V               (a word holding the letter V) save every battle frame as\n"
+         "                  m/G00001.BMP, m/G00002.BMP, ...\n"
          "\n"
          "Without --data, a current folder that holds the game's data holds everything, as\n"
          "does DIR. Else the installed data is read, and your files go to\n"

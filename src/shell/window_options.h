@@ -1,6 +1,7 @@
 // The game's own command-line options. A parameter starting with "-" is an option: "--help" and
-// "--version" print and end the program, "--data DIR" names the game's folder; any other option
-// is refused. The other words are the capture switches (ReadCommandLine). Qt takes its own
+// "--version" print and end the program, "--data DIR" names the game's folder, "--replay FILE"
+// a replay to play at the start; any other option is refused. The other words are the capture
+// switches (ReadCommandLine). Qt takes its own
 // options (-platform, -reverse, ...) out before the refusal is decided.
 #pragma once
 
@@ -15,6 +16,10 @@ struct WindowOptions {
   WindowStart Start = WindowStart::Run;
   // --data DIR (or --data=DIR); empty when not given.
   std::string DataFolder;
+  // --replay FILE (or --replay=FILE); empty when not given.
+  std::string ReplayFile;
+  // The parameters that are neither options nor their values, in order.
+  std::vector<std::string> Words;
   // Why the command line is refused: "unknown option --x".
   std::string Problem;
 };

@@ -28,6 +28,8 @@
 #include "shell/frame_loop.h"
 #include "shell/memo_texts.h"
 #include "shell/prepare_game.h"
+#include "shell/replay_controls.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/start_game.h"
 #include "shell/status_text.h"
@@ -38,6 +40,7 @@
 #include "ui/memo_widget.h"
 #include "ui/open_folder.h"
 #include "ui/player_list.h"
+#include "ui/replays_dialog.h"
 #include "ui/small_dialogs.h"
 #include "ui/window_input.h"
 #include "world/game_state.h"
@@ -196,6 +199,12 @@ void MainWindow::ShowGameList() {
   activateWindow();
 }
 
+std::string MainWindow::ChooseReplay() {
+  const std::string file = vnr5::ChooseReplay(SavesFile(kReplaysFolder), this);
+  activateWindow();
+  return file;
+}
+
 bool MainWindow::AskValue(const std::string& caption, const std::string& label,
                           std::string& value) {
   const bool confirmed = vnr5::AskValue(caption, label, value);
@@ -298,6 +307,7 @@ void MainWindow::FormActivate() {
   // activation would throw away what the Game List dialog has just changed.
   if (!GameForm.Form) LoadGameList();
   PrepareGame();
+  PlayWaitingReplay();
   const std::string message = PrepareChampionshipTable();
   FrameLoop.CurrentName = CurrentPlayerName();
   ShowPlayerInCaption(*this);

@@ -50,6 +50,7 @@ class MainWindow final : public QWidget, public ShellHost {
   // every return from a dialog does (without a window manager nobody else would give it back).
   void ShowPlayerList() override;
   void ShowGameList() override;
+  std::string ChooseReplay() override;
   bool AskValue(const std::string& caption, const std::string& label, std::string& value) override;
   void SetCaption(const std::string& caption) override;
   std::string CurrentPlayerName() override;

@@ -28,7 +28,7 @@ constexpr int32_t kDestroyedShipMorePieces = 4;
 // Every world step starts from the same seed in a numbered game, so the battle replays.
 void SeedStep() {
   if (Game.RandomGame) {
-    SeedFromClock();
+    SeedBattleFromClock();
   } else {
     Random.Seed = static_cast<uint32_t>(Game.GameNumber);
   }

@@ -31,6 +31,8 @@
 #include "shell/frame_loop.h"
 #include "shell/panel_clicks.h"
 #include "shell/render_scale.h"
+#include "shell/replay_playback.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/shell_host.h"
 #include "shell/side_panel.h"
@@ -82,6 +84,10 @@ TEST(ProgramState, OneResetBringsEveryRecordBackToAFreshProgramsState) {
        [] { return RenderScale.Automatic == AutomaticRenderScale(); }},
       {"Cameras", [] { Cameras.MainCamera.Distance = 3; },
        [] { return Cameras.MainCamera.Distance == 0; }},
+      {"ReplayRecorder", [] { ReplayRecorder.Folder = "replays"; },
+       [] { return ReplayRecorder.Folder.empty(); }},
+      {"ReplayPlayback", [] { ReplayPlayback.Stage = ReplayStage::Ended; },
+       [] { return ReplayPlayback.Stage == ReplayStage::None; }},
       {"Settings", [] { Settings.ForceFramesPerSecond = 50; },
        [] { return Settings.ForceFramesPerSecond == 24; }},
       {"World", [] { World.SlotCount = kSlotCount; }, [] { return World.SlotCount == 0; }},

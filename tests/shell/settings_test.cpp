@@ -488,7 +488,6 @@ TEST(Settings, CommandLineSetsCaptureFlags) {
       {{}, false, false},
       {{"--version", "--save-av"}, false, false},
       {{"--help", "v"}, false, true},
-      {{"--data", "/home/ava", "x"}, false, false},
       {{"--data=/home/ava"}, false, false},
   };
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "shell/folder_choice.h"
 #include "shell/prepare_game.h"
+#include "shell/replay_controls.h"
 #include "shell/window_options.h"
 #include "ui/error_dialog.h"
 #include "ui/main_window.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
   }
   int exitCode = 1;
   {
-    vnr5::MainWindow form(parameters, {&graphics, &sound});
+    vnr5::MainWindow form(options.Words, {&graphics, &sound});
+    vnr5::PlayReplayWhenReady(options.ReplayFile);
     // A device that failed has been reported; the program ends without showing the window.
     if (!vnr5::Application.TerminateRequested) {
       form.show();

@@ -1,8 +1,9 @@
 // vnr5tool replay: plays a replay file to its end without a window, through the frame routine
 // with the recorded inputs, and prints the simulate line of the battle it replays with
-// "sync":"ok", or where it went out of sync. With --frames-out every frame is rendered and saved
-// as render saves one.
+// the count of recorded inputs and "sync":"ok", or where it went out of sync. With --frames-out
+// every frame is rendered and saved as render saves one.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,9 @@ int PlayToTheEnd(const ReplayOptions& options, Replay tape, GfxPlatform& platfor
   battle.Graphics = &platform;
   // Frames beyond the last record cannot be the replay's.
   const int32_t lastFrame = tape.Records.empty() ? 0 : tape.Records.back().Frame;
+  const auto inputs = std::count_if(tape.Records.begin(), tape.Records.end(), [](const auto& r) {
+    return r.Kind == ReplayRecordKind::Input;
+  });
   HeadlessGame game(battle);
   if (!game.Ready()) return 1;
   PlayReplay(std::move(tape));
@@ -65,11 +69,13 @@ int PlayToTheEnd(const ReplayOptions& options, Replay tape, GfxPlatform& platfor
   if (p.Stage == ReplayStage::OutOfSync) {
     Refuse(options.File, p.OutOfSyncText);
     JsonLine line = StandingReport(battle, p.OutOfSyncFrame, CurrentStanding(), WorldDigest());
+    line["inputs"] = inputs;
     line["sync"] = "frame " + std::to_string(p.OutOfSyncFrame);
     PrintJsonLine(line);
     return 1;
   }
   JsonLine line = StandingReport(battle, p.DecidedFrame, p.Standing, p.DecidedDigest);
+  line["inputs"] = inputs;
   line["sync"] = "ok";
   PrintJsonLine(line);
   return 0;
