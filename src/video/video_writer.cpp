@@ -96,6 +96,30 @@ int SoundRate(const AVCodec* codec) {
   return rates[0];
 }
 
+struct Encoders {
+  const Container* Format = nullptr;
+  const AVCodec* Video = nullptr;
+  const AVCodec* Sound = nullptr;
+};
+
+// The container the path's extension names and the encoders for it; false with the reason.
+bool ChooseEncoders(const std::string& path, Encoders& chosen, std::string& error) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::ranges::transform(extension, extension.begin(),
+                         [](char c) { return static_cast<char>(std::tolower(c)); });
+  const auto container = std::ranges::find_if(
+      Containers(), [&](const Container& c) { return extension == c.Extension; });
+  if (container == Containers().end()) {
+    error = Quoted(path) + " is neither .mp4 nor .webm: no video format is known by its name";
+    return false;
+  }
+  chosen.Format = &*container;
+  chosen.Video = FindEncoder(container->Video, *container, error);
+  if (!chosen.Video) return false;
+  chosen.Sound = FindEncoder(container->Sound, *container, error);
+  return chosen.Sound != nullptr;
+}
+
 struct Job {
   std::vector<uint8_t> Pixels;
   std::vector<int16_t> Sound;
@@ -305,19 +329,11 @@ bool VideoEncoder::Open(const std::string& path, const VideoSettings& settings,
                         std::string& error) {
   Path = path;
   Settings = settings;
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::ranges::transform(extension, extension.begin(),
-                         [](char c) { return static_cast<char>(std::tolower(c)); });
-  const auto container = std::ranges::find_if(
-      Containers(), [&](const Container& c) { return extension == c.Extension; });
-  if (container == Containers().end()) {
-    error = Quoted(path) + " is neither .mp4 nor .webm: no video format is known by its name";
-    return false;
-  }
-  const AVCodec* videoCodec = FindEncoder(container->Video, *container, error);
-  if (!videoCodec) return false;
-  const AVCodec* soundCodec = FindEncoder(container->Sound, *container, error);
-  if (!soundCodec) return false;
+  Encoders chosen;
+  if (!ChooseEncoders(path, chosen, error)) return false;
+  const Container* container = chosen.Format;
+  const AVCodec* videoCodec = chosen.Video;
+  const AVCodec* soundCodec = chosen.Sound;
   Codecs = videoCodec->name;
   Codecs += "+";
   Codecs += soundCodec->name;
@@ -494,6 +510,11 @@ bool VideoEncoder::Close(std::string& error) {
   if (!ok) return false;
   Finished = true;
   return true;
+}
+
+bool VideoWriter::CanWrite(const std::string& path, std::string& error) {
+  Encoders chosen;
+  return ChooseEncoders(path, chosen, error);
 }
 
 std::unique_ptr<VideoWriter> VideoWriter::Create(const std::string& path,

@@ -33,6 +33,9 @@ class VideoWriter {
   // then says which.
   static std::unique_ptr<VideoWriter> Create(const std::string& path, const VideoSettings& settings,
                                              std::string& error);
+  // Whether `path` names a format and the system's FFmpeg has its encoders, without opening
+  // anything; `error` says what is wrong.
+  static bool CanWrite(const std::string& path, std::string& error);
   // An unfinished video is given up and its temporary file removed.
   ~VideoWriter();
   VideoWriter(const VideoWriter&) = delete;

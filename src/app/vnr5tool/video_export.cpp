@@ -73,12 +73,8 @@ int64_t SoundFrameOf(int64_t k, int32_t frameRate) {
 
 int ExportVideo(const HeadlessOptions& battle, const VideoExport& video) {
   std::string error;
-  VideoSettings settings;
-  settings.Width = battle.ClientWidth;
-  settings.Height = battle.ClientHeight;
-  settings.FrameRate = video.FrameRate;
-  std::unique_ptr<VideoWriter> writer = VideoWriter::Create(video.Path, settings, error);
-  if (!writer) {
+  // A name no video can have is refused before the battle runs.
+  if (!VideoWriter::CanWrite(video.Path, error)) {
     Report(error);
     return 1;
   }
@@ -94,10 +90,19 @@ int ExportVideo(const HeadlessOptions& battle, const VideoExport& video) {
   headless.Sound = &sound;
   HeadlessGame game(headless);
   if (!game.Ready()) return 1;
+  // The window's picture, at the client size the layout made of the size asked for.
   const Bitmap& window = Layout.BackSurface;
-  if (window.BytesPerPixel != 4 || window.Width != settings.Width ||
-      window.Height != settings.Height) {
-    Report("the window's picture is not of 4-byte pixels at the size asked for");
+  if (window.BytesPerPixel != 4) {
+    Report("the window's picture is not of 4-byte pixels");
+    return 1;
+  }
+  VideoSettings settings;
+  settings.Width = window.Width;
+  settings.Height = window.Height;
+  settings.FrameRate = video.FrameRate;
+  std::unique_ptr<VideoWriter> writer = VideoWriter::Create(video.Path, settings, error);
+  if (!writer) {
+    Report(error);
     return 1;
   }
   ProgressMeter progress(stderr, total, isatty(STDERR_FILENO) != 0, "vnr5tool render");
