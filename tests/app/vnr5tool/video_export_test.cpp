@@ -222,5 +222,50 @@ TEST_F(VideoExport, FramesPictureAndSoundOfEachFormat) {
   }
 }
 
+TEST_F(VideoExport, WithoutAFrameCountRunsThroughTheEndText) {
+  // Battle 16 as Play ends within a second: the player's ship is rammed.
+  const ToolRun run = Run("render --game 16 --play --video end.mp4");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ToolRun simulated = Run("simulate --game 16 --play");
+  ASSERT_NE(Field(simulated.out, "result"), "0");
+  EXPECT_EQ(Field(run.out, "steps"), Field(simulated.out, "steps"));
+  EXPECT_EQ(Field(run.out, "digest"), Field(simulated.out, "digest"));
+  const int64_t frames = std::stoll(Field(run.out, "frames"));
+  // The result, the countdown to the end text, then the end text held two seconds.
+  EXPECT_GE(frames, std::stoll(Field(run.out, "steps")) + 2 * 24);
+  EXPECT_EQ(ProbeStream(folder_.File("end.mp4"), "v", "nb_read_frames"),
+            "nb_read_frames=" + std::to_string(frames) + "\n");
+}
+
+TEST_F(VideoExport, RefusalsLeaveNothingBehind) {
+  struct Case {
+    const char* Arguments;
+    int Status;
+    const char* Says;
+  };
+  for (const Case& c : {
+           Case{"--frames 2 --video battle.avi", 1, "battle.avi\" is neither .mp4 nor .webm"},
+           Case{"--frames 2 --video missing/battle.mp4", 1, "cannot write \"missing/battle.mp4\""},
+           Case{"--video battle.mp4 --frames 0", 1, "at least one frame"},
+           Case{"--frames 2 --video battle.mp4 --fps 5", 2, "--fps"},
+           Case{"--frames 2 --out battle.bmp --fps 30", 2, "--fps"},
+           Case{"--frames 2 --out battle.bmp --video battle.mp4", 2, "vnr5tool render:"},
+       }) {
+    SCOPED_TRACE(c.Arguments);
+    const ToolRun run = Run(std::string("render --game 7 ") + c.Arguments);
+    EXPECT_EQ(run.status, c.Status);
+    EXPECT_NE(run.err.find(c.Says), std::string::npos) << run.err;
+    for (const char* name : {"battle.avi", "battle.mp4", "battle.mp4.part", "battle.bmp"}) {
+      EXPECT_FALSE(std::filesystem::exists(folder_.File(name))) << name;
+    }
+  }
+  // A folder without the game's models: the battle cannot start once the file is begun.
+  const TempFolder empty;
+  const ToolRun run = RunTool(empty, "render --game 7 --frames 2 --video battle.webm");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(empty.File("battle.webm")));
+  EXPECT_FALSE(std::filesystem::exists(empty.File("battle.webm.part")));
+}
+
 }  // namespace
 }  // namespace vnr5
