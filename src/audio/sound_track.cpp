@@ -41,6 +41,13 @@ std::optional<int32_t> NextBusyMs(const std::vector<RecordedSound>& recording, i
 
 }  // namespace
 
+void MixInto(std::span<StereoFrame> into, std::span<const StereoFrame> add) {
+  const size_t n = std::min(into.size(), add.size());
+  for (size_t f = 0; f < n; ++f) {
+    into[f] = {AddSaturated(into[f].Left, add[f].Left), AddSaturated(into[f].Right, add[f].Right)};
+  }
+}
+
 std::vector<StereoFrame> MixSoundTrack(std::vector<RecordedSound>& recording, int32_t elapsedMs) {
   const int64_t length =
       std::max(0, RoundHalfEven(static_cast<double>(elapsedMs) * kSoundFrameRate / 1000));
@@ -57,10 +64,10 @@ std::vector<StereoFrame> MixSoundTrack(std::vector<RecordedSound>& recording, in
       RecordedSound& sound = recording[*chosen];
       const int64_t end = std::min<int64_t>(offset + std::ssize(sound.Frames), length);
       if (end > std::ssize(track)) track.resize(static_cast<size_t>(end));
-      for (int64_t f = offset; f < end; ++f) {
-        const StereoFrame& add = sound.Frames[static_cast<size_t>(f - offset)];
-        StereoFrame& into = track[static_cast<size_t>(f)];
-        into = {AddSaturated(into.Left, add.Left), AddSaturated(into.Right, add.Right)};
+      if (end > offset) {
+        MixInto(std::span(track).subspan(static_cast<size_t>(offset),
+                                         static_cast<size_t>(end - offset)),
+                sound.Frames);
       }
       sound.Frames = {};
       sound.Mixed = true;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "audio/audio_config.h"
@@ -19,6 +20,10 @@ struct RecordedSound {
   int32_t Kind = 0;
   bool Mixed = false;
 };
+
+// Adds `add` to the first frames of `into`, sample by sample with saturation at +-32767; as many
+// frames as both have.
+void MixInto(std::span<StereoFrame> into, std::span<const StereoFrame> add);
 
 // Mixes the recording into a track of Round(elapsedMs x 22050 / 1000) frames. Each millisecond
 // m from 0 to elapsedMs - 1 takes up to 18 sounds: for j = 1..18 the unmixed sound numbered j or

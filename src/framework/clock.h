@@ -27,17 +27,23 @@ class Clock {
 // The system's clock.
 Clock& SystemClock();
 
-// A clock for headless runs: every reading of the tick is `stepMs` later than the one before, so
-// a frame paced by it is always due; the time of day stands at midnight.
+// A clock for headless runs: every `readings` readings of the tick are `ms` later, the tick of
+// the n-th reading being n x ms div readings, so that a frame paced by it is always due and a
+// clock of (1000, 24) reads the times of frames at 24 a second; the time of day stands at
+// midnight.
 class SteppingClock final : public Clock {
  public:
-  explicit SteppingClock(uint32_t stepMs) : step_(stepMs) {}
-  uint32_t TickMs() override { return tick_ += step_; }
+  explicit SteppingClock(uint32_t ms, uint32_t readings = 1) : ms_(ms), readings_(readings) {}
+  uint32_t TickMs() override {
+    ++read_;
+    return static_cast<uint32_t>(read_ * ms_ / readings_);
+  }
   TimeOfDay UtcTimeOfDay() override { return {}; }
 
  private:
-  uint32_t step_;
-  uint32_t tick_ = 0;
+  uint64_t ms_;
+  uint64_t readings_;
+  uint64_t read_ = 0;
 };
 
 struct ClockState {

@@ -28,10 +28,13 @@ void ChooseBattle(const HeadlessOptions& options) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs) {
+HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+    : clock_(options.FrameRate > 0 ? SteppingClock(1000, static_cast<uint32_t>(options.FrameRate))
+                                   : SteppingClock(kClockStepMs)) {
   SetGameClock(&clock_);
   StartUpOptions startUp;
   startUp.Graphics = options.Graphics;
+  startUp.Sound = options.Sound;
   startUp.ClientWidth = options.ClientWidth;
   startUp.ClientHeight = options.ClientHeight;
   ready_ = StartUp(startUp);
@@ -40,6 +43,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options) : clock_(kClockStepMs
   // rendered at the main view's own size.
   Settings.RenderScale = kFullRenderScale;
   ApplyRenderScale();
+  if (options.FrameRate > 0) Settings.ForceFramesPerSecond = options.FrameRate;
   ChooseBattle(options);
   PrepareGame();
   // A model file the game needs has been reported; the battle would not be the game's.

@@ -1,10 +1,12 @@
 // A game run without a window, prepared the way the window prepares it: start-up at a client
 // size, a fresh world, then a new Show or Play game running at once, its frames driven by a clock
-// that makes every idle call a frame. Its end leaves the whole game as a fresh program has it.
+// that makes every idle call of the running battle a frame. Its end leaves the whole game as a
+// fresh program has it.
 #pragma once
 
 #include <cstdint>
 
+#include "audio/sound_device.h"
 #include "engine/gfx_device.h"
 #include "framework/clock.h"
 #include "shell/view_layout.h"
@@ -20,6 +22,12 @@ struct HeadlessOptions {
   int32_t ClientHeight = kStartClientHeight;
   // Makes the graphics device; a null platform draws nothing.
   GfxPlatform* Graphics = nullptr;
+  // Plays the game's sounds (not owned); without one the game is silent.
+  SoundDevice* Sound = nullptr;
+  // 0: the clock steps a second per frame. Otherwise frames are 1000 / FrameRate milliseconds
+  // apart (to the millisecond) and the game's forced frame rate is FrameRate (10 to 100), as at a
+  // window that keeps up with it; the battle is the same either way.
+  int32_t FrameRate = 0;
 };
 
 class HeadlessGame {

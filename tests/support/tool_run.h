@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -29,6 +30,29 @@ inline ToolRun RunTool(const TempFolder& folder, const std::string& arguments) {
   run.out = ReadAll(folder.File("tool.out"));
   run.err = ReadAll(folder.File("tool.err"));
   return run;
+}
+
+#ifdef VNR5_DATA_DIR
+// Copies the game's data files into `folder`, for commands that run the game's own battles.
+inline void CopyGameData(const TempFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(VNR5_DATA_DIR)) {
+    if (entry.is_regular_file()) {
+      std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
+    }
+  }
+}
+#endif
+
+// The value of "name" in a line of the tool: the text up to the next comma or closing brace,
+// without quotes; empty when the line has no such field.
+inline std::string Field(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + key.size();
+  std::string value = line.substr(from, line.find_first_of(",}", from) - from);
+  if (value.size() >= 2 && value.front() == '"') value = value.substr(1, value.size() - 2);
+  return value;
 }
 
 // Each of the option strings must make the command give up as the command line parser does:

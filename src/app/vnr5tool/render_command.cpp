@@ -1,6 +1,7 @@
 // vnr5tool render: prepares a battle inside the data folder as the window does at a client size,
 // runs frames of the frame routine with the OpenGL renderer headless, every frame due, and saves
-// the whole client area as a BMP picture, so the game can be looked at without a screen.
+// the whole client area as a BMP picture, so the game can be looked at without a screen; or, with
+// --video, writes every frame and the battle's sound as a video file.
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
@@ -10,9 +11,11 @@
 #include "app/vnr5tool/battle_options.h"
 #include "app/vnr5tool/commands.h"
 #include "app/vnr5tool/json_line.h"
+#include "app/vnr5tool/video_export.h"
 #include "platform/gl/gl_platform.h"
 #include "platform/qt/qt_canvas.h"
 #include "shell/headless_game.h"
+#include "shell/shell_config.h"
 #include "shell/view_layout.h"
 
 namespace vnr5::tool {
@@ -26,6 +29,8 @@ struct RenderOptions {
   HeadlessOptions Battle;
   int32_t Frames = 1;
   std::string Out;
+  // --video: the frames go into a video file instead.
+  VideoExport Video;
 };
 
 // "W x H" as two whole numbers joined by an x, each within the window's range.
@@ -70,7 +75,9 @@ CommandRunner DefineRender(CLI::App& command) {
   auto options = std::make_shared<RenderOptions>();
   AddBattleOptions(command, std::shared_ptr<HeadlessOptions>(options, &options->Battle),
                    "a Play game");
-  command.add_option("--frames", options->Frames, "frames of the frame routine to run (default 1)")
+  command
+      .add_option("--frames", options->Frames,
+                  "frames of the frame routine to run (default 1; a video: to the battle's end)")
       ->check(CLI::Range(0, 1000000));
   command.add_option_function<std::string>(
       "--size",
@@ -82,8 +89,26 @@ CommandRunner DefineRender(CLI::App& command) {
         }
       },
       "client size WxH (default 1232x672)");
-  command.add_option("--out", options->Out, "the BMP file the client area is saved to")->required();
-  return [options] { return RunRender(*options); };
+  CLI::Option_group* output = command.add_option_group("output", "where the frames go");
+  output->add_option("--out", options->Out, "the BMP file the client area is saved to");
+  CLI::Option* video = output->add_option(
+      "--video", options->Video.Path,
+      "a video file (.mp4: H.264 and AAC, .webm: VP9 and Opus) of every frame with the sound");
+  output->require_option(1);
+  command
+      .add_option("--fps", options->Video.FrameRate, "frames a second of the video (default 24)")
+      ->check(CLI::Range(kMinFrameRate, kMaxFrameRate))
+      ->needs(video);
+  CLI::Option* frames = command.get_option("--frames");
+  return [options, video, frames]() {
+    if (video->count() == 0) return RunRender(*options);
+    if (frames->count() > 0 && options->Frames == 0) {
+      std::fprintf(stderr, "vnr5tool render: a video needs at least one frame\n");
+      return 1;
+    }
+    options->Video.Frames = frames->count() > 0 ? options->Frames : 0;
+    return ExportVideo(options->Battle, options->Video);
+  };
 }
 
 }  // namespace

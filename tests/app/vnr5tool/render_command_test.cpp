@@ -1,7 +1,6 @@
 // Runs vnr5tool render in a copy of the game's data folder and looks at the saved window.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "framework/bitmap.h"
@@ -34,13 +33,7 @@ int32_t LitPixels(const Bitmap& picture, const Area& area) {
 
 class RenderCommand : public ::testing::Test {
  protected:
-  RenderCommand() {
-    for (const auto& entry : std::filesystem::directory_iterator(VNR5_DATA_DIR)) {
-      if (entry.is_regular_file()) {
-        std::filesystem::copy_file(entry.path(), folder_.File(entry.path().filename().string()));
-      }
-    }
-  }
+  RenderCommand() { testing::CopyGameData(folder_); }
 
   Bitmap Render(const std::string& options) {
     const ToolRun run = RunTool(folder_, "render " + options + " --out window.bmp");

@@ -9,6 +9,7 @@
 namespace vnr5 {
 namespace {
 
+using testing::Field;
 using testing::RunTool;
 using testing::TempFolder;
 using testing::ToolRun;
@@ -20,17 +21,6 @@ struct Outcome {
   int64_t result = -1;
   std::string digest;
 };
-
-// The text after "name": up to the next comma or closing brace, without quotes.
-std::string Field(const std::string& line, const std::string& name) {
-  const std::string key = "\"" + name + "\":";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return "";
-  const std::size_t from = at + key.size();
-  std::string value = line.substr(from, line.find_first_of(",}", from) - from);
-  if (value.size() >= 2 && value.front() == '"') value = value.substr(1, value.size() - 2);
-  return value;
-}
 
 class SimulateCommand : public ::testing::Test {
  protected:
