@@ -1,7 +1,8 @@
 // vnr5tool replay: plays a replay file to its end without a window, through the frame routine
 // with the recorded inputs, and prints the simulate line of the battle it replays with
 // the count of recorded inputs and "sync":"ok", or where it went out of sync. With --frames-out
-// every frame is rendered and saved as render saves one.
+// every frame is rendered and saved as render saves one; with --video the replay becomes a video
+// file as render --video makes one, at the rate it was played.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "app/vnr5tool/battle_report.h"
 #include "app/vnr5tool/commands.h"
+#include "app/vnr5tool/video_export.h"
 #include "engine/gfx_null_device.h"
 #include "platform/gl/gl_platform.h"
 #include "platform/qt/qt_canvas.h"
@@ -28,7 +30,17 @@ namespace {
 struct ReplayOptions {
   std::string File;
   std::string FramesOut;
+  std::string Video;
 };
+
+// The battle the replay starts from: its number, mode and level.
+HeadlessOptions BattleOf(const ReplayHeader& header) {
+  HeadlessOptions battle;
+  battle.Game = header.Battle;
+  battle.Show = header.Show;
+  battle.Level = header.Level;
+  return battle;
+}
 
 void Refuse(const std::string& file, const std::string& why) {
   std::fprintf(stderr, "vnr5tool replay: %s: %s\n", file.c_str(), why.c_str());
@@ -42,10 +54,7 @@ std::string FramePicture(const std::string& folder, int32_t frame) {
 }
 
 int PlayToTheEnd(const ReplayOptions& options, Replay tape, GfxPlatform& platform) {
-  HeadlessOptions battle;
-  battle.Game = tape.Header.Battle;
-  battle.Show = tape.Header.Show;
-  battle.Level = tape.Header.Level;
+  HeadlessOptions battle = BattleOf(tape.Header);
   battle.Graphics = &platform;
   // Frames beyond the last record cannot be the replay's.
   const int32_t lastFrame = tape.Records.empty() ? 0 : tape.Records.back().Frame;
@@ -92,6 +101,14 @@ int RunReplay(const ReplayOptions& options) {
     Refuse(options.File, refusal);
     return 1;
   }
+  if (!options.Video.empty()) {
+    VideoExport video;
+    video.Path = options.Video;
+    video.FrameRate = read.Data.Header.FrameRate;
+    video.Tape = &read.Data;
+    video.Teller = "vnr5tool replay";
+    return ExportVideo(BattleOf(read.Data.Header), video);
+  }
   if (options.FramesOut.empty()) {
     NullGfxPlatform platform;
     return PlayToTheEnd(options, std::move(read.Data), platform);
@@ -106,8 +123,13 @@ int RunReplay(const ReplayOptions& options) {
 CommandRunner DefineReplay(CLI::App& command) {
   auto options = std::make_shared<ReplayOptions>();
   command.add_option("file", options->File, "the replay file")->required();
-  command.add_option("--frames-out", options->FramesOut,
+  CLI::Option_group* output = command.add_option_group("output", "where the frames go");
+  output->add_option("--frames-out", options->FramesOut,
                      "a folder to save every frame into as a BMP picture");
+  output->add_option("--video", options->Video,
+                     "a video file (.mp4: H.264 and AAC, .webm: VP9 and Opus) of the replay with "
+                     "its sound");
+  output->require_option(0, 1);
   return [options] { return RunReplay(*options); };
 }
 

@@ -16,6 +16,7 @@
 #include "engine/gfx_null_device.h"
 #include "platform/gl/gl_platform.h"
 #include "platform/qt/qt_canvas.h"
+#include "shell/replay_playback.h"
 #include "shell/view_layout.h"
 #include "video/video_writer.h"
 #include "world/game_state.h"
@@ -24,8 +25,13 @@ namespace vnr5::tool {
 
 namespace {
 
-void Report(const std::string& text) {
-  std::fprintf(stderr, "vnr5tool render: %s\n", text.c_str());
+void Report(const VideoExport& video, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", video.Teller.c_str(), text.c_str());
+}
+
+// The battle of the video from its first frame: the replay played when there is one.
+void StartBattle(const VideoExport& video) {
+  if (video.Tape) PlayReplay(*video.Tape);
 }
 
 // The frames of a battle run to its end: to its result, through the end countdown to the end
@@ -55,11 +61,16 @@ int64_t VideoFrames(const HeadlessOptions& battle, const VideoExport& video) {
   counted.Graphics = &platform;
   HeadlessGame game(counted);
   if (!game.Ready()) return -1;
+  StartBattle(video);
   EndToEnd end(video.FrameRate);
   int64_t frames = 0;
-  while (end.Wants(frames)) {
+  while (end.Wants(frames) && ReplayPlayback.Stage != ReplayStage::OutOfSync) {
     game.Idle();
     ++frames;
+  }
+  if (ReplayPlayback.Stage == ReplayStage::OutOfSync) {
+    Report(video, ReplayPlayback.OutOfSyncText);
+    return -1;
   }
   return frames;
 }
@@ -75,7 +86,7 @@ int ExportVideo(const HeadlessOptions& battle, const VideoExport& video) {
   std::string error;
   // A name no video can have is refused before the battle runs.
   if (!VideoWriter::CanWrite(video.Path, error)) {
-    Report(error);
+    Report(video, error);
     return 1;
   }
   HeadlessOptions headless = battle;
@@ -90,10 +101,11 @@ int ExportVideo(const HeadlessOptions& battle, const VideoExport& video) {
   headless.Sound = &sound;
   HeadlessGame game(headless);
   if (!game.Ready()) return 1;
+  StartBattle(video);
   // The window's picture, at the client size the layout made of the size asked for.
   const Bitmap& window = Layout.BackSurface;
   if (window.BytesPerPixel != 4) {
-    Report("the window's picture is not of 4-byte pixels");
+    Report(video, "the window's picture is not of 4-byte pixels");
     return 1;
   }
   VideoSettings settings;
@@ -102,10 +114,10 @@ int ExportVideo(const HeadlessOptions& battle, const VideoExport& video) {
   settings.FrameRate = video.FrameRate;
   std::unique_ptr<VideoWriter> writer = VideoWriter::Create(video.Path, settings, error);
   if (!writer) {
-    Report(error);
+    Report(video, error);
     return 1;
   }
-  ProgressMeter progress(stderr, total, isatty(STDERR_FILENO) != 0, "vnr5tool render");
+  ProgressMeter progress(stderr, total, isatty(STDERR_FILENO) != 0, video.Teller.c_str());
   std::optional<JsonLine> result;
   std::vector<int16_t> samples;
   for (int64_t k = 0; k < total; ++k) {
@@ -120,8 +132,13 @@ int ExportVideo(const HeadlessOptions& battle, const VideoExport& video) {
     progress.Update(k + 1);
   }
   progress.Finish();
+  const ReplayPlaybackState& playback = ReplayPlayback;
+  if (video.Tape && playback.Stage == ReplayStage::OutOfSync) {
+    Report(video, playback.OutOfSyncText);
+    return 1;
+  }
   if (!writer->Finish(error)) {
-    Report(error);
+    Report(video, error);
     return 1;
   }
   if (!result) result = BattleReport(battle, total);
@@ -133,6 +150,7 @@ int ExportVideo(const HeadlessOptions& battle, const VideoExport& video) {
                    {"codecs", writer->Codecs()},
                    {"route", platform.Route}};
   line.update(*result);
+  if (video.Tape) line["sync"] = "ok";
   PrintJsonLine(line);
   return 0;
 }

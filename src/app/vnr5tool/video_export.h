@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/headless_game.h"
+#include "shell/replay_file.h"
 
 namespace vnr5::tool {
 
@@ -19,10 +20,15 @@ struct VideoExport {
   // the end text shows, and holds the end text kEndTextSeconds (at most kDefaultBattleSteps
   // frames of battle).
   int32_t Frames = 0;
+  // The replay the battle plays (not owned); none: the player's ship flies straight on.
+  const Replay* Tape = nullptr;
+  // Who tells errors and progress: "vnr5tool render".
+  std::string Teller = "vnr5tool render";
 };
 
 // Writes the video and prints a line of what it holds and how the battle stood at its result (or
-// its last frame). 0 on success; 1, with the reason on stderr and no file, on failure.
+// its last frame); a replay's line says whether it stayed in sync. 0 on success; 1, with the
+// reason on stderr and no file, on failure, a replay out of sync among them.
 int ExportVideo(const HeadlessOptions& battle, const VideoExport& video);
 
 }  // namespace vnr5::tool

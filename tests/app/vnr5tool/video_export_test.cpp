@@ -20,32 +20,17 @@
 #include "support/current_folder.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
+#include "support/video_probe.h"
 
 namespace vnr5 {
 namespace {
 
 using testing::Field;
+using testing::Output;
+using testing::ProbeStream;
 using testing::RunTool;
 using testing::TempFolder;
 using testing::ToolRun;
-
-// Standard output of a shell command, its bytes as they come.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
-// "key=value" lines of ffprobe for the first stream of a kind ("v" or "a").
-std::string ProbeStream(const std::string& file, const char* kind, const char* entries) {
-  return Output(std::string("ffprobe -v error -count_frames -select_streams ") + kind +
-                ":0 -show_entries stream=" + entries + " -of default=nw=1 '" + file + "'");
-}
 
 // The stereo sound of a file decoded at 22050 Hz.
 std::vector<StereoFrame> DecodedSound(const std::string& file) {
