@@ -2,6 +2,10 @@
 // with the pilot aids, and the empty frame as their floor: both views cleared and presented with
 // nothing drawn, and with nothing but the pilot aids drawn.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
 
 #include "bench/bench_game.h"
 #include "engine/graphics_state.h"
@@ -10,6 +14,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "shell/cameras.h"
 #include "shell/pilot_aids.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/view_layout.h"
 #include "world/game_state.h"
@@ -23,12 +28,19 @@ namespace {
 constexpr int kFramesPerRun = 600;
 
 // The game's frame routine, with the pilot aids off (the original picture, as builds before them
-// drew it) or on.
-void RunFrames(benchmark::State& state, int32_t assist) {
+// drew it) or on, and recorded as the window records every battle or not.
+void RunFrames(benchmark::State& state, int32_t assist, bool recorded = false) {
   QtCanvasInstaller canvas;
   GlGfxPlatform platform;
   BenchGame game(&platform);
   Settings.Assist = assist;
+  std::string folder;
+  if (recorded) {
+    char name[] = "/tmp/vnr5-replays-XXXXXX";
+    if (mkdtemp(name)) folder = name;
+    ReplayRecorder.Folder = folder;
+    game.Restart();
+  }
   for (auto _ : state) {
     game.Frame();
     if (Game.GameResult != kResultOpen) {
@@ -37,6 +49,10 @@ void RunFrames(benchmark::State& state, int32_t assist) {
       state.ResumeTiming();
     }
   }
+  if (!recorded) return;
+  FinishRecording();
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
 }
 
 void BM_Frame(benchmark::State& state) {
@@ -48,6 +64,11 @@ void BM_FrameWithAids(benchmark::State& state) {
   RunFrames(state, 1);
 }
 BENCHMARK(BM_FrameWithAids)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
+
+void BM_FrameRecorded(benchmark::State& state) {
+  RunFrames(state, 1, true);
+}
+BENCHMARK(BM_FrameRecorded)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
   GlGfxPlatform platform;

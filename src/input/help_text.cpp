@@ -37,6 +37,9 @@ std::vector<std::string> HelpLines(const ControlBindings& bindings) {
       Joined({" Keys (", KeysText(bindings, ControlAction::Controls), " changes them):"}), ""};
   for (const ControlActionInfo& info : kControlActions) lines.push_back(HelpLine(bindings, info));
   lines.push_back("");
+  lines.push_back(Joined({" In a replay: ", KeysText(bindings, ControlAction::Pause),
+                          " - Pause, Right - One frame,"}));
+  lines.push_back(" Up, Down - Faster, slower, Home - Again");
   lines.push_back(" Esc - Hide this text");
   return lines;
 }

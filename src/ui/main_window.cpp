@@ -55,7 +55,7 @@ constexpr int kTimerIntervalMs = 5;
 constexpr int kMenuRepaintMs = 40;
 // The memos' places (window pixels) and text colours (0x00BBGGRR). The Help memo crosses the
 // status texts, so it dims what is behind it.
-const QRect kHelpMemoPlace(280, 32, 377, 465);
+const QRect kHelpMemoPlace(280, 32, 377, 505);
 // Wide and tall enough for the folders of the player's files, with the button below it, above the
 // "Enter = Show" text.
 const QRect kAboutMemoPlace(296, 30, 440, 262);
