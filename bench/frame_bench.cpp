@@ -8,11 +8,13 @@
 #include <string>
 
 #include "bench/bench_game.h"
+#include "engine/gfx_null_device.h"
 #include "engine/graphics_state.h"
 #include "engine/renderer.h"
 #include "platform/gl/gl_platform.h"
 #include "platform/qt/qt_canvas.h"
 #include "shell/cameras.h"
+#include "shell/frame_loop.h"
 #include "shell/pilot_aids.h"
 #include "shell/replay_recorder.h"
 #include "shell/settings.h"
@@ -69,6 +71,27 @@ void BM_FrameRecorded(benchmark::State& state) {
   RunFrames(state, 1, true);
 }
 BENCHMARK(BM_FrameRecorded)->Iterations(kFramesPerRun)->Unit(benchmark::kMillisecond);
+
+// What recording adds to a frame alone: the frame's time, a checkpoint with the world's digest
+// every 24th frame, the records written out at it.
+void BM_RecordingOfAFrame(benchmark::State& state) {
+  NullGfxPlatform platform;
+  BenchGame game(&platform);
+  char name[] = "/tmp/vnr5-replays-XXXXXX";
+  const std::string folder = mkdtemp(name) ? name : "";
+  ReplayRecorder.Folder = folder;
+  game.Restart();
+  game.Frame();
+  for (auto _ : state) {
+    RecordFrameStart(FrameLoop.ElapsedMs);
+    ++FrameLoop.FrameNumber;
+    RecordFrameEnd();
+  }
+  FinishRecording();
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(BM_RecordingOfAFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
   GlGfxPlatform platform;
