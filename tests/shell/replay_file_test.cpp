@@ -12,6 +12,7 @@
 
 #include "shell/frame_loop.h"
 #include "shell/program_state.h"
+#include "shell/replay_list.h"
 #include "shell/replay_recorder.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_folder.h"
@@ -189,6 +190,39 @@ TEST_F(ReplayFolder, AFolderThatCannotBeWrittenIsToldOnce) {
   EXPECT_TRUE(messages.Texts[0].starts_with("The battle is not recorded: no file can be made in"))
       << messages.Texts[0];
   EXPECT_FALSE(ReplayRecorder.Recording);
+}
+
+TEST_F(ReplayFolder, ListsNewestFirstWithWhatEachHolds) {
+  std::filesystem::create_directories(folder_.File("replays"));
+  const auto write = [this](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_.File("replays/" + name), std::ios::binary) << bytes;
+  };
+  const std::string whole = Encode(Header(), Records());
+  std::vector<ReplayRecord> won = Records();
+  won[5].Standing.Result = kResultWon;
+  ReplayHeader play = Header();
+  play.Show = false;
+  play.Battle = 0;
+  play.Level = GameLevel::Easy;
+  write("20250101-000000-battle-7.replay", whole);
+  write("20250102-000000-random.replay", Encode(play, won));
+  write("20250103-000000-battle-7.replay", whole.substr(0, whole.size() - 4));
+  write("20250104-000000-battle-7.replay", "not a replay at all");
+  write("20250105-000000-battle-7.replay.part", whole);
+  const std::vector<ReplayListing> listed = ListReplays(folder_.File("replays"));
+  std::vector<std::string> rows;
+  for (const ReplayListing& l : listed) {
+    rows.push_back(std::filesystem::path(l.File).filename().string() + " | " + l.Battle + " | " +
+                   l.Mode + " | " + l.Level + " | " + l.Result + " | " + l.Length);
+  }
+  // 100020 frames at 30 a second: 55 min 34 s.
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "20250104-000000-battle-7.replay |  |  |  | Not a replay | ",
+                      "20250103-000000-battle-7.replay | 7 | Show | Cadet | Cut off | 55:33",
+                      "20250102-000000-random.replay | random | Play | Easy | Won | 55:34",
+                      "20250101-000000-battle-7.replay | 7 | Show | Cadet | Lost | 55:34",
+                  }));
+  EXPECT_TRUE(ListReplays(folder_.File("none")).empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "shell/headless_game.h"
 #include "shell/prepare_game.h"
 #include "shell/program_state.h"
+#include "shell/replay_controls.h"
 #include "shell/replay_playback.h"
 #include "shell/replay_recorder.h"
 #include "support/battle_models.h"
@@ -235,6 +237,64 @@ TEST_F(Replays, ABattleFromTheClockNeedsItsRecordedSeeds) {
   const ReplayPlaybackState played = PlayBack(std::move(tape));
   EXPECT_EQ(played.Stage, ReplayStage::OutOfSync);
   EXPECT_EQ(played.OutOfSyncFrame, 30);
+}
+
+TEST_F(Replays, TheViewerPausesStepsAndChangesSpeedButCannotSteer) {
+  Decided decided;
+  Replay tape = RecordScriptedBattle(7, decided);
+  StartPlayBattle(7);
+  PlayReplay(tape);
+  ASSERT_TRUE(ReplayPlaying());
+  for (int i = 0; i < 10; ++i) Idle();
+  EXPECT_EQ(FrameLoop.FrameNumber, 10);
+  // The player's keys do not reach the battle.
+  Press(kKeyPageUp);
+  EXPECT_FALSE(TurnKeys.Held[kRollLeft - 1]);
+  // P pauses; Right steps one frame; P goes on.
+  Press('P');
+  for (int i = 0; i < 5; ++i) Idle();
+  EXPECT_EQ(FrameLoop.FrameNumber, 10);
+  Press(kKeyRight);
+  for (int i = 0; i < 5; ++i) Idle();
+  EXPECT_EQ(FrameLoop.FrameNumber, 11);
+  Press('P');
+  Idle();
+  EXPECT_EQ(FrameLoop.FrameNumber, 12);
+  // Up and Down within x0.25 .. x4; the panel says which.
+  for (int i = 0; i < 4; ++i) Press(kKeyUp);
+  EXPECT_EQ(ReplayCaption(), "Replay 00:00 x4");
+  for (int i = 0; i < 6; ++i) Press(kKeyDown);
+  EXPECT_EQ(ReplayCaption(), "Replay 00:00 x0.25");
+  Press(kKeyUp);
+  Press(kKeyUp);
+  EXPECT_EQ(ReplayCaption(), "Replay 00:00");
+  // Home starts it again, and it still plays to the recorded end.
+  Press(kKeyHome);
+  EXPECT_EQ(FrameLoop.FrameNumber, 0);
+  for (int i = 0; i < kMostFrames && ReplayPlayback.Stage == ReplayStage::Playing; ++i) Idle();
+  EXPECT_EQ(ReplayPlayback.Stage, ReplayStage::Ended) << ReplayPlayback.OutOfSyncText;
+  EXPECT_EQ(ReplayPlayback.Standing, decided.Standing);
+  // A replay is not recorded again; the next battle of the player's is.
+  EXPECT_FALSE(ReplayRecorder.Recording);
+  Press('N');
+  EXPECT_FALSE(ReplayPlaying());
+  EXPECT_TRUE(ReplayRecorder.Recording);
+}
+
+TEST_F(Replays, TheWindowRecordsUnlessTheSettingsSayNot) {
+  for (const int replays : {1, 0}) {
+    SCOPED_TRACE(replays);
+    ResetProgramState();
+    std::ofstream(folder_.File("VNRSET.TXT")) << "HOWTOPLAY 0\nREPLAYS " << replays << "\n";
+    StartUpOptions options;
+    options.Graphics = &platform_;
+    options.ClientWidth = kStartClientWidth;
+    options.ClientHeight = kStartClientHeight;
+    options.AtWindow = true;
+    ASSERT_TRUE(StartUp(options));
+    EXPECT_EQ(ReplayRecorder.Folder.empty(), replays == 0);
+    ShutDown();
+  }
 }
 
 }  // namespace
