@@ -23,6 +23,7 @@
 #include "support/current_folder.h"
 #include "support/read_all.h"
 #include "support/shell_game.h"
+#include "support/window_start.h"
 #include "world/game_state.h"
 #include "world/world_digest.h"
 
@@ -86,10 +87,7 @@ class NumberedBattle : public ::testing::Test {
   }
 
   void StartWindow() {
-    StartUpOptions options;
-    options.Graphics = &platform_;
-    options.ClientWidth = kStartClientWidth;
-    options.ClientHeight = kStartClientHeight;
+    const StartUpOptions options = testing::WindowStartOptions(&platform_);
     EXPECT_TRUE(StartUp(options));
   }
 
@@ -176,11 +174,7 @@ TEST_F(NumberedBattle, ThePilotAidsLeaveTheBattleAsItIs) {
 // preparation of the same game: the frames and the generator's seed after the preparation must be
 // those of the first, whatever was prepared in between.
 TEST_F(NumberedBattle, TheWindowKeepsTheLevelInTheSettingsFile) {
-  StartUpOptions options;
-  options.Graphics = &platform_;
-  options.ClientWidth = kStartClientWidth;
-  options.ClientHeight = kStartClientHeight;
-  options.AtWindow = true;
+  StartUpOptions options = testing::WindowStartOptions(&platform_, true);
   // The first start: Cadet, the card to show, the file written.
   EXPECT_TRUE(StartUp(options));
   EXPECT_EQ(Game.Level, GameLevel::Cadet);

@@ -22,6 +22,7 @@
 #include "support/current_folder.h"
 #include "support/message_box_recorder.h"
 #include "support/shell_game.h"
+#include "support/window_start.h"
 #include "world/flight.h"
 #include "world/game_state.h"
 #include "world/world_digest.h"
@@ -79,10 +80,7 @@ class Replays : public ::testing::Test {
   // and the N key starts it as a Play battle of a logged-on player, recorded.
   void StartPlayBattle(int32_t number) {
     SetGameClock(&clock_);
-    StartUpOptions options;
-    options.Graphics = &platform_;
-    options.ClientWidth = kStartClientWidth;
-    options.ClientHeight = kStartClientHeight;
+    const StartUpOptions options = testing::WindowStartOptions(&platform_);
     ASSERT_TRUE(StartUp(options));
     ReplayRecorder.Folder = folder_.File("replays");
     Game.GameNumber = number;
@@ -286,11 +284,7 @@ TEST_F(Replays, TheWindowRecordsUnlessTheSettingsSayNot) {
     SCOPED_TRACE(replays);
     ResetProgramState();
     std::ofstream(folder_.File("VNRSET.TXT")) << "HOWTOPLAY 0\nREPLAYS " << replays << "\n";
-    StartUpOptions options;
-    options.Graphics = &platform_;
-    options.ClientWidth = kStartClientWidth;
-    options.ClientHeight = kStartClientHeight;
-    options.AtWindow = true;
+    const StartUpOptions options = testing::WindowStartOptions(&platform_, true);
     ASSERT_TRUE(StartUp(options));
     EXPECT_EQ(ReplayRecorder.Folder.empty(), replays == 0);
     ShutDown();
