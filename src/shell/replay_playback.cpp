@@ -102,6 +102,8 @@ void PlayReplay(Replay tape) {
 
 void StopPlayback() {
   ReplayPlaybackState& p = ReplayPlayback;
+  // The viewer's pause goes with the replay.
+  if (p.Stage != ReplayStage::None) FrameLoop.Paused = false;
   p.Stage = ReplayStage::None;
   p.Tape = Replay();
   p.StepOnce = false;

@@ -272,9 +272,13 @@ TEST_F(Replays, TheViewerPausesStepsAndChangesSpeedButCannotSteer) {
   for (int i = 0; i < kMostFrames && ReplayPlayback.Stage == ReplayStage::Playing; ++i) Idle();
   EXPECT_EQ(ReplayPlayback.Stage, ReplayStage::Ended) << ReplayPlayback.OutOfSyncText;
   EXPECT_EQ(ReplayPlayback.Standing, decided.Standing);
-  // A replay is not recorded again; the next battle of the player's is.
+  // A replay is not recorded again; the next battle of the player's is, and the viewer's pause
+  // is not carried into it.
   EXPECT_FALSE(ReplayRecorder.Recording);
+  Press(kKeyHome);
+  Press('P');
   Press('N');
+  EXPECT_FALSE(FrameLoop.Paused);
   EXPECT_FALSE(ReplayPlaying());
   EXPECT_TRUE(ReplayRecorder.Recording);
 }
