@@ -76,42 +76,71 @@ line=$(cd "$folder" && "$tool" replay "$replay") || fail "the replay did not pla
 echo "replayed: $line"
 grep -q '"mode":"play"' <<<"$line" || fail "not the Play battle"
 grep -q '"sync":"ok"' <<<"$line" || fail "out of sync"
+# The result record is what the window's battle ended with: the line must say the same.
+recorded=$(/usr/bin/python3 - "$replay" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at = 10
+at += 1 + data[at] + 8 + 8 + 4 + 1 + 1 + 4 + 1
+def varint(at):
+    value, shift = 0, 0
+    while True:
+        byte = data[at]
+        at += 1
+        value |= (byte & 0x7F) << shift
+        shift += 7
+        if not byte & 0x80:
+            return value, at
+sizes = {1: 6, 2: 4, 4: 8, 6: 8}
+while at < len(data):
+    kind = data[at]
+    frame, at = varint(at + 1)
+    if kind == 3:
+        _, at = varint(at)
+    elif kind == 5:
+        result = struct.unpack("<i", data[at:at + 4])[0]
+        friends, at = varint(at + 4)
+        enemies, at = varint(at)
+        bodies, at = varint(at)
+        digest = data[at:at + 8][::-1].hex()
+        print(f'"steps":{frame},"result":{result},"friends":{friends},"enemies":{enemies},'
+              f'"bodies":{bodies},"digest":"{digest}"')
+        break
+    else:
+        at += sizes[kind]
+PY
+)
+[ -n "$recorded" ] || fail "no result recorded"
+grep -qF "$recorded" <<<"$line" || fail "the window ended with $recorded"
 inputs=$(sed 's/.*"inputs":\([0-9]*\).*/\1/' <<<"$line")
 # Left down and up, Control down and up, A, Space, the pause twice, Up down and up, Return.
 [ "$inputs" -ge 11 ] || fail "only $inputs inputs recorded"
 
-# One input changed: the first turn held becomes another turn.
+# One input changed: the first turn held becomes another turn (a turn input is 01, the varint
+# frame, 01, the key, the share).
 /usr/bin/python3 - "$replay" "$work/changed.replay" <<'PY' || fail "no input to change"
 import sys
 data = bytearray(open(sys.argv[1], "rb").read())
-# After the header: records of a kind byte, a varint frame and the body; a turn input is
-# 01 <frame> 01 <key> <float>.
-at = 8 + 2
-at += 1 + data[at]
-at += 8 + 8 + 4 + 1 + 1 + 4 + 1
+at = 10
+at += 1 + data[at] + 8 + 8 + 4 + 1 + 1 + 4 + 1
+def varint_end(at):
+    while data[at] & 0x80:
+        at += 1
+    return at + 1
+sizes = {1: 6, 2: 4, 4: 8, 6: 8}
 while at < len(data):
     kind = data[at]
-    frame_end = at + 1
-    while data[frame_end] & 0x80:
-        frame_end += 1
-    body = frame_end + 1
+    body = varint_end(at + 1)
     if kind == 1 and data[body] == 1:
         data[body + 1] = 2 if data[body + 1] != 2 else 1
         open(sys.argv[2], "wb").write(data)
         sys.exit(0)
-    size = {1: 6, 2: 4, 4: 8, 6: 8}.get(kind)
     if kind == 3:
-        size = 1
-        while data[body + size - 1] & 0x80:
-            size += 1
-    if kind == 5:
-        size = 4
-        for _ in range(3):
-            while data[body + size] & 0x80:
-                size += 1
-            size += 1
-        size += 8
-    at = body + size
+        at = varint_end(body)
+    elif kind == 5:
+        at = varint_end(varint_end(varint_end(body + 4))) + 8
+    else:
+        at = body + sizes[kind]
 sys.exit(1)
 PY
 changed=$(cd "$folder" && "$tool" replay "$work/changed.replay" 2>"$work/changed.err")
