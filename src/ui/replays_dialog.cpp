@@ -108,7 +108,7 @@ QString ReplaysDialog::ExportWithProgress(const std::string& replay, const QStri
     progress.setMaximum(static_cast<int>(total));
     progress.setValue(static_cast<int>(done));
     progress.setLabelText(
-        QString("Exporting \"%1\": %2 of %3 frames").arg(name).arg(done).arg(total));
+        QString("Exporting \"%1\"\n%2 of %3 frames").arg(name).arg(done).arg(total));
   });
   connect(&Export, &VideoExportProcess::Ended, &progress, [&](const QString& why) {
     error = why;

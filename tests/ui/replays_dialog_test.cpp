@@ -96,7 +96,7 @@ TEST_F(ReplaysExport, TheVideoIsMadeUnderTheProgressDialog) {
   EXPECT_TRUE(Suggested.front().ends_with(std::string("/") + kReplayName + ".mp4"))
       << Suggested.front();
   EXPECT_EQ(Captions, (std::vector<std::string>{"Export video"}));
-  EXPECT_EQ(Labels, (std::vector<std::string>{"Exporting \"battle.mp4\": 30 of 30 frames"}));
+  EXPECT_EQ(Labels, (std::vector<std::string>{"Exporting \"battle.mp4\"\n30 of 30 frames"}));
   EXPECT_TRUE(Messages.empty());
   EXPECT_GT(std::filesystem::file_size(here_ + "/battle.mp4"), 0u);
   EXPECT_FALSE(Exists(here_ + "/battle.mp4.part"));
