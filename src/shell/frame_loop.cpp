@@ -172,6 +172,11 @@ int32_t FrameThresholdMs(int32_t forcedRate) {
   return 1000 / (rate * 120 / 100);
 }
 
+bool CapturesPictures() {
+  // The video is made from the battle's replay: without replays V keeps to the pictures.
+  return Settings.VideoCapture && (Settings.CaptureVideo == 0 || ReplayRecorder.Folder.empty());
+}
+
 std::string CaptureFileName(int32_t frameNumber) {
   char name[32];
   std::snprintf(name, sizeof name, "%s/G%05d.BMP", kCaptureFolder, static_cast<int>(frameNumber));
@@ -237,7 +242,7 @@ void AppIdle(bool& done) {
   if (!paused && replay) PlayFrameEnd();
   if (!paused && !replay) RecordFrameEnd();
   // A paused frame is the last one again.
-  if (Settings.VideoCapture && !paused && !replay) CaptureFrame();
+  if (CapturesPictures() && !paused && !replay) CaptureFrame();
   FrameLoop.LastFrameTick = now;
 }
 

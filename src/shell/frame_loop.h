@@ -42,6 +42,9 @@ int32_t FrameThresholdMs(int32_t forcedRate);
 
 // The capture file of a frame: "m/G" with at least five digits and ".BMP".
 std::string CaptureFileName(int32_t frameNumber);
+// Whether the frames are saved as pictures: the capture switch V, unless CAPTUREVIDEO asks for
+// a video of each recorded battle instead.
+bool CapturesPictures();
 
 // A new game's counters start from the clock's current tick.
 void StartFrameCounters();

@@ -264,6 +264,7 @@ void FinishRecording() {
   }
   r.PartPath.clear();
   RemoveOldest(r.Folder);
+  if (r.Finished) r.Finished(r.FinalPath);
 }
 
 void AbandonRecording() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/file_handle.h"
@@ -30,6 +31,9 @@ struct ReplayRecorderState {
   bool ResultWritten = false;
   // The first failure to write, told once; the battle goes on without its recording.
   std::string Problem;
+  // Told the final name of each replay FinishRecording has completed (the window makes the
+  // capture video from it); none tells nobody.
+  std::function<void(const std::string& finishedReplay)> Finished;
 };
 extern ReplayRecorderState ReplayRecorder;
 // Drops a recording still open, its file with it.
@@ -52,7 +56,7 @@ void RecordFrameStart(int32_t elapsedMs);
 // After a frame: the checkpoint when one is due, the result once the battle has one.
 void RecordFrameEnd();
 // The battle ends (its end text, a new battle, the window closing): the end record, the file
-// renamed to its final name, the oldest replays beyond kKeptReplays removed.
+// renamed to its final name, the oldest replays beyond kKeptReplays removed, and Finished told.
 void FinishRecording();
 // The battle could not start after all: its file is removed.
 void AbandonRecording();

@@ -51,7 +51,7 @@ struct SettingKey {
 };
 
 // The keys as the settings file spells them.
-constexpr std::array<SettingKey, 12> kSettingKeys{{
+constexpr std::array<SettingKey, 13> kSettingKeys{{
     {"NUMPARTICLESSHIPENGINE", [](GameSettings& s) -> int& { return s.Particles.ShipEngine; },
      Range::Clamped, 0, kMostParticles},
     {"NUMPARTICLESROCKETENGINE", [](GameSettings& s) -> int& { return s.Particles.RocketEngine; },
@@ -70,6 +70,7 @@ constexpr std::array<SettingKey, 12> kSettingKeys{{
     {"HOWTOPLAY", [](GameSettings& s) -> int& { return s.HowToPlay; }, Range::Switch, 0, 1},
     {"TESTKEYS", [](GameSettings& s) -> int& { return s.TestKeys; }, Range::Switch, 0, 1},
     {"REPLAYS", [](GameSettings& s) -> int& { return s.Replays; }, Range::Switch, 0, 1},
+    {"CAPTUREVIDEO", [](GameSettings& s) -> int& { return s.CaptureVideo; }, Range::Switch, 0, 1},
     {"RENDERSCALE", [](GameSettings& s) -> int& { return s.RenderScale; }, Range::Clamped, 0,
      kFullRenderScale},
 }};

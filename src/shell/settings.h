@@ -34,6 +34,10 @@ struct GameSettings {
   // Non-zero (key REPLAYS): the window records every battle into the folder "replays" of the
   // player's files.
   int Replays = 1;
+  // Non-zero (key CAPTUREVIDEO): the capture switch V writes each recorded battle as a video
+  // (the capture folder's "<replay's name>.mp4", made from its replay when it ends) instead of
+  // every frame as a picture. 0 keeps the pictures.
+  int CaptureVideo = 0;
   // The 3D views' render resolution in percent of the main view's (render_scale.h): 0 chooses it
   // from the achieved frame rate; 1..100 fixes it, used within 50..100.
   int RenderScale = 0;

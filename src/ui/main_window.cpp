@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include "shell/championship_result.h"
 #include "shell/controls.h"
 #include "shell/frame_loop.h"
+#include "shell/game_flow.h"
 #include "shell/memo_texts.h"
 #include "shell/prepare_game.h"
 #include "shell/replay_controls.h"
@@ -108,6 +110,11 @@ void CopySurface(const Bitmap& surface, QImage& image) {
   }
 }
 
+// The capture folder's video of the replay.
+std::string CaptureVideoFile(const std::string& replay) {
+  return CaptureVideoName(SavesFile(kCaptureFolder), replay);
+}
+
 void RecordPlayedGame() {
   if (!Championship.Table) return;
   RecordGameResult(*Championship.Table, Game.GameResult == kResultWon, Game.Level);
@@ -156,6 +163,17 @@ MainWindow::MainWindow(const std::vector<std::string>& parameters, const WindowD
   options.AtWindow = true;
   StartUp(options);
   StatusText.RecordResult = RecordPlayedGame;
+  ReplayRecorder.Finished = [this](const std::string& replay) { CaptureVideoOf(replay); };
+  connect(&captureVideo_, &VideoExportProcess::Ended, this, [this](const QString& error) {
+    if (!error.isEmpty()) {
+      std::string text = "The capture video \"";
+      text += captureVideo_.Out();
+      text += "\" is not made: ";
+      text += error.toStdString();
+      vnr5::ShowMessageOnce("capture video", text);
+    }
+    StartNextCaptureVideo();
+  });
 
   QGuiApplication::instance()->installEventFilter(this);
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::FocusWindowChanged);
@@ -166,6 +184,36 @@ MainWindow::~MainWindow() {
   QGuiApplication::instance()->removeEventFilter(this);
   if (Dialogs.MainWindow == this) Dialogs.MainWindow = nullptr;
   StatusText.RecordResult = nullptr;
+  ReplayRecorder.Finished = nullptr;
+  HandOverCaptureVideos();
+}
+
+void MainWindow::CaptureVideoOf(const std::string& replay) {
+  if (!Settings.VideoCapture || Settings.CaptureVideo == 0) return;
+  waitingReplays_.push_back(replay);
+  if (!captureVideo_.Running()) StartNextCaptureVideo();
+}
+
+void MainWindow::StartNextCaptureVideo() {
+  captureReplay_.clear();
+  if (waitingReplays_.empty()) return;
+  captureReplay_ = waitingReplays_.front();
+  waitingReplays_.pop_front();
+  const std::string out = CaptureVideoFile(captureReplay_);
+  captureVideo_.Start(ToolBesideProgram(), ReplayVideoArguments(captureReplay_, out), out);
+}
+
+void MainWindow::HandOverCaptureVideos() {
+  if (captureVideo_.Running()) {
+    waitingReplays_.push_front(captureReplay_);
+    captureVideo_.Cancel();
+  }
+  for (const std::string& replay : waitingReplays_) {
+    QProcess::startDetached(ToolBesideProgram(),
+                            ReplayVideoArguments(replay, CaptureVideoFile(replay)),
+                            QDir::currentPath());
+  }
+  waitingReplays_.clear();
 }
 
 void MainWindow::ShowMemo(ShellMemo memo) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "shell/shell_host.h"
 #include "ui/activation.h"
 #include "ui/idle_loop.h"
+#include "ui/video_export_process.h"
 
 namespace vnr5 {
 
@@ -94,6 +96,13 @@ class MainWindow final : public QWidget, public ShellHost {
   void SetKeyTexts();
   // Back-surface pixels per device-independent pixel.
   double PixelRatio() const;
+  // With V and CAPTUREVIDEO 1 each finished replay becomes a video in the capture folder, made in
+  // the background one after another; a failure is told once.
+  void CaptureVideoOf(const std::string& replay);
+  void StartNextCaptureVideo();
+  // The window goes: the videos not yet made are left to tools of their own, which go on after
+  // the program ends.
+  void HandOverCaptureVideos();
 
   SdlPads pads_;
   bool mouseHeld_ = false;
@@ -112,6 +121,10 @@ class MainWindow final : public QWidget, public ShellHost {
   QElapsedTimer menuPainted_;
   // The back surface in Qt's row order.
   QImage screen_;
+  VideoExportProcess captureVideo_;
+  // The replay captureVideo_ is making, and the ones waiting for it.
+  std::string captureReplay_;
+  std::deque<std::string> waitingReplays_;
 };
 
 }  // namespace vnr5

@@ -21,6 +21,7 @@
 #include "shell/pilot_aids.h"
 #include "shell/prepare_game.h"
 #include "shell/program_state.h"
+#include "shell/replay_recorder.h"
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/view_layout.h"
@@ -338,6 +339,38 @@ TEST_F(FrameRoutine, CapturedFramesAreSavedShrunkInTheCaptureFolder) {
   // A new running game starts by clearing the last one's frames.
   NewGame(true, kModeRunning);
   EXPECT_FALSE(std::filesystem::exists("m/G00001.BMP"));
+}
+
+TEST_F(FrameRoutine, CaptureVideoTakesThePicturesOnlyWhereTheBattleIsRecorded) {
+  std::filesystem::create_directory("m");
+  CreateCaptureBitmap(kStartClientWidth, kStartClientHeight);
+  struct Case {
+    bool v;
+    int captureVideo;
+    const char* replays;
+    bool pictures;
+  };
+  const Case cases[] = {
+      {true, 0, "replays", true},
+      {true, 1, "replays", false},
+      // No replay to make the video from: the pictures as before.
+      {true, 1, "", true},
+      {false, 1, "replays", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.v ? "V" : "no V") + " CAPTUREVIDEO " +
+                 std::to_string(c.captureVideo) + " replays in \"" + c.replays + "\"");
+    Settings.VideoCapture = c.v;
+    Settings.CaptureVideo = c.captureVideo;
+    ReplayRecorder.Folder = c.replays;
+    NewGame(true, kModeRunning);
+    RunFor(2 * 36);
+    ASSERT_EQ(FrameLoop.FrameNumber, 2);
+    EXPECT_EQ(std::filesystem::exists("m/G00001.BMP"), c.pictures);
+    FinishRecording();
+    std::filesystem::remove("m/G00001.BMP");
+    std::filesystem::remove("m/G00002.BMP");
+  }
 }
 
 TEST(ViewLayout, TheStartSizeLaysOutAsDesigned) {

@@ -12,6 +12,7 @@
 #include "framework/clock.h"
 #include "shell/controls.h"
 #include "shell/frame_loop.h"
+#include "shell/game_flow.h"
 #include "shell/headless_game.h"
 #include "shell/prepare_game.h"
 #include "shell/program_state.h"
@@ -193,6 +194,24 @@ TEST_F(Replays, AScriptedBattlePlaysBackToTheSameEnd) {
     EXPECT_EQ(played.DecidedDigest, decided.Digest);
     std::filesystem::remove_all(folder_.File("replays"));
   }
+}
+
+TEST_F(Replays, TheFinishedReplayIsToldOnceByItsFinalName) {
+  StartPlayBattle(7);
+  std::vector<std::string> told;
+  ReplayRecorder.Finished = [&told](const std::string& replay) { told.push_back(replay); };
+  for (int i = 0; i < 40; ++i) Idle();
+  EXPECT_TRUE(told.empty()) << "told while the battle is still recorded";
+  FinishRecording();
+  FinishRecording();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.front(), OnlyReplay());
+  EXPECT_TRUE(told.front().ends_with(kReplayExtension));
+  // A battle that could not start after all leaves no replay to tell.
+  NewGame(false, kModeRunning);
+  AbandonRecording();
+  FinishRecording();
+  EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(Replays, AChangedInputGoesOutOfSyncAtTheNextCheckpoint) {

@@ -32,6 +32,8 @@ TEST(Settings, DefaultsWhenTheFileIsMissing) {
   EXPECT_EQ(defaults.Particles.WreckSmoke, 8);
   EXPECT_EQ(defaults.ForceSoftwareVP, 0);
   EXPECT_EQ(settings.Assist, 1);
+  // V writes pictures unless the file asks for a video.
+  EXPECT_EQ(settings.CaptureVideo, 0);
 }
 
 using Field = int& (*)(GameSettings&);
@@ -45,6 +47,7 @@ constexpr Field kWreckSmoke = [](GameSettings& s) -> int& { return s.Particles.W
 constexpr Field kAssist = [](GameSettings& s) -> int& { return s.Assist; };
 constexpr Field kHowToPlay = [](GameSettings& s) -> int& { return s.HowToPlay; };
 constexpr Field kTestKeys = [](GameSettings& s) -> int& { return s.TestKeys; };
+constexpr Field kCaptureVideo = [](GameSettings& s) -> int& { return s.CaptureVideo; };
 constexpr Field kRenderScale = [](GameSettings& s) -> int& { return s.RenderScale; };
 
 TEST(Settings, LinesAreReadKeyThenValue) {
@@ -139,6 +142,10 @@ TEST(Settings, ValuesAreKeptWithinWhatAPlayerMayMean) {
       {"TESTKEYS 5", kTestKeys, 1, "TESTKEYS 5 is out of range (0 to 1); 1 is used"},
       {"testkeys 1", kTestKeys, 1, ""},
       {"HOWTOPLAY 1", kHowToPlay, 1, ""},
+      {"CAPTUREVIDEO 1", kCaptureVideo, 1, ""},
+      {"capturevideo 0", kCaptureVideo, 0, ""},
+      {"CAPTUREVIDEO 2", kCaptureVideo, 1, "CAPTUREVIDEO 2 is out of range (0 to 1); 1 is used"},
+      {"CAPTUREVIDEO", kCaptureVideo, 0, "CAPTUREVIDEO has no value; the line is ignored"},
       {"HOWTOPLAY -2", kHowToPlay, 1, "HOWTOPLAY -2 is out of range (0 to 1); 1 is used"},
       {"ASSIST", kAssist, 1, "ASSIST has no value; the line is ignored"},
       // 0 is the automatic choice; 1..49 are kept and used as 50.
