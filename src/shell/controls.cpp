@@ -13,12 +13,8 @@
 #include "shell/settings.h"
 #include "shell/side_panel.h"
 #include "shell/start_game.h"
-#include "world/body.h"
 #include "world/flight.h"
 #include "world/game_state.h"
-#include "world/weapons.h"
-#include "world/world_list.h"
-#include "world/wrecks.h"
 
 namespace vnr5 {
 

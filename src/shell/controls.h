@@ -1,7 +1,9 @@
 // The game's controls: keys pressed and let go at the window, the pad's reads and the pointer's
 // motion in mouse flight, each turned into the player's actions under the bindings in use
-// (Input.Bindings) and carried out here. Held turns and the gun set the steering flags the world
-// step reads for the player's ship; the other actions act at once.
+// (Input.Bindings) and carried out here. What reaches the battle goes through TakeBattleInput
+// (shell/battle_inputs.h): held turns and the gun set the steering flags the world step reads for
+// the player's ship, the other actions act at once. While a replay plays, the viewer's keys act
+// instead (shell/replay_controls.h).
 #pragma once
 
 #include "input/actions.h"
