@@ -154,6 +154,14 @@ bool PlayFrameStart(int32_t& elapsedMs) {
       if (record->Input.Kind != BattleInputKind::Pause) ApplyBattleInput(record->Input);
     } else if (record->Kind == ReplayRecordKind::Elapsed) {
       elapsedMs = static_cast<int32_t>(record->Value);
+    } else if (record->Kind == ReplayRecordKind::Result) {
+      // A battle ended before it was decided: how it stood at its end, after this frame's
+      // checkpoint.
+      if (!DigestMatches(*record) || CurrentStanding() != record->Standing) {
+        GoOutOfSync(frame);
+        return false;
+      }
+      NoteStanding(frame);
     } else if (record->Kind == ReplayRecordKind::End) {
       if (!DigestMatches(*record)) {
         GoOutOfSync(frame);

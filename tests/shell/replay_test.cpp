@@ -214,6 +214,28 @@ TEST_F(Replays, TheFinishedReplayIsToldOnceByItsFinalName) {
   EXPECT_EQ(told.size(), 1u);
 }
 
+// A battle left undecided at any frame, a checkpoint's among them, plays to its end.
+TEST_F(Replays, ABattleEndedBeforeItsResultPlaysToItsEnd) {
+  for (const int32_t frames : {47, 48, 49}) {
+    SCOPED_TRACE(frames);
+    ResetProgramState();
+    ReplayRecorder.Folder = folder_.File("replays");
+    {
+      HeadlessOptions options;
+      options.Game = 7;
+      options.Graphics = &platform_;
+      HeadlessGame game(options);
+      for (int32_t f = 0; f < frames; ++f) game.Idle();
+    }
+    ReplayRead read = ReadReplayFile(OnlyReplay());
+    ASSERT_EQ(read.Error, "");
+    const ReplayPlaybackState played = PlayBack(std::move(read.Data));
+    EXPECT_EQ(played.Stage, ReplayStage::Ended) << played.OutOfSyncText;
+    EXPECT_EQ(played.DecidedFrame, frames);
+    std::filesystem::remove_all(folder_.File("replays"));
+  }
+}
+
 TEST_F(Replays, AChangedInputGoesOutOfSyncAtTheNextCheckpoint) {
   Decided decided;
   const Replay tape = RecordScriptedBattle(7, decided);
